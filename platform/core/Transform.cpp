@@ -1,0 +1,174 @@
+// Transform hierarchy with cached world matrices.
+#include "platform/core/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Object.h"
+#include "platform/core/World.h"
+
+namespace eng {
+namespace {
+bool FiniteVec(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool FiniteQuat(Quat q) {
+  return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
+}
+}  // namespace
+
+void Transform::MarkDirty() {
+  ++changeCount;
+  if (dirty) {
+    // Descendants of a dirty node are dirty already; only their change counters move.
+    for (Transform* c : children) c->MarkDirty();
+    return;
+  }
+  dirty = true;
+  for (Transform* c : children) c->MarkDirty();
+}
+
+const Matrix34& Transform::World() const {
+  if (dirty) {
+    Matrix34 local = Matrix34::TRS(localPos, localRot, localScale);
+    if (parent) {
+      world = parent->World() * local;
+      worldRot = (parent->Rotation() * localRot).Normalized();
+    } else {
+      world = local;
+      worldRot = localRot;
+    }
+    dirty = false;
+  }
+  return world;
+}
+
+void Transform::SetLocalPosition(Vec3 p) {
+  if (!FiniteVec(p)) return;  // a NaN must never reach a placement
+  localPos = p;
+  MarkDirty();
+}
+
+void Transform::SetLocalRotation(Quat q) {
+  if (!FiniteQuat(q)) return;
+  localRot = q.Normalized();
+  MarkDirty();
+}
+
+void Transform::SetLocalScale(Vec3 s) {
+  if (!FiniteVec(s)) return;
+  localScale = s;
+  MarkDirty();
+}
+
+Vec3 Transform::Position() const { return World().Translation(); }
+
+void Transform::SetPosition(Vec3 p) {
+  SetLocalPosition(parent ? parent->InverseTransformPoint(p) : p);
+}
+
+Quat Transform::Rotation() const {
+  World();
+  return worldRot;
+}
+
+void Transform::SetRotation(Quat q) {
+  SetLocalRotation(parent ? parent->Rotation().Inverse() * q : q);
+}
+
+Vec3 Transform::LossyScale() const {
+  Vec3 s = localScale;
+  for (Transform* p = parent; p; p = p->parent) s = Vec3::Scale(s, p->localScale);
+  return s;
+}
+
+void Transform::LookAlong(Vec3 forward, Vec3 up) {
+  if (!FiniteVec(forward) || forward.SqrLength() < 1e-12f) return;
+  SetRotation(Quat::LookRotation(forward, up));
+}
+
+void Transform::PointUpAlong(Vec3 up) {
+  if (!FiniteVec(up) || up.SqrLength() < 1e-12f) return;
+  SetRotation(Quat::LookRotation(Vec3::Forward(), up));
+}
+
+bool Transform::IsChildOf(const Transform& other) const {
+  for (const Transform* t = this; t; t = t->parent) {
+    if (t == &other) return true;
+  }
+  return false;
+}
+
+Transform& Transform::Root() {
+  Transform* t = this;
+  while (t->parent) t = t->parent;
+  return *t;
+}
+
+int Transform::SiblingIndex() const {
+  if (parent) {
+    auto it = std::find(parent->children.begin(), parent->children.end(), this);
+    return it == parent->children.end() ? -1 : static_cast<int>(it - parent->children.begin());
+  }
+  const auto& roots = owner->GetWorld().Roots();
+  auto it = std::find(roots.begin(), roots.end(), owner);
+  return it == roots.end() ? -1 : static_cast<int>(it - roots.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+  if (!parent) return;
+  auto& v = parent->children;
+  auto it = std::find(v.begin(), v.end(), this);
+  if (it == v.end()) return;
+  v.erase(it);
+  index = std::clamp(index, 0, static_cast<int>(v.size()));
+  v.insert(v.begin() + index, this);
+}
+
+Transform* Transform::Find(std::string_view path) const {
+  const Transform* cur = this;
+  while (!path.empty() && cur) {
+    size_t slash = path.find('/');
+    std::string_view part = path.substr(0, slash);
+    const Transform* next = nullptr;
+    for (Transform* c : cur->children) {
+      if (c->owner->name == part) {
+        next = c;
+        break;
+      }
+    }
+    cur = next;
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  }
+  return const_cast<Transform*>(cur);
+}
+
+void Transform::Unlink() {
+  if (!parent) return;
+  auto& v = parent->children;
+  v.erase(std::remove(v.begin(), v.end(), this), v.end());
+  parent = nullptr;
+}
+
+bool Transform::SetParent(Transform* newParent, bool keepWorld) {
+  if (newParent == parent) return true;
+  if (newParent && newParent->IsChildOf(*this)) return false;
+  Vec3 pos = Position();
+  Quat rot = Rotation();
+  Vec3 scale = LossyScale();
+  Unlink();
+  parent = newParent;
+  if (parent) parent->children.push_back(this);
+  if (keepWorld) {
+    localPos = parent ? parent->InverseTransformPoint(pos) : pos;
+    localRot = parent ? (parent->Rotation().Inverse() * rot).Normalized() : rot;
+    Vec3 ps = parent ? parent->LossyScale() : Vec3::One();
+    auto div = [](float a, float b) { return std::fabs(b) > 1e-6f ? a / b : a; };
+    localScale = {div(scale.x, ps.x), div(scale.y, ps.y), div(scale.z, ps.z)};
+  }
+  dirty = false;  // force MarkDirty to walk the whole subtree
+  MarkDirty();
+  owner->GetWorld().RelinkRoot(*owner, parent == nullptr);
+  owner->GetWorld().OnActivationChanged(*owner, !parent || parent->owner->ActiveInHierarchy());
+  return true;
+}
+
+}  // namespace eng

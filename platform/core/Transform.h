@@ -1,0 +1,94 @@
+// Placement of an object: local position, rotation and scale under an optional parent.
+// Every write marks the subtree, so a world read right after a write (even of a parent)
+// sees the new placement.
+#pragma once
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "platform/math/Matrix.h"
+#include "platform/math/Quat.h"
+#include "platform/math/Vector.h"
+
+namespace eng {
+
+class Object;
+
+class Transform {
+ public:
+  explicit Transform(Object& owner) : owner(&owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  Vec3 LocalPosition() const { return localPos; }
+  void SetLocalPosition(Vec3 p);
+  Quat LocalRotation() const { return localRot; }
+  void SetLocalRotation(Quat q);
+  Vec3 LocalEulerAngles() const { return localRot.EulerAngles(); }
+  void SetLocalEulerAngles(Vec3 deg) { SetLocalRotation(Quat::Euler(deg)); }
+  Vec3 LocalScale() const { return localScale; }
+  void SetLocalScale(Vec3 s);
+
+  Vec3 Position() const;
+  void SetPosition(Vec3 p);
+  Quat Rotation() const;
+  void SetRotation(Quat q);
+  Vec3 EulerAngles() const { return Rotation().EulerAngles(); }
+  void SetEulerAngles(Vec3 deg) { SetRotation(Quat::Euler(deg)); }
+  // Product of the local scales up the chain (exact for unrotated or uniformly scaled chains).
+  Vec3 LossyScale() const;
+
+  Vec3 Forward() const { return Rotation() * Vec3::Forward(); }
+  Vec3 Up() const { return Rotation() * Vec3::Up(); }
+  Vec3 Right() const { return Rotation() * Vec3::Right(); }
+  // Turns +z along `forward` with +y towards `up`. A zero (or NaN) forward keeps the current
+  // rotation, so a projectile at rest or dust with no velocity never gets a NaN rotation.
+  void LookAlong(Vec3 forward, Vec3 up = Vec3::Up());
+  // Forward stays world forward, +y turns along `up` (the in-plane "point this way").
+  void PointUpAlong(Vec3 up);
+  void Translate(Vec3 worldDelta) { SetPosition(Position() + worldDelta); }
+  void Rotate(Vec3 localEulerDeg) { SetLocalRotation(localRot * Quat::Euler(localEulerDeg)); }
+
+  Vec3 TransformPoint(Vec3 p) const { return World().MultiplyPoint(p); }
+  Vec3 InverseTransformPoint(Vec3 p) const { return World().Inverse().MultiplyPoint(p); }
+  Vec3 TransformDirection(Vec3 d) const { return Rotation() * d; }
+  Vec3 InverseTransformDirection(Vec3 d) const { return Rotation().Inverse() * d; }
+  Vec3 TransformVector(Vec3 v) const { return World().MultiplyVector(v); }
+  const Matrix34& World() const;
+
+  // Re-parents. With keepWorld the world placement is unchanged, otherwise the local one.
+  // Parenting under oneself or a descendant is refused (returns false).
+  bool SetParent(Transform* newParent, bool keepWorld = true);
+  Transform* Parent() const { return parent; }
+  Transform& Root();
+  const std::vector<Transform*>& Children() const { return children; }
+  int ChildCount() const { return static_cast<int>(children.size()); }
+  Transform* Child(int i) const { return i >= 0 && i < ChildCount() ? children[i] : nullptr; }
+  int SiblingIndex() const;
+  void SetSiblingIndex(int index);
+  bool IsChildOf(const Transform& other) const;  // true for self too
+  Transform* Find(std::string_view namePath) const;  // "Child/Grandchild"
+
+  Object& GetObject() const { return *owner; }
+  // Bumped whenever this node's world placement may have changed; physics compares it with
+  // the value it saw at its last sync.
+  uint32_t ChangeCount() const { return changeCount; }
+
+ private:
+  friend class World;
+  void MarkDirty();
+  void Unlink();
+
+  Object* owner;
+  Transform* parent = nullptr;
+  std::vector<Transform*> children;
+  Vec3 localPos;
+  Quat localRot;
+  Vec3 localScale{1, 1, 1};
+  mutable Matrix34 world;
+  mutable Quat worldRot;
+  mutable bool dirty = true;
+  uint32_t changeCount = 1;
+};
+
+}  // namespace eng
