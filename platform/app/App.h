@@ -1,0 +1,28 @@
+// The run: command line, engine services, the frame loop in a window or headless, scripted
+// input, captures and the final dump.
+#pragma once
+#include <functional>
+#include <string>
+
+namespace eng {
+
+class World;
+
+struct AppConfig {
+  std::string program = "stickduel";
+  std::string organisation = "StickDuelStudio";  // names the player's data folder
+  std::string startScene = "startup";
+  // Registers scenes and templates; runs before the command line is checked.
+  std::function<void()> registerGame;
+  // Opens the first scene (default: World::LoadScene). The game hooks this to start "game"
+  // as if the loading screen had just arrived there.
+  std::function<void(World&, const std::string& scene)> openScene;
+  // Runs once the engine services exist and before the first scene opens.
+  std::function<void(World&)> onStart;
+};
+
+// Returns the process exit code: 0 on a normal quit, 2 for a bad command line or script,
+// 1 when the engine could not start.
+int RunApp(int argc, char** argv, const AppConfig& config);
+
+}  // namespace eng

@@ -1,0 +1,107 @@
+// Command-line parsing: strict, one clear line per mistake.
+#include "platform/app/CommandLine.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace eng {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& s, T& out) {
+  if (s.empty()) return false;
+  const char* end = s.data() + s.size();
+  auto [ptr, ec] = std::from_chars(s.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+bool ParseSeconds(const std::string& s, double& out) {
+  return ParseNumber(s, out) && std::isfinite(out) && out >= 0;
+}
+
+}  // namespace
+
+std::string Usage(const std::string& program) {
+  return "usage: " + program +
+         " [--headless] [--save PATH] [--seed N] [--date YYYY-MM-DD] [--scene NAME]\n"
+         "       [--frames N | --seconds S] [--log PATH] [--input FILE] [--capture PATH@SECONDS]...\n"
+         "       [--dump PATH] [--help]\n"
+         "  --headless        no window and no audio device; fixed 1/60 s frames as fast as possible\n"
+         "  --save PATH       the saved-state database (default: the player's data folder)\n"
+         "  --seed N          seed of the random source\n"
+         "  --date D          the calendar date the game sees\n"
+         "  --scene NAME      start in this scene instead of the start-up scene\n"
+         "  --frames N        quit after N frames\n"
+         "  --seconds S       quit after S seconds of engine time\n"
+         "  --log PATH        also write the log to this file\n"
+         "  --input FILE      scripted input, one event per line (see docs/command-line.md)\n"
+         "  --capture P@S     save a picture of the frame at S seconds to P (.png or .jpg)\n"
+         "  --dump PATH       write the final state as JSON to PATH at exit\n";
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::vector<std::string>& knownScenes) {
+  ParseResult r;
+  Options& o = r.options;
+  auto fail = [&](std::string msg) {
+    r.error = std::move(msg);
+    return r;
+  };
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) return false;
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--save" || a == "--log" || a == "--input" || a == "--dump") {
+      if (!value(v) || v.empty()) return fail(a + " needs a path");
+      (a == "--save" ? o.savePath : a == "--log" ? o.logPath : a == "--input" ? o.inputPath : o.dumpPath) = v;
+    } else if (a == "--seed") {
+      uint64_t seed = 0;
+      if (!value(v) || !ParseNumber(v, seed)) return fail("--seed needs a non-negative integer, got \"" + v + "\"");
+      o.seed = seed;
+    } else if (a == "--date") {
+      if (!value(v)) return fail("--date needs a date as YYYY-MM-DD");
+      o.date = LocalDate::Parse(v);
+      if (!o.date) return fail("--date needs a valid date as YYYY-MM-DD, got \"" + v + "\"");
+    } else if (a == "--scene") {
+      if (!value(v)) return fail("--scene needs a scene name");
+      if (!knownScenes.empty() && std::find(knownScenes.begin(), knownScenes.end(), v) == knownScenes.end()) {
+        std::string list;
+        for (auto& s : knownScenes) list += (list.empty() ? "" : ", ") + s;
+        return fail("unknown scene \"" + v + "\" (known: " + list + ")");
+      }
+      o.scene = v;
+    } else if (a == "--frames") {
+      long n = 0;
+      if (!value(v) || !ParseNumber(v, n) || n <= 0) return fail("--frames needs a positive integer, got \"" + v + "\"");
+      o.frames = n;
+    } else if (a == "--seconds") {
+      double s = 0;
+      if (!value(v) || !ParseSeconds(v, s) || s <= 0) return fail("--seconds needs a positive number, got \"" + v + "\"");
+      o.seconds = s;
+    } else if (a == "--capture") {
+      size_t at = std::string::npos;
+      if (!value(v) || (at = v.rfind('@')) == std::string::npos || at == 0)
+        return fail("--capture needs PATH@SECONDS, got \"" + v + "\"");
+      CaptureRequest c{v.substr(0, at), 0};
+      if (!ParseSeconds(v.substr(at + 1), c.seconds)) return fail("--capture needs PATH@SECONDS, got \"" + v + "\"");
+      std::string ext = c.path.size() >= 4 ? c.path.substr(c.path.size() - 4) : "";
+      std::transform(ext.begin(), ext.end(), ext.begin(), ::tolower);
+      if (ext != ".png" && ext != ".jpg" && ext != "jpeg") return fail("--capture path must end in .png or .jpg: \"" + c.path + "\"");
+      o.captures.push_back(c);
+    } else {
+      return fail("unknown argument \"" + a + "\"");
+    }
+  }
+  if (o.frames && o.seconds) return fail("give --frames or --seconds, not both");
+  return r;
+}
+
+}  // namespace eng

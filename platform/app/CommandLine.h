@@ -1,0 +1,41 @@
+// The command line shared by the game, tests, benchmarks and tools.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Calendar.h"
+
+namespace eng {
+
+struct CaptureRequest {
+  std::string path;
+  double seconds = 0;
+};
+
+struct Options {
+  bool help = false;
+  bool headless = false;
+  std::string savePath;                 // empty: the player's data folder
+  std::optional<uint64_t> seed;
+  std::optional<LocalDate> date;
+  std::string scene;                    // empty: the start-up scene
+  std::optional<long> frames;
+  std::optional<double> seconds;
+  std::string logPath;
+  std::string inputPath;
+  std::vector<CaptureRequest> captures;
+  std::string dumpPath;
+};
+
+struct ParseResult {
+  Options options;
+  std::string error;  // one line; empty on success
+};
+
+// `knownScenes` lets --scene be checked up front; an empty list accepts any name.
+ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::vector<std::string>& knownScenes);
+std::string Usage(const std::string& program);
+
+}  // namespace eng

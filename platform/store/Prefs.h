@@ -1,0 +1,17 @@
+// The run's saved-state store, reachable from game code without threading it through every
+// constructor. The App (or a test) opens the store and installs it here.
+#pragma once
+#include "platform/store/KeyValueStore.h"
+
+namespace eng {
+
+class Prefs {
+ public:
+  static KeyValueStore* Current() { return current; }
+  static void SetCurrent(KeyValueStore* store) { current = store; }
+
+ private:
+  static inline KeyValueStore* current = nullptr;
+};
+
+}  // namespace eng
