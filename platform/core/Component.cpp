@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/core/Object.h"
+#include "platform/core/TypeName.h"
 #include "platform/core/World.h"
 
 namespace eng {
@@ -33,12 +34,16 @@ bool Component::IsActiveAndEnabled() const {
   return !destroyed && enabled && owner && owner->ActiveInHierarchy();
 }
 
-std::string Component::TypeName() const {
-  const char* mangled = typeid(*this).name();
+std::string Component::TypeName() const { return DemangledTypeName(typeid(*this)); }
+
+std::string DemangledTypeName(const std::type_info& type) {
   int status = 0;
-  std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-  std::string n = status == 0 && demangled ? demangled.get() : mangled;
-  size_t colon = n.rfind("::");
+  std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                   std::free);
+  std::string n = status == 0 && demangled ? demangled.get() : type.name();
+  // Drop namespaces but keep template arguments readable: "eng::Foo" -> "Foo".
+  size_t lt = n.find('<');
+  size_t colon = n.rfind("::", lt == std::string::npos ? std::string::npos : lt);
   return colon == std::string::npos ? n : n.substr(colon + 2);
 }
 
