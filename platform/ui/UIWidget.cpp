@@ -1,0 +1,82 @@
+// Geometry and visibility shared by every UI widget.
+#include "platform/ui/UIWidget.h"
+
+#include <algorithm>
+
+#include "platform/core/Object.h"
+#include "platform/ui/UIRoot.h"
+
+namespace eng {
+
+bool Rect::Contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
+
+bool Rect::Overlaps(const Rect& o) const {
+  return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h;
+}
+
+Rect Rect::Intersect(const Rect& o) const {
+  float x0 = std::max(x, o.x), y0 = std::max(y, o.y);
+  float x1 = std::min(x + w, o.x + o.w), y1 = std::min(y + h, o.y + o.h);
+  if (x1 <= x0 || y1 <= y0) return {x0, y0, 0, 0};
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+float UIWidget::FinalAlpha() const {
+  float a = alpha;
+  for (Object* o = GetObject().Parent(); o; o = o->Parent()) {
+    if (auto* w = o->Get<UIWidget>()) a *= w->alpha;
+  }
+  return a;
+}
+
+Color UIWidget::FinalColor() const {
+  Color c = color;
+  c.a *= FinalAlpha();
+  return c;
+}
+
+Rect UIWidget::LocalRect() const { return {-pivot.x * width, -pivot.y * height, width, height}; }
+
+UIRoot* UIWidget::Root() const { return GetObject().GetInParent<UIRoot>(); }
+
+Matrix34 UIWidget::ReferenceMatrix() const {
+  const Matrix34& world = GetTransform().World();
+  UIRoot* root = Root();
+  if (!root) return world;
+  // Most roots sit at the origin unscaled; skip the inverse for them.
+  const Matrix34& rootWorld = root->GetTransform().World();
+  Matrix34 identity;
+  bool isIdentity = true;
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 4; ++c) isIdentity = isIdentity && rootWorld.m[r][c] == identity.m[r][c];
+  return isIdentity ? world : rootWorld.Inverse() * world;
+}
+
+Rect UIWidget::ReferenceRect() const {
+  Matrix34 m = ReferenceMatrix();
+  Rect local = LocalRect();
+  Vec3 corners[4] = {{local.x, local.y, 0}, {local.x + local.w, local.y, 0},
+                     {local.x, local.y + local.h, 0}, {local.x + local.w, local.y + local.h, 0}};
+  Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+  for (Vec3 c : corners) {
+    Vec3 p = m.MultiplyPoint(c);
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+Rect UIWidget::WindowRect() const {
+  Rect r = ReferenceRect();
+  Vec2 topLeft = UIRoot::ReferenceToScreen({r.x, r.y + r.h});
+  return {topLeft.x, topLeft.y, r.w, r.h};
+}
+
+bool UIWidget::IsVisible() const {
+  if (!IsActiveAndEnabled()) return false;
+  if (FinalAlpha() <= 0.001f) return false;
+  UIRoot* root = Root();
+  return root && root->IsActiveAndEnabled();
+}
+
+}  // namespace eng

@@ -1,0 +1,32 @@
+// Saved state of one equipment catalogue entry.
+#include "progression/ShopItemInfo.h"
+
+#include "progression/GameData.h"
+
+namespace game {
+namespace {
+
+std::string KeyOf(const ShopItemInfo& item, const char* suffix) {
+  return item.itemName + "_" + std::to_string(item.itemId) + suffix;
+}
+
+}  // namespace
+
+bool ShopItemInfo::IsUnlocked() const { return GameData::ReadBool(KeyOf(*this, "_unlocked"), itemId == 0); }
+
+void ShopItemInfo::SetIsUnlocked(bool v) {
+  GameData::WriteBool(KeyOf(*this, "_unlocked"), v);
+  switch (shopItemType) {
+    case ShopItemType::MainHand: GameData::SetMainHandWarning(true); break;
+    case ShopItemType::OffHand: GameData::SetOffHandWarning(true); break;
+    case ShopItemType::Skin: GameData::SetSkinWarning(true); break;
+    case ShopItemType::Gold:
+    case ShopItemType::Diamond: break;
+  }
+}
+
+int ShopItemInfo::ItemLevel() const { return GameData::ReadInt(KeyOf(*this, "_level"), 1); }
+
+void ShopItemInfo::SetItemLevel(int v) { GameData::WriteInt(KeyOf(*this, "_level"), v); }
+
+}  // namespace game
