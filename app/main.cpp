@@ -1,11 +1,9 @@
 // stickduel: the game's entry point.
 #include "app/GameSetup.h"
-#include "platform/core/World.h"
+#include "platform/app/App.h"
 
-int main() {
-  game::RegisterGame();
-  eng::World world;
-  world.LoadScene("startup");
-  for (int i = 0; i < 10; ++i) world.RunFrame(1.f / 60, i / 60.0);
-  return 0;
+int main(int argc, char** argv) {
+  eng::AppConfig config;
+  config.registerGame = game::RegisterGame;
+  return eng::RunApp(argc, argv, config);
 }

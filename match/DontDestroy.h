@@ -17,6 +17,11 @@ class DontDestroy : public eng::Component {
     return instance.Get();
   }
   static bool HasInstance() { return static_cast<bool>(instance); }
+  // The live instance if there is one; never creates.
+  static T* Find() {
+    if (!instance) instance = eng::World::Current().FindObjectOfType<T>();
+    return instance.Get();
+  }
 
  protected:
   // Derived classes that override Awake call this first and stop if IsDestroyed().

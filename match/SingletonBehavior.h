@@ -16,6 +16,11 @@ class SingletonBehavior : public eng::Component {
     return instance.Get();
   }
   static bool HasInstance() { return static_cast<bool>(instance); }
+  // The live instance if there is one; never creates.
+  static T* Find() {
+    if (!instance) instance = eng::World::Current().FindObjectOfType<T>();
+    return instance.Get();
+  }
 
  protected:
   // A duplicate removes itself; the first one is not stored here (Instance finds it).

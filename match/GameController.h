@@ -1,0 +1,92 @@
+// Runs one match in the game scene: the round counter and match level, the countdown before
+// each round, the pause between rounds, the end of the match with its one revive offer, the
+// level display, the in-game music switch and the path-graph rescan.
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include "match/SingletonBehavior.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Event.h"
+#include "platform/core/Ref.h"
+#include "platform/math/Vector.h"
+
+namespace eng {
+class UILabel;
+class UIFilledSprite;
+class UISprite;
+class AudioSource;
+}  // namespace eng
+
+namespace game {
+
+class MovementController;
+class MapController;
+class PlayerManager;
+class UiController;
+class ShowDamage;
+
+class GameController : public SingletonBehavior<GameController> {
+ public:
+  eng::Vec3 screenSize;
+  bool gamePaused = true;
+  bool startGame = true;
+  eng::Ref<eng::UILabel> countDownText;
+  eng::Ref<eng::UILabel> endRoundText;
+  std::vector<eng::Ref<eng::UISprite>> cardImageList;
+  eng::Ref<eng::AudioSource> inGameMusic;
+  eng::Ref<eng::AudioSource> counterAudio;
+  eng::ClipRef countClip;
+  eng::ClipRef fightClip;
+  eng::Ref<ShowDamage> showDamage;
+  eng::Ref<eng::UIFilledSprite> levelFill;
+  eng::Ref<eng::UILabel> levelText;
+  float scanDelay = 0.2f;
+  std::array<std::string, 8> winTextList = {"Easy", "REKT", "继续!", "Destroyed", "胜利", "我要!我要!", "冲冲冲", "哈哈哈"};
+  std::array<std::string, 5> loseTextList = {"难啊", "多加练习", "升级你的装备", "失败者", "赢不了啊"};
+
+  void StartRound();
+  void NextRound();
+  void EndGame(bool win, float timeShowEndPanel);
+  void EnableAIPlayer();
+  void OnBackButton();
+  void SetAudio();
+  void SetLevelInfo();
+
+  static int PlayerKillCount();
+  static void SetPlayerKillCount(int value);
+  // Rounds in a match at the saved match level, and the computer fighters' damage scale.
+  static int TotalRound();
+  static int TotalRoundFor(int matchLevel);
+  static float AIDamageMultiplier();
+  static float AIDamageMultiplierFor(int totalRound);
+
+  PlayerManager* GetPlayerManager() const;
+  MapController* GetMapController() const;
+
+  // True once the match's outcome (won or lost for good) has been decided; a second outcome
+  // in the same frame (the last computer fighter and the human dying together) is ignored.
+  bool MatchOver() const { return matchOver; }
+  // The revive offer brought the human back: the round goes on and may end either way again.
+  void OnPlayerRevived();
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  eng::Task RoundStartSequence();
+  eng::Task BetweenRoundsSequence();
+  eng::Task EndSequence(bool win, float timeShowEndPanel);
+  void Count(const std::string& text);
+  void PlayCounter(const eng::ClipRef& clip);
+
+  eng::Subscription musicSubscription = 0;
+  bool matchOver = false;
+  bool lossPending = false;  // lost, the revive offer is open
+};
+
+}  // namespace game

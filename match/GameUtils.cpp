@@ -1,0 +1,42 @@
+// Screen size in world units and the small match helpers.
+#include "match/GameUtils.h"
+
+#include <cmath>
+
+#include "match/GameTimer.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+
+namespace game {
+
+void GameUtils::CalculateScreenSizeInUnits() {
+  screenSize = {};
+  eng::Camera* cam = eng::Camera::Main();
+  if (!cam) return;
+  const float w = static_cast<float>(eng::Screen::Width()), h = static_cast<float>(eng::Screen::Height());
+  eng::Vec3 origin = cam->ScreenToWorld({0, 0, 0});
+  eng::Vec3 right = cam->ScreenToWorld({w, 0, 0});
+  eng::Vec3 top = cam->ScreenToWorld({0, h, 0});
+  screenSize.x = eng::Vec3::Distance(origin, right) * 0.5f;
+  screenSize.y = eng::Vec3::Distance(origin, top) * 0.5f;
+}
+
+eng::Task GameUtils::WaitForSeconds(float waitTime) {
+  float elapsed = 0;
+  while (elapsed < waitTime) {
+    elapsed += GameTimer::Instance()->getDeltaTime();
+    co_await eng::NextFrame{};
+  }
+}
+
+float GameUtils::GetShiftedAngle(int wayIndex, float baseAngle, float betweenAngle) {
+  if (wayIndex % 2 == 1) return baseAngle + std::ceil(wayIndex * 0.5f) * betweenAngle;
+  return baseAngle - wayIndex * betweenAngle * 0.5f;
+}
+
+eng::Rng& GameUtils::Rng() {
+  static eng::Rng rng(0x5eed5eedULL, 77);
+  return rng;
+}
+
+}  // namespace game

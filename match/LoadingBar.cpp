@@ -1,0 +1,40 @@
+// Loading bar caption and fill.
+#include "match/LoadingBar.h"
+
+#include <cmath>
+
+#include "platform/core/Rng.h"
+#include "platform/ui/TweenFill.h"
+#include "platform/ui/UIFilledSprite.h"
+#include "platform/ui/UILabel.h"
+
+namespace game {
+
+std::string LoadingBar::Caption(float value01) {
+  return "加载中... " + std::to_string(std::lround(value01 * 100.0)) + "%";
+}
+
+void LoadingBar::ShowProgress() const {
+  eng::TweenFill* tween = tweenFill.Get();
+  eng::UILabel* label = loadingText.Get();
+  if (tween && label && tween->Value() > 0) label->SetText(Caption(tween->Value()));
+}
+
+float LoadingBar::Begin() {
+  eng::TweenFill* tween = tweenFill.Get();
+  if (!tween) return 0;
+  tween->duration = eng::Rng::Global().Range(1.f, 2.f);
+  tween->ResetToBeginning();
+  tween->PlayForward();
+  return tween->duration;
+}
+
+void LoadingBar::Reset() const {
+  if (eng::UIFilledSprite* fill = fillLoading.Get()) fill->SetFillAmount(0);
+  if (eng::TweenFill* tween = tweenFill.Get()) {
+    tween->ResetToBeginning();
+    tween->SetEnabled(false);
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,28 @@
+// The bar and caption shared by the start-up loader and the loading screen: a fill tween that
+// runs from empty to full over a random 1 to 2 s, and "加载中... N%" while it runs.
+#pragma once
+#include <string>
+
+#include "platform/core/Ref.h"
+
+namespace eng {
+class UIFilledSprite;
+class TweenFill;
+class UILabel;
+}  // namespace eng
+
+namespace game {
+
+struct LoadingBar {
+  eng::Ref<eng::UIFilledSprite> fillLoading;
+  eng::Ref<eng::TweenFill> tweenFill;
+  eng::Ref<eng::UILabel> loadingText;
+
+  // "加载中... {0:0}%": the percentage without decimals, halves rounded away from zero.
+  static std::string Caption(float value01);
+  void ShowProgress() const;  // every frame, while the tween's value is above 0
+  float Begin();               // random duration, reset, play forward; returns the duration
+  void Reset() const;          // fill 0 and the tween back to its beginning
+};
+
+}  // namespace game

@@ -1,0 +1,45 @@
+// The map rotation: picks the next map at random (never the last one), creates it, picks a
+// background and foreground effect, and on later maps prepares the computer fighters.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "match/SingletonBehavior.h"
+
+namespace eng {
+class ParticleEffect;
+}
+
+namespace game {
+
+class MapTweener;
+class SpawnPoint;
+
+class MapController : public SingletonBehavior<MapController> {
+ public:
+  std::vector<std::string> mapTemplates;  // template names, one per map
+  eng::Ref<MapTweener> currentMap;
+  std::vector<eng::Ref<eng::ParticleEffect>> backgroundPar;
+  std::vector<eng::Ref<eng::ParticleEffect>> frontPar;
+
+  static int CurrentMapId();
+  static void SetCurrentMapId(int v);
+  static int CurrentBackgroundId();
+  static void SetCurrentBackgroundId(int v);
+  static int CurrentFrontId();
+  static void SetCurrentFrontId(int v);
+
+  void FirstTimeShowMap();
+  void SpawnMap(bool showImmediately);
+  std::vector<SpawnPoint*> GetSpawnPoints() const;
+  MapTweener* CurrentMapTweener() const { return currentMap.Get(); }
+  int GetRandomMapId() const;
+  int GetRandomBackgroundId() const;
+  int GetRandomFrontId() const;
+
+ private:
+  static int DrawDifferent(int count, int previous);
+  static void ShowOnly(std::vector<eng::Ref<eng::ParticleEffect>>& effects, int index);
+};
+
+}  // namespace game

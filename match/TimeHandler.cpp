@@ -1,0 +1,54 @@
+// Game time scale and the slow-motion sequences.
+#include "match/TimeHandler.h"
+
+#include "match/GameController.h"
+#include "platform/core/Time.h"
+
+namespace game {
+
+void TimeHandler::Awake() { instance = this; }
+
+float TimeHandler::ComputeScale() const {
+  float ts = baseTimeScale;
+  // Factors can only slow the game down: 1 or more counts as 1.
+  if (gameOverTime < 1) ts *= gameOverTime;
+  if (gameStartTime < 1) ts *= gameStartTime;
+  if (timeStop < 1) ts *= timeStop;
+  if (const GameController* gc = GameController::Find(); gc && gc->gamePaused) ts = 0;
+  return ts;
+}
+
+void TimeHandler::Publish() {
+  timeScale = ComputeScale();
+  deltaTime = eng::Time::deltaTime * timeScale;
+  fixedDeltaTime = eng::Time::fixedDeltaTime * timeScale;
+  eng::Time::timeScale = 1;
+}
+
+void TimeHandler::DoSlowDown() { StartTask(SlowDownSequence()); }
+void TimeHandler::HitStop() { StartTask(HitStopSequence()); }
+void TimeHandler::DoSpeedUp() { StartTask(SpeedUpSequence()); }
+
+eng::Task TimeHandler::SlowDownSequence() {
+  gameOverTime = 0.25f;
+  co_await eng::RealSeconds{2};
+  // Overlapping slow motions are not merged: the first to end restores full speed.
+  gameOverTime = 1;
+}
+
+eng::Task TimeHandler::HitStopSequence() {
+  timeStop = 0;
+  co_await eng::Seconds{0.3f};
+  timeStop = 1;
+}
+
+eng::Task TimeHandler::SpeedUpSequence() {
+  const float last = speedUp.LastKeyTime();
+  for (float c = 0; c < last; c += eng::Time::unscaledDeltaTime) {
+    gameOverTime = speedUp.Evaluate(c);
+    co_await eng::NextFrame{};
+  }
+  gameOverTime = speedUp.Evaluate(last);
+}
+
+}  // namespace game

@@ -1,0 +1,48 @@
+// The game clock: 0.85 of engine time normally, a quarter of that in the death slow motion,
+// 0 while the match is paused or in a hit stop. Match code reads these statics instead of the
+// engine's clocks, so the game can slow or freeze without touching engine time.
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/math/Curve.h"
+
+namespace game {
+
+class TimeHandler : public eng::Component {
+ public:
+  eng::Curve slowDown;  // authored, not read
+  eng::Curve speedUp = eng::Curve::EaseInOut(0, 0.25f, 1, 1);
+  float baseTimeScale = 0.85f;
+  float gameOverTime = 1;
+  // Authored as 1 so game time runs from the first round (nothing calls StartGame).
+  float gameStartTime = 1;
+  float timeStop = 1;
+
+  static inline float timeScale = 1;
+  static inline float deltaTime = 0;
+  static inline float fixedDeltaTime = 0;
+  static TimeHandler* Instance() { return instance.Get(); }
+
+  void DoSlowDown();
+  void HitStop();
+  void DoSpeedUp();
+  void StartGame() { gameStartTime = 1; }
+  // The factor product for this frame (0 when the match is paused).
+  float ComputeScale() const;
+
+  int ExecutionOrder() const override { return -1000; }
+
+ protected:
+  void Awake() override;
+  void FixedUpdate() override { Publish(); }
+  void Update() override { Publish(); }
+
+ private:
+  void Publish();
+  eng::Task SlowDownSequence();
+  eng::Task HitStopSequence();
+  eng::Task SpeedUpSequence();
+  static inline eng::Ref<TimeHandler> instance;
+};
+
+}  // namespace game

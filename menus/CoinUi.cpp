@@ -1,0 +1,110 @@
+// Currency counters.
+#include "menus/CoinUi.h"
+
+#include <cmath>
+
+#include "menus/UiFactory.h"
+#include "platform/core/Time.h"
+#include "platform/render/Palette.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/TweenScale.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UISprite.h"
+#include "progression/GameData.h"
+
+namespace game {
+
+CoinUi& CoinUi::Build(eng::Object& parent) {
+  eng::Object& root = UiFactory::Node(parent, "CoinUi");
+  auto* coins = root.Add<CoinUi>();
+  eng::Object& group = UiFactory::Node(root, "Currency", {430, 320});
+  coins->currencyParent = &group;
+  auto counter = [&](const char* name, float x, eng::Color color) {
+    UiFactory::Panel(group, std::string(name) + "Back", {x, 0}, {190, 52}, eng::Palette::UIPanel, 30);
+    eng::Object& icon = UiFactory::Node(group, std::string(name) + "Icon", {x - 70, 0});
+    auto* s = icon.Add<eng::UISprite>(eng::Sprite::Generated(eng::SpriteShape::Circle, true), color);
+    s->SetSize({36, 36});
+    s->depth = 31;
+    eng::UILabel& label = UiFactory::Label(group, std::string(name) + "Text", "0", {x + 15, 0}, 30, 32);
+    auto* ts = label.GetObject().Add<eng::TweenScale>();
+    ts->from = {1, 1, 1};
+    ts->to = {1.3f, 1.3f, 1};
+    ts->duration = 0.15f;
+    ts->SetEnabled(false);
+    return std::make_pair(&label, ts);
+  };
+  auto [gold, goldTween] = counter("Gold", -110, eng::Palette::AccentYellow);
+  auto [diamond, diamondTween] = counter("Diamond", 100, {0.35f, 0.85f, 1.0f});
+  coins->goldText = gold;
+  coins->diamondText = diamond;
+  coins->goldTs = goldTween;
+  coins->diamondTs = diamondTween;
+  return *coins;
+}
+
+void CoinUi::ShowCurrency(bool show) {
+  if (eng::Object* p = currencyParent.Get()) p->SetActive(show);
+}
+
+void CoinUi::Start() {
+  currentGold = totalGold = static_cast<float>(GameData::Gold());
+  currentDiamond = totalDiamond = static_cast<float>(GameData::Diamond());
+  goldSub = GameData::OnGoldChanged.Add([this](int v, bool add) { UpdateGold(v, add); }, this);
+  diamondSub = GameData::OnDiamondChanged.Add([this](int v, bool add) { UpdateDiamond(v, add); }, this);
+}
+
+void CoinUi::OnDestroy() {
+  GameData::OnGoldChanged.Remove(goldSub);
+  GameData::OnDiamondChanged.Remove(diamondSub);
+}
+
+void CoinUi::UpdateGold(int goldAmount, bool add) {
+  totalGold = static_cast<float>(goldAmount);
+  addGold = add;
+  updateGold = true;
+}
+
+void CoinUi::UpdateDiamond(int diamondAmount, bool add) {
+  totalDiamond = static_cast<float>(diamondAmount);
+  addDiamond = add;
+  updateDiamond = true;
+}
+
+void CoinUi::Update() {
+  const float dt = eng::Time::deltaTime;
+  if (updateGold) {
+    // Spending down to nothing would give a zero step and freeze the display: count from the old balance then.
+    const float step = (totalGold > 0 ? totalGold : currentGold) * 0.5f * dt;
+    currentGold += addGold ? step : -step;
+    if ((addGold && currentGold >= totalGold) || (!addGold && currentGold <= totalGold)) {
+      currentGold = totalGold;
+      updateGold = false;
+    }
+  }
+  if (updateDiamond) {
+    const float step = (totalDiamond > 0 ? totalDiamond : currentDiamond) * (addDiamond ? 0.5f : 2.f) * dt;
+    currentDiamond += addDiamond ? step : -step;
+    if ((addDiamond && currentDiamond >= totalDiamond) || (!addDiamond && currentDiamond <= totalDiamond)) {
+      currentDiamond = totalDiamond;
+      updateDiamond = false;
+    }
+  }
+  auto show = [](eng::UILabel* label, float value) {
+    std::string text = std::to_string(std::lround(value));
+    if (label && label->Text() != text) label->SetText(std::move(text));
+  };
+  show(goldText.Get(), currentGold);
+  show(diamondText.Get(), currentDiamond);
+}
+
+void CoinUi::Alert(bool gold) { StartTask(AlertSequence(gold)); }
+
+eng::Task CoinUi::AlertSequence(bool gold) {
+  eng::TweenScale* ts = gold ? goldTs.Get() : diamondTs.Get();
+  if (!ts) co_return;
+  ts->PlayForward();
+  co_await eng::Seconds{ts->duration};
+  if ((ts = gold ? goldTs.Get() : diamondTs.Get())) ts->PlayReverse();
+}
+
+}  // namespace game

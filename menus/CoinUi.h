@@ -1,0 +1,40 @@
+// The always-visible currency counters: gold and diamonds, counting towards a new balance.
+#pragma once
+#include "match/DontDestroy.h"
+#include "platform/core/Event.h"
+
+namespace eng {
+class UILabel;
+class TweenScale;
+}  // namespace eng
+
+namespace game {
+
+class CoinUi : public DontDestroy<CoinUi> {
+ public:
+  eng::Ref<eng::UILabel> goldText, diamondText;
+  eng::Ref<eng::TweenScale> goldTs, diamondTs;
+  eng::Ref<eng::Object> currencyParent;
+  float currentGold = 0, currentDiamond = 0;
+  float totalGold = 0, totalDiamond = 0;
+  bool updateGold = false, updateDiamond = false;
+  bool addGold = false, addDiamond = false;
+
+  // Builds the counters under a UI parent (top-right corner).
+  static CoinUi& Build(eng::Object& parent);
+  void ShowCurrency(bool show);
+  void UpdateGold(int goldAmount, bool add);
+  void UpdateDiamond(int diamondAmount, bool add);
+  void Alert(bool gold);
+
+ protected:
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  eng::Task AlertSequence(bool gold);
+  eng::Subscription goldSub = 0, diamondSub = 0;
+};
+
+}  // namespace game

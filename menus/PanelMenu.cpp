@@ -1,0 +1,41 @@
+// Main menu panel.
+#include "menus/PanelMenu.h"
+
+#include "feel/Sound.h"
+#include "menus/CoinUi.h"
+#include "menus/PanelCharacter.h"
+#include "menus/UiController.h"
+#include "menus/UiFactory.h"
+#include "platform/render/Palette.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UILabel.h"
+#include "progression/GameData.h"
+
+namespace game {
+
+void PanelMenu::Build(eng::Object& root) {
+  auto* menu = root.Add<PanelMenu>();
+  eng::UILabel& title = UiFactory::Label(root, "Title", "STICK DUEL", {0, 170}, 96);
+  title.color = eng::Palette::AccentYellow;
+  title.SetOutlineWidth(6);
+  UiFactory::Label(root, "Subtitle", "阶段 " + std::to_string(GameData::MatchLevel()), {0, 80}, 40);
+  eng::UIButton& play = UiFactory::Button(root, "PlayButton", "开始", {0, -120}, {320, 110});
+  play.onClick.Add([menu] { menu->OnPlayButton(); }, menu);
+}
+
+void PanelMenu::Start() {
+  if (UiController* ui = UiController::Instance()) ui->ShowBackdrop(true, false);
+  if (CoinUi* coins = CoinUi::Find()) coins->ShowCurrency(true);
+}
+
+void PanelMenu::OnPlayButton() {
+  Sound::Play(Sound::SoundData::ButtonClick);
+  UiController* ui = UiController::Instance();
+  if (!ui) return;
+  if (eng::Object* panel = ui->GetPanel(UiController::PanelName::PanelCharacter)) {
+    if (auto* character = panel->Get<PanelCharacter>()) character->SetTitleType(PanelCharacter::TitleType::LoadOut);
+  }
+  PanelCharacter::SetIsPanelCharacter(false);
+}
+
+}  // namespace game

@@ -1,0 +1,70 @@
+// Widget builders shared by every screen.
+#include "menus/UiFactory.h"
+
+#include "platform/core/World.h"
+#include "platform/render/Palette.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIFilledSprite.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UIRoot.h"
+#include "platform/ui/UISprite.h"
+
+namespace game {
+
+eng::Object& UiFactory::Node(eng::Object& parent, std::string name, eng::Vec2 pos) {
+  eng::Object& o = parent.GetWorld().CreateObject(std::move(name), &parent.GetTransform());
+  o.GetTransform().SetLocalPosition({pos.x, pos.y, 0});
+  return o;
+}
+
+eng::UILabel& UiFactory::Label(eng::Object& parent, std::string name, std::string text, eng::Vec2 pos, float fontSize,
+                               int depth) {
+  eng::Object& o = Node(parent, std::move(name), pos);
+  auto* label = o.Add<eng::UILabel>(std::move(text), fontSize);
+  label->color = eng::Palette::UIText;
+  label->SetOutlineWidth(fontSize >= 28 ? 3.f : 2.f);
+  label->depth = depth;
+  return *label;
+}
+
+eng::UISprite& UiFactory::Panel(eng::Object& parent, std::string name, eng::Vec2 pos, eng::Vec2 size, eng::Color color,
+                                int depth) {
+  eng::Object& o = Node(parent, std::move(name), pos);
+  auto* s = o.Add<eng::UISprite>(eng::Sprite::Generated(eng::SpriteShape::RoundedBox, true), color);
+  s->SetSize(size);
+  s->depth = depth;
+  return *s;
+}
+
+eng::UIButton& UiFactory::Button(eng::Object& parent, std::string name, std::string text, eng::Vec2 pos, eng::Vec2 size,
+                                 eng::Color color, int depth) {
+  eng::UISprite& back = Panel(parent, std::move(name), pos, size, color, depth);
+  auto* button = back.GetObject().Add<eng::UIButton>();
+  eng::UILabel& label = Label(back.GetObject(), "Label", std::move(text), {0, 2}, size.y * 0.42f, depth + 1);
+  label.color = eng::Palette::Outline;
+  label.outlineColor = eng::Color(1, 1, 1, 0.6f);
+  label.SetOutlineWidth(0);
+  return *button;
+}
+
+eng::UIFilledSprite& UiFactory::Bar(eng::Object& parent, std::string name, eng::Vec2 pos, eng::Vec2 size,
+                                    eng::Color fill, int depth) {
+  eng::UISprite& back = Panel(parent, std::move(name), pos, size + eng::Vec2{8, 8}, eng::Palette::Outline, depth);
+  eng::Object& f = Node(back.GetObject(), "Fill");
+  auto* bar = f.Add<eng::UIFilledSprite>();
+  bar->sprite = eng::Sprite::Generated(eng::SpriteShape::RoundedBox);
+  bar->color = fill;
+  bar->SetSize(size);
+  bar->depth = depth + 1;
+  bar->SetFillAmount(0);
+  return *bar;
+}
+
+eng::Object& UiFactory::Root(eng::World& world, std::string name) {
+  eng::Object& root = world.CreateObject(std::move(name));
+  root.Add<eng::UIRoot>();
+  return root;
+}
+
+}  // namespace game

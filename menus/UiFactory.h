@@ -1,0 +1,37 @@
+// Builds the common widgets of our screens in one look: outlined labels, rounded buttons
+// with a label, panels and bars, all in the game's palette.
+#pragma once
+#include <string>
+
+#include "platform/core/Object.h"
+#include "platform/math/Color.h"
+#include "platform/math/Vector.h"
+
+namespace eng {
+class UILabel;
+class UIButton;
+class UISprite;
+class UIFilledSprite;
+}  // namespace eng
+
+namespace game {
+
+class UiFactory {
+ public:
+  // A child node at a position in reference pixels (origin at the screen centre, y up).
+  static eng::Object& Node(eng::Object& parent, std::string name, eng::Vec2 pos = {});
+  static eng::UILabel& Label(eng::Object& parent, std::string name, std::string text, eng::Vec2 pos,
+                             float fontSize = 36, int depth = 10);
+  static eng::UISprite& Panel(eng::Object& parent, std::string name, eng::Vec2 pos, eng::Vec2 size, eng::Color color,
+                              int depth = 1);
+  // A rounded button with a centred label child named "Label".
+  static eng::UIButton& Button(eng::Object& parent, std::string name, std::string text, eng::Vec2 pos,
+                               eng::Vec2 size = {260, 84}, eng::Color color = {1.00f, 0.82f, 0.12f}, int depth = 20);
+  // A bar: a dark back and a horizontal fill child named "Fill".
+  static eng::UIFilledSprite& Bar(eng::Object& parent, std::string name, eng::Vec2 pos, eng::Vec2 size,
+                                  eng::Color fill, int depth = 12);
+  // A node with a UIRoot: the top of a UI tree.
+  static eng::Object& Root(eng::World& world, std::string name);
+};
+
+}  // namespace game
