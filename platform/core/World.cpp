@@ -19,16 +19,19 @@ World::World() {
 
 World::~World() {
   quitting = true;
-  std::vector<Object*> snapshot = roots;
-  for (Object* o : snapshot) Destroy(*o);
+  Clear();
   for (auto& t : tasks) {
     if (t->root) t->root.destroy();
   }
   tasks.clear();
   for (auto& th : loaderThreads) th.join();
-  FreeDestroyed();
-  objects.clear();
   if (gCurrent == this) gCurrent = nullptr;
+}
+
+void World::Clear() {
+  std::vector<Object*> snapshot = roots;
+  for (Object* o : snapshot) Destroy(*o);
+  FreeDestroyed();
 }
 
 World& World::Current() { return *gCurrent; }

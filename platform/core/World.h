@@ -76,6 +76,8 @@ class World {
   Object* FindByPath(std::string_view path) const;
   Object* FindByName(std::string_view name) const;
   const std::vector<Object*>& Roots() const { return roots; }
+  // Destroys every object, persistent ones too, and frees them now (shutdown and tests).
+  void Clear();
   size_t LiveObjectCount() const;
 
   // Groups creations so that Awake/OnEnable run once the whole group exists (scene builds
