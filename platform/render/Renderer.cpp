@@ -1,0 +1,329 @@
+// SDL2 back end of the renderer: window or offscreen surface, textures, letterbox, batch
+// submission and capture.
+#include "platform/render/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Drawable.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Font.h"
+#include "platform/render/Screen.h"
+#include "platform/render/detail/Atlas.h"
+#include "platform/render/detail/ImageLibrary.h"
+#include "platform/render/detail/TextCache.h"
+#include "platform/render/detail/UIPass.h"
+
+namespace eng {
+
+namespace {
+Renderer* gCurrent = nullptr;
+
+void SetDrawColor(SDL_Renderer* r, Color c) { SDL_SetRenderDrawColor(r, c.R8(), c.G8(), c.B8(), 255); }
+
+bool EndsWithNoCase(const std::string& s, std::string_view suffix) {
+  if (s.size() < suffix.size()) return false;
+  for (size_t i = 0; i < suffix.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(s[s.size() - suffix.size() + i])) != suffix[i]) return false;
+  return true;
+}
+}  // namespace
+
+struct Renderer::Impl {
+  RenderSettings settings;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* sdl = nullptr;
+  SDL_Surface* target = nullptr;  // headless only
+  SDL_Texture* atlas = nullptr;
+  std::vector<SDL_Texture*> images;  // by image index, made on first use
+  Font* font = nullptr;
+  std::unique_ptr<detail::TextCache> text;
+  DrawList list;
+  detail::UIPass ui;
+  Letterbox output;  // logical -> output pixels
+  Letterbox windowFit;  // logical -> window points (differs from output on high-DPI)
+  SDL_Surface* lastCapture = nullptr;  // window mode: the frame read back at the last capture
+  bool drewFrame = false;
+  bool capturePending = false;
+  bool captureOk = false;
+  std::string capturePath;
+  int drawCalls = 0, items = 0, vertices = 0;
+
+  ~Impl() {
+    text.reset();
+    if (lastCapture) SDL_FreeSurface(lastCapture);
+    for (SDL_Texture* t : images)
+      if (t) SDL_DestroyTexture(t);
+    if (atlas) SDL_DestroyTexture(atlas);
+    if (sdl) SDL_DestroyRenderer(sdl);
+    if (target) SDL_FreeSurface(target);
+    if (window) {
+      SDL_DestroyWindow(window);
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+  }
+
+  bool MakeAtlas() {
+    if (atlas) SDL_DestroyTexture(atlas);
+    std::vector<uint8_t> px = detail::GenerateAtlasPixels();
+    atlas = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, detail::kAtlasWidth,
+                              detail::kAtlasHeight);
+    if (!atlas) return false;
+    SDL_UpdateTexture(atlas, nullptr, px.data(), detail::kAtlasWidth * 4);
+    SDL_SetTextureBlendMode(atlas, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(atlas, SDL_ScaleModeLinear);
+    return true;
+  }
+
+  void DropDeviceTextures() {
+    for (SDL_Texture*& t : images)
+      if (t) SDL_DestroyTexture(t), t = nullptr;
+    if (text) text->Reset();
+    MakeAtlas();
+  }
+
+  void UpdateLayout() {
+    int ow = Screen::kLogicalWidth, oh = Screen::kLogicalHeight;
+    if (window) {
+      SDL_GetRendererOutputSize(sdl, &ow, &oh);
+      int ww = 0, wh = 0;
+      SDL_GetWindowSize(window, &ww, &wh);
+      windowFit = Letterbox::Fit(static_cast<float>(ww), static_cast<float>(wh));
+    } else {
+      windowFit = Letterbox{};
+    }
+    output = Letterbox::Fit(static_cast<float>(ow), static_cast<float>(oh));
+    if (text) text->SetRasterScale(output.scale);
+  }
+
+  SDL_Texture* Resolve(TextureKey key) {
+    if (key == texture_key::kNone) return nullptr;
+    if (key == texture_key::kAtlas) return atlas;
+    if (key >= texture_key::kTextBase) return text ? text->Texture(key) : nullptr;
+    size_t index = key - texture_key::kImageBase;
+    if (index >= images.size()) images.resize(index + 1, nullptr);
+    if (!images[index]) {
+      if (SDL_Surface* s = detail::ImageLibrary::Surface(static_cast<int>(index))) {
+        images[index] = SDL_CreateTextureFromSurface(sdl, s);
+        if (images[index]) {
+          SDL_SetTextureBlendMode(images[index], SDL_BLENDMODE_BLEND);
+          SDL_SetTextureScaleMode(images[index], SDL_ScaleModeLinear);
+        }
+      }
+    }
+    return images[index];
+  }
+
+  void Build() {
+    list.Clear();
+    CameraView view = Camera::MainView();
+    Affine2 toLogical = view.WorldToLogical();
+    const auto& all = Drawable::All();
+    for (size_t i = 0; i < all.size(); ++i) all[i]->Submit(list, view, toLogical);
+    if (World::HasCurrent()) ui.Draw(World::Current(), list, text.get());
+    list.Finish();
+  }
+
+  void Submit(Color letterbox) {
+    Camera* cam = Camera::Main();
+    Color background = cam ? cam->backgroundColor : Palette::Sky;
+    Rect vp = output.Viewport();
+    SDL_Rect viewport{static_cast<int>(std::lround(vp.x)), static_cast<int>(std::lround(vp.y)),
+                      static_cast<int>(std::lround(vp.w)), static_cast<int>(std::lround(vp.h))};
+    SDL_RenderSetClipRect(sdl, nullptr);
+    SetDrawColor(sdl, letterbox);
+    SDL_RenderClear(sdl);
+    SetDrawColor(sdl, background);
+    SDL_RenderFillRect(sdl, &viewport);
+
+    std::vector<DrawVertex>& v = list.SortedVertices();
+    if (output.scale != 1 || output.offsetX != 0 || output.offsetY != 0)
+      for (DrawVertex& d : v) d.pos = output.LogicalToTarget(d.pos);
+    const std::vector<int>& idx = list.SortedIndices();
+    drawCalls = 0;
+    int clip = -2;
+    bool clippedAway = false;
+    for (const DrawList::Batch& b : list.Batches()) {
+      if (b.indexCount == 0) continue;
+      if (b.clip != clip) {
+        clip = b.clip;
+        clippedAway = false;
+        if (clip < 0) {
+          SDL_RenderSetClipRect(sdl, &viewport);
+        } else {
+          const Rect& r = list.Clips()[clip];
+          Vec2 a = output.LogicalToTarget(r.Min()), z = output.LogicalToTarget(r.Max());
+          SDL_Rect cr{static_cast<int>(std::floor(a.x)), static_cast<int>(std::floor(a.y)),
+                      static_cast<int>(std::ceil(z.x) - std::floor(a.x)), static_cast<int>(std::ceil(z.y) - std::floor(a.y))};
+          SDL_Rect inside;
+          clippedAway = !SDL_IntersectRect(&cr, &viewport, &inside);
+          if (!clippedAway) SDL_RenderSetClipRect(sdl, &inside);
+        }
+      }
+      if (clippedAway) continue;
+      const DrawVertex* first = &v[b.firstVertex];
+      SDL_RenderGeometryRaw(sdl, Resolve(b.texture), &first->pos.x, sizeof(DrawVertex),
+                            reinterpret_cast<const SDL_Color*>(&first->color), sizeof(DrawVertex), &first->uv.x,
+                            sizeof(DrawVertex), b.vertexCount, &idx[b.firstIndex], b.indexCount, sizeof(int));
+      ++drawCalls;
+    }
+    SDL_RenderSetClipRect(sdl, nullptr);
+    items = list.ItemCount();
+    vertices = static_cast<int>(v.size());
+  }
+
+  bool Save(SDL_Surface* s, const std::string& path) {
+    std::error_code ec;
+    std::filesystem::path p(path);
+    if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
+    int rc = EndsWithNoCase(path, ".jpg") || EndsWithNoCase(path, ".jpeg") ? IMG_SaveJPG(s, path.c_str(), 90)
+                                                                           : IMG_SavePNG(s, path.c_str());
+    if (rc != 0) Log::Error("capture '" + path + "' could not be written: " + IMG_GetError());
+    return rc == 0;
+  }
+
+  bool Capture() {
+    SDL_RenderFlush(sdl);
+    if (target) return capturePath.empty() || Save(target, capturePath);
+    Rect vp = output.Viewport();
+    SDL_Rect r{static_cast<int>(std::lround(vp.x)), static_cast<int>(std::lround(vp.y)),
+               static_cast<int>(std::lround(vp.w)), static_cast<int>(std::lround(vp.h))};
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, r.w, r.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return false;
+    bool ok = SDL_RenderReadPixels(sdl, &r, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
+              (capturePath.empty() || Save(s, capturePath));
+    if (lastCapture) SDL_FreeSurface(lastCapture);
+    lastCapture = s;
+    return ok;
+  }
+};
+
+Renderer::Renderer(std::unique_ptr<Impl> i) : impl(std::move(i)) { gCurrent = this; }
+
+Renderer::~Renderer() {
+  if (World::HasCurrent()) World::Current().RemoveSystem(this);
+  if (gCurrent == this) gCurrent = nullptr;
+}
+
+Renderer* Renderer::Current() { return gCurrent; }
+
+std::unique_ptr<Renderer> Renderer::Create(RenderSettings settings) {
+  auto impl = std::make_unique<Impl>();
+  impl->settings = settings;
+  impl->font = Font::Default();
+  if (!impl->font) {
+    Log::Error("renderer not created: no usable font (install " + std::string(Font::kPackage) + ")");
+    return nullptr;
+  }
+  if (settings.headless) {
+    impl->target = SDL_CreateRGBSurfaceWithFormat(0, Screen::kLogicalWidth, Screen::kLogicalHeight, 32,
+                                                  SDL_PIXELFORMAT_ARGB8888);
+    if (impl->target) impl->sdl = SDL_CreateSoftwareRenderer(impl->target);
+  } else {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      Log::Error(std::string("renderer not created: SDL video failed: ") + SDL_GetError());
+      return nullptr;
+    }
+    impl->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    settings.windowWidth, settings.windowHeight,
+                                    SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
+    if (!impl->window) {
+      Log::Error(std::string("renderer not created: no window: ") + SDL_GetError());
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      return nullptr;
+    }
+    Uint32 flags = SDL_RENDERER_ACCELERATED | (settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    impl->sdl = SDL_CreateRenderer(impl->window, -1, flags);
+    if (!impl->sdl) {
+      Log::Warn(std::string("no accelerated renderer (") + SDL_GetError() + "), using the software one");
+      impl->sdl = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+    }
+  }
+  if (!impl->sdl) {
+    Log::Error(std::string("renderer not created: ") + SDL_GetError());
+    return nullptr;
+  }
+  if (!(IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) & IMG_INIT_PNG)) Log::Warn(std::string("SDL2_image: ") + IMG_GetError());
+  SDL_SetRenderDrawBlendMode(impl->sdl, SDL_BLENDMODE_NONE);
+  if (!impl->MakeAtlas()) {
+    Log::Error(std::string("renderer not created: atlas texture failed: ") + SDL_GetError());
+    return nullptr;
+  }
+  impl->text = std::make_unique<detail::TextCache>(impl->sdl, impl->font);
+  impl->UpdateLayout();
+  return std::unique_ptr<Renderer>(new Renderer(std::move(impl)));
+}
+
+void Renderer::Render() {
+  Impl& m = *impl;
+  // Offscreen frames nobody looks at are not drawn: headless runs stay cheap.
+  bool draw = !m.target || m.capturePending || m.settings.renderEveryFrame;
+  if (!draw) return;
+  if (m.window) m.UpdateLayout();
+  m.Build();
+  m.Submit(letterboxColor);
+  if (m.target) SDL_RenderFlush(m.sdl);  // the surface must hold the frame before anyone reads it
+  m.drewFrame = true;
+  if (m.capturePending) {
+    m.captureOk = m.Capture();
+    m.capturePending = false;
+  }
+  if (m.window) SDL_RenderPresent(m.sdl);
+  m.text->EndFrame();
+}
+
+void Renderer::RequestCapture(std::string path) {
+  impl->capturePath = std::move(path);
+  impl->capturePending = true;
+}
+bool Renderer::CapturePending() const { return impl->capturePending; }
+bool Renderer::LastCaptureSucceeded() const { return impl->captureOk; }
+int Renderer::DrawCallsLastFrame() const { return impl->drawCalls; }
+int Renderer::SpritesDrawnLastFrame() const { return impl->items; }
+int Renderer::VerticesLastFrame() const { return impl->vertices; }
+bool Renderer::ReadLastFrame(FrameImage& out) const {
+  SDL_Surface* s = impl->target ? impl->target : impl->lastCapture;
+  if (!s || !impl->drewFrame) return false;
+  // Scale the window capture down to logical pixels by nearest sampling.
+  out.width = Screen::kLogicalWidth;
+  out.height = Screen::kLogicalHeight;
+  out.pixels.resize(static_cast<size_t>(out.width) * out.height);
+  SDL_LockSurface(s);
+  for (int y = 0; y < out.height; ++y) {
+    int sy = std::min(s->h - 1, y * s->h / out.height);
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + sy * s->pitch);
+    for (int x = 0; x < out.width; ++x) {
+      uint32_t p = row[std::min(s->w - 1, x * s->w / out.width)];  // ARGB8888
+      out.pixels[static_cast<size_t>(y) * out.width + x] = {static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8),
+                                                            static_cast<uint8_t>(p), static_cast<uint8_t>(p >> 24)};
+    }
+  }
+  SDL_UnlockSurface(s);
+  return true;
+}
+
+bool Renderer::IsHeadless() const { return impl->target != nullptr; }
+
+void Renderer::HandleWindowEvent(const void* sdlEvent) {
+  const auto* e = static_cast<const SDL_Event*>(sdlEvent);
+  if (!e || !impl->window) return;
+  if (e->type == SDL_WINDOWEVENT &&
+      (e->window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e->window.event == SDL_WINDOWEVENT_RESIZED)) {
+    impl->UpdateLayout();
+  } else if (e->type == SDL_RENDER_TARGETS_RESET || e->type == SDL_RENDER_DEVICE_RESET) {
+    impl->DropDeviceTextures();
+  }
+}
+
+Vec2 Renderer::WindowToLogical(Vec2 p) const { return impl->window ? impl->windowFit.TargetToLogical(p) : p; }
+Vec2 Renderer::LogicalToWindow(Vec2 p) const { return impl->window ? impl->windowFit.LogicalToTarget(p) : p; }
+
+}  // namespace eng

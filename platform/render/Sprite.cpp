@@ -1,0 +1,140 @@
+// Sprite handles: atlas cells for generated shapes, decoded files for images.
+#include "platform/render/Sprite.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/render/detail/Atlas.h"
+#include "platform/render/detail/ImageLibrary.h"
+
+namespace eng {
+
+namespace detail {
+namespace {
+
+struct ImageEntry {
+  std::string path;
+  SDL_Surface* surface = nullptr;
+  bool tried = false;
+};
+
+struct Images {
+  std::mutex mutex;
+  std::vector<std::unique_ptr<ImageEntry>> entries;
+  ~Images() {
+    for (auto& e : entries)
+      if (e->surface) SDL_FreeSurface(e->surface);
+  }
+};
+
+Images& Lib() {
+  static Images images;
+  return images;
+}
+
+std::string Resolve(const std::string& path) {
+  std::filesystem::path p(path);
+  if (p.is_absolute()) return path;
+  return (std::filesystem::path(STICKDUEL_ASSET_DIR) / p).string();
+}
+
+}  // namespace
+
+int ImageLibrary::Intern(std::string_view assetPath) {
+  Images& lib = Lib();
+  std::lock_guard lock(lib.mutex);
+  for (size_t i = 0; i < lib.entries.size(); ++i)
+    if (lib.entries[i]->path == assetPath) return static_cast<int>(i);
+  lib.entries.push_back(std::make_unique<ImageEntry>());
+  lib.entries.back()->path = std::string(assetPath);
+  return static_cast<int>(lib.entries.size()) - 1;
+}
+
+std::string ImageLibrary::PathOf(int index) {
+  Images& lib = Lib();
+  std::lock_guard lock(lib.mutex);
+  return index >= 0 && index < static_cast<int>(lib.entries.size()) ? lib.entries[index]->path : std::string();
+}
+
+SDL_Surface* ImageLibrary::Surface(int index) {
+  Images& lib = Lib();
+  std::lock_guard lock(lib.mutex);
+  if (index < 0 || index >= static_cast<int>(lib.entries.size())) return nullptr;
+  ImageEntry& e = *lib.entries[index];
+  if (!e.tried) {
+    e.tried = true;
+    std::string full = Resolve(e.path);
+    SDL_Surface* loaded = IMG_Load(full.c_str());
+    if (!loaded) {
+      Log::Error("image '" + e.path + "' could not be loaded (" + full + "): " + IMG_GetError());
+    } else {
+      e.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+      SDL_FreeSurface(loaded);
+    }
+  }
+  return e.surface;
+}
+
+Vec2 ImageLibrary::Size(int index) {
+  SDL_Surface* s = Surface(index);
+  return s ? Vec2{static_cast<float>(s->w), static_cast<float>(s->h)} : Vec2{};
+}
+
+int ImageLibrary::Count() {
+  Images& lib = Lib();
+  std::lock_guard lock(lib.mutex);
+  return static_cast<int>(lib.entries.size());
+}
+
+}  // namespace detail
+
+Sprite Sprite::Generated(SpriteShape shape, bool outlined) {
+  Sprite s;
+  s.shape = shape;
+  s.outlined = outlined;
+  return s;
+}
+
+Sprite Sprite::Load(std::string_view assetPath) {
+  Sprite s;
+  if (!assetPath.empty()) s.image = detail::ImageLibrary::Intern(assetPath);
+  return s;
+}
+
+std::string Sprite::Path() const { return image >= 0 ? detail::ImageLibrary::PathOf(image) : std::string(); }
+
+SpriteFrame Sprite::Frame() const {
+  SpriteFrame f;
+  if (image >= 0) {
+    f.pixelSize = detail::ImageLibrary::Size(image);
+    f.texture = f.pixelSize.x > 0 ? texture_key::kImageBase + static_cast<TextureKey>(image) : texture_key::kNone;
+    return f;
+  }
+  if (shape == SpriteShape::None) return f;
+  detail::AtlasCell c = detail::CellOf(shape, outlined);
+  f.texture = texture_key::kAtlas;
+  f.uv0 = {static_cast<float>(c.x) / detail::kAtlasWidth, static_cast<float>(c.y) / detail::kAtlasHeight};
+  f.uv1 = {static_cast<float>(c.x + c.w) / detail::kAtlasWidth, static_cast<float>(c.y + c.h) / detail::kAtlasHeight};
+  f.pixelSize = {static_cast<float>(c.w), static_cast<float>(c.h)};
+  for (int i = 0; i < 4; ++i) f.border[i] = c.border[i];
+  return f;
+}
+
+SpriteFrame SolidFrame() {
+  // The middle of the solid square: filtering there can only ever see white.
+  detail::AtlasCell c = detail::CellOf(SpriteShape::Square, false);
+  SpriteFrame f;
+  f.texture = texture_key::kAtlas;
+  f.uv0 = {(c.x + 8.f) / detail::kAtlasWidth, (c.y + 8.f) / detail::kAtlasHeight};
+  f.uv1 = {(c.x + c.w - 8.f) / detail::kAtlasWidth, (c.y + c.h - 8.f) / detail::kAtlasHeight};
+  f.pixelSize = {static_cast<float>(c.w), static_cast<float>(c.h)};
+  return f;
+}
+
+}  // namespace eng

@@ -1,0 +1,23 @@
+// Image files used as sprites, interned by path and decoded once (private to the renderer).
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "platform/math/Vector.h"
+
+struct SDL_Surface;
+
+namespace eng::detail {
+
+class ImageLibrary {
+ public:
+  // The same path always gives the same index; nothing is read yet.
+  static int Intern(std::string_view assetPath);
+  static std::string PathOf(int index);
+  // Decodes on first call; nullptr (after one logged error) when the file is unusable.
+  static SDL_Surface* Surface(int index);
+  static Vec2 Size(int index);
+  static int Count();
+};
+
+}  // namespace eng::detail

@@ -1,0 +1,368 @@
+// Headless drawing checked on real pixels: a captured scene with Chinese labels, draw
+// order of the world and the UI, batching of many atlas sprites, masks, and drawables
+// destroyed during the frame.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/render/Font.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/ParticleEffect.h"
+#include "platform/render/TrailRenderer.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Palette.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/UIFilledSprite.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UIRoot.h"
+#include "platform/ui/UISprite.h"
+#include "platform/ui/UISpriteMask.h"
+
+namespace {
+using namespace eng;
+namespace fs = std::filesystem;
+
+bool Near(Color8 got, Color want, int tolerance = 12) {
+  Color8 w = Color8::From(want);
+  return std::abs(got.r - w.r) <= tolerance && std::abs(got.g - w.g) <= tolerance && std::abs(got.b - w.b) <= tolerance;
+}
+
+class RenderCaptureTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    RenderSettings s;
+    s.headless = true;
+    renderer = Renderer::Create(s);
+    ASSERT_NE(renderer, nullptr) << "headless renderer (is fonts-wqy-microhei installed?)";
+    world.AddSystem(renderer.get());
+    camera = world.CreateObject("Camera").Add<Camera>();
+    camera->GetTransform().SetPosition({0, 0, -10});
+    ui = &world.CreateObject("UIRoot");
+    ui->Add<UIRoot>();
+  }
+  void TearDown() override {
+    if (renderer) world.RemoveSystem(renderer.get());
+  }
+
+  // Draws one frame and reads it back.
+  FrameImage Frame(const std::string& path = "") {
+    renderer->RequestCapture(path);
+    world.RunFrame(1.f / 60, ++frames / 60.0);
+    FrameImage img;
+    EXPECT_TRUE(renderer->ReadLastFrame(img));
+    return img;
+  }
+  SpriteRenderer* Square(Vec3 pos, Color c, float size = 2) {
+    Object& o = world.CreateObject("Square");
+    o.GetTransform().SetPosition(pos);
+    return o.Add<SpriteRenderer>(Sprite::Generated(SpriteShape::Square), c, Vec2{size, size});
+  }
+  Object& UIChild(const char* name, Vec2 pos, Object* parent = nullptr) {
+    Object& o = world.CreateObject(name, &(parent ? parent : ui)->GetTransform());
+    o.GetTransform().SetLocalPosition({pos.x, pos.y, 0});
+    return o;
+  }
+  // World point -> pixel of the frame (top-left origin).
+  Color8 PixelAtWorld(const FrameImage& img, Vec2 w) {
+    Vec3 s = camera->WorldToScreen({w.x, w.y, 0});
+    return img.At(static_cast<int>(s.x), 719 - static_cast<int>(s.y));
+  }
+  int CountDifferent(const FrameImage& img, const Rect& windowRect, Color background) {
+    int n = 0;
+    for (int y = static_cast<int>(windowRect.y); y < static_cast<int>(windowRect.y + windowRect.h); ++y)
+      for (int x = static_cast<int>(windowRect.x); x < static_cast<int>(windowRect.x + windowRect.w); ++x)
+        if (x >= 0 && y >= 0 && x < img.width && y < img.height && !Near(img.At(x, y), background, 20)) ++n;
+    return n;
+  }
+
+  World world;
+  std::unique_ptr<Renderer> renderer;
+  Camera* camera = nullptr;
+  Object* ui = nullptr;
+  int frames = 0;
+};
+
+TEST_F(RenderCaptureTest, CapturedSceneShowsSpriteLabelsAndFill) {
+  Square({-6, 2, 0}, Palette::PlayerBlue, 1.5f);
+  Object& fighter = world.CreateObject("Fighter");
+  fighter.GetTransform().SetPosition({-3, -1, 0});
+  fighter.Add<SpriteRenderer>(Sprite::Generated(SpriteShape::Circle, true), Palette::EnemyRed, Vec2{2.5f, 2.5f});
+  Object& ground = world.CreateObject("Ground");
+  ground.GetTransform().SetPosition({0, -4.2f, 0});
+  ground.Add<SpriteRenderer>(Sprite::Generated(SpriteShape::Square), Palette::Ground, Vec2{20, 1.6f});
+
+  auto* panel = UIChild("Panel", {200, 120}).Add<UISprite>(Sprite::Generated(SpriteShape::RoundedBox, true), Palette::UIPanel);
+  panel->SetSize({560, 300});
+  auto* loading = UIChild("Loading", {200, 190}).Add<UILabel>("加载中... 50%", 44);
+  loading->SetOutlineWidth(3);
+  auto* start = UIChild("Start", {200, 90}).Add<UILabel>("开始!", 64);
+  start->color = Palette::AccentYellow;
+  start->SetOutlineWidth(5);
+  auto* barBack = UIChild("BarBack", {200, 10}).Add<UISprite>(Sprite::Generated(SpriteShape::Capsule), Palette::Outline);
+  barBack->SetSize({420, 36});
+  auto* bar = UIChild("Bar", {200, 10}).Add<UIFilledSprite>(Sprite::Generated(SpriteShape::Square), Palette::HealthGreen);
+  bar->SetSize({400, 24});
+  bar->depth = 1;
+  bar->SetFillAmount(0.5f);
+
+  // A rope, a spark burst and a trail drawn behind a moving bullet.
+  auto* rope = world.CreateObject("Rope").Add<LineRenderer>();
+  const Vec3 ropePoints[] = {{-8, 4.5f, 0}, {-6.5f, 3.6f, 0}, {-5, 3.3f, 0}, {-3.5f, 3.6f, 0}, {-2, 4.5f, 0}};
+  rope->SetPositions(ropePoints);
+  rope->SetWidth(0.12f);
+  rope->SetColor(Palette::Outline);
+  auto* sparks = world.CreateObject("Sparks").Add<ParticleEffect>();
+  sparks->GetTransform().SetPosition({3, -2.5f, 0});
+  sparks->startColor = {Palette::AccentYellow, Palette::EnemyOrange};
+  sparks->startSpeed = {0, 0};
+  sparks->radius = 1.2f;
+  sparks->Emit(40);
+  Object& bullet = world.CreateObject("Bullet");
+  bullet.Add<SpriteRenderer>(Sprite::Generated(SpriteShape::Circle), Palette::AccentYellow, Vec2{0.35f, 0.35f});
+  auto* trail = world.CreateObject("Trail", &bullet.GetTransform()).Add<TrailRenderer>();
+  trail->startColor = Palette::AccentYellow;
+  trail->endColor = Palette::EnemyOrange.WithAlpha(0);
+  trail->widthMultiplier = 0.3f;
+  for (int i = 0; i < 12; ++i) {
+    bullet.GetTransform().SetPosition({-1 + i * 0.4f, -2 + std::sin(i * 0.5f) * 0.5f, 0});
+    world.RunFrame(1.f / 60, ++frames / 60.0);
+  }
+
+  fs::path dir = fs::temp_directory_path() / "stickduel-render-test";
+  fs::remove_all(dir);
+  FrameImage img = Frame((dir / "scene.png").string());
+  ASSERT_TRUE(renderer->LastCaptureSucceeded());
+  ASSERT_TRUE(fs::exists(dir / "scene.png"));
+  EXPECT_GT(fs::file_size(dir / "scene.png"), 2000u);
+
+  // Not blank: the fighter is red at its centre, the blue square blue, the sky elsewhere.
+  EXPECT_TRUE(Near(PixelAtWorld(img, {-3, -1}), Palette::EnemyRed));
+  EXPECT_TRUE(Near(PixelAtWorld(img, {-6, 2}), Palette::PlayerBlue));
+  EXPECT_TRUE(Near(PixelAtWorld(img, {7, -2.5f}), Palette::Sky));
+  EXPECT_TRUE(Near(PixelAtWorld(img, {-5, 3.3f}), Palette::Outline));  // the rope's low point
+  EXPECT_FALSE(Near(PixelAtWorld(img, {2.6f, -2 + std::sin(4.5f) * 0.5f}), Palette::Sky, 4));  // where the bullet was
+  // The Chinese labels put glyph pixels inside their rects (they sit on the panel).
+  Color panelColour = Color::Lerp(Palette::Sky, Palette::UIPanel.WithAlpha(1), Palette::UIPanel.a);
+  EXPECT_GT(CountDifferent(img, loading->WindowRect(), panelColour), 300);
+  EXPECT_GT(CountDifferent(img, start->WindowRect(), panelColour), 300);
+  EXPECT_GT(start->WindowRect().w, 64);  // several glyphs wide, outline included
+  // The bar is filled on its left half only.
+  Rect br = bar->WindowRect();
+  EXPECT_TRUE(Near(img.At(static_cast<int>(br.x + br.w * 0.25f), static_cast<int>(br.y + br.h / 2)), Palette::HealthGreen));
+  EXPECT_FALSE(Near(img.At(static_cast<int>(br.x + br.w * 0.75f), static_cast<int>(br.y + br.h / 2)), Palette::HealthGreen));
+
+  // JPEG by extension.
+  Frame((dir / "scene.jpg").string());
+  EXPECT_TRUE(renderer->LastCaptureSucceeded());
+  EXPECT_GT(fs::file_size(dir / "scene.jpg"), 2000u);
+  if (const char* keep = std::getenv("STICKDUEL_KEEP_CAPTURES"); keep && *keep)
+    fs::copy_file(dir / "scene.png", fs::path(keep) / "render-scene.png", fs::copy_options::overwrite_existing);
+}
+
+TEST_F(RenderCaptureTest, HeadlessDrawsOnlyWhenAsked) {
+  Square({0, 0, 0}, Palette::EnemyRed);
+  world.RunFrame(1.f / 60, 0);
+  FrameImage img;
+  EXPECT_FALSE(renderer->ReadLastFrame(img));
+  EXPECT_EQ(renderer->DrawCallsLastFrame(), 0);
+  Frame();
+  EXPECT_GE(renderer->DrawCallsLastFrame(), 1);
+  EXPECT_FALSE(renderer->CapturePending());
+}
+
+TEST_F(RenderCaptureTest, HigherSortKeyDrawsOnTop) {
+  struct Side {
+    int layer, order;
+    float z;
+  };
+  struct Case {
+    const char* name;
+    Side first, second;  // created in this order
+    bool secondOnTop;
+  };
+  const Case cases[] = {
+      {"higher order in layer", {0, 1, 0}, {0, 0, 0}, false},
+      {"higher order, created later", {0, 0, 0}, {0, 1, 0}, true},
+      {"layer beats order", {1, -5, 0}, {0, 9, 0}, false},
+      {"nearer z on top", {0, 0, -1}, {0, 0, 1}, false},
+      {"ties: later created on top", {0, 0, 0}, {0, 0, 0}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SpriteRenderer* a = Square({0, 0, c.first.z}, Palette::EnemyRed);
+    SpriteRenderer* b = Square({0, 0, c.second.z}, Palette::PlayerBlue);
+    a->sortingLayer = c.first.layer;
+    a->orderInLayer = c.first.order;
+    b->sortingLayer = c.second.layer;
+    b->orderInLayer = c.second.order;
+    FrameImage img = Frame();
+    EXPECT_TRUE(Near(PixelAtWorld(img, {0, 0}), c.secondOnTop ? Palette::PlayerBlue : Palette::EnemyRed));
+    world.Destroy(a->GetObject());
+    world.Destroy(b->GetObject());
+  }
+}
+
+TEST_F(RenderCaptureTest, FlipsAndTurnsAboutYMirrorAboutThePivot) {
+  struct Case {
+    const char* name;
+    bool flipX;
+    float yawDegrees, rollDegrees;
+    bool onRight, onLeft, onTop;
+  };
+  const Case cases[] = {
+      {"plain: right of the pivot", false, 0, 0, true, false, false},
+      {"flipX mirrors to the left", true, 0, 0, false, true, false},
+      {"half turn about y mirrors too", false, 180, 0, false, true, false},
+      {"flip and half turn cancel", true, 180, 0, true, false, false},
+      {"quarter turn about y flattens it away", false, 90, 0, false, false, false},
+      {"a 2D turn points it up", false, 0, 90, false, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SpriteRenderer* s = Square({0, 0, 0}, Palette::EnemyRed);
+    s->pivot = {0, 0.5f};  // the picture hangs to the right of its node
+    s->flipX = c.flipX;
+    s->GetTransform().SetEulerAngles({0, c.yawDegrees, c.rollDegrees});
+    FrameImage img = Frame();
+    EXPECT_EQ(Near(PixelAtWorld(img, {1.5f, 0}), Palette::EnemyRed), c.onRight);
+    EXPECT_EQ(Near(PixelAtWorld(img, {-1.5f, 0}), Palette::EnemyRed), c.onLeft);
+    EXPECT_EQ(Near(PixelAtWorld(img, {0, 1.5f}), Palette::EnemyRed), c.onTop);
+    world.Destroy(s->GetObject());
+  }
+}
+
+TEST_F(RenderCaptureTest, UIDrawsOverTheWorldByDepthThenHierarchy) {
+  SpriteRenderer* s = Square({0, 0, 0}, Palette::EnemyRed);
+  s->sortingLayer = 1000;
+  auto* first = UIChild("First", {0, 0}).Add<UISprite>(Sprite::Generated(SpriteShape::Square), Palette::PlayerBlue);
+  auto* second = UIChild("Second", {0, 0}).Add<UISprite>(Sprite::Generated(SpriteShape::Square), Palette::AccentYellow);
+  EXPECT_TRUE(Near(Frame().At(640, 360), Palette::AccentYellow));  // later sibling on top
+  first->depth = 1;
+  EXPECT_TRUE(Near(Frame().At(640, 360), Palette::PlayerBlue));
+  first->alpha = 0;
+  EXPECT_TRUE(Near(Frame().At(640, 360), Palette::AccentYellow));
+  second->alpha = 0;
+  EXPECT_TRUE(Near(Frame().At(640, 360), Palette::EnemyRed));
+}
+
+TEST_F(RenderCaptureTest, MaskClipsDescendantsToItsRect) {
+  Object& maskObj = UIChild("Mask", {0, 0});
+  auto* mask = maskObj.Add<UISpriteMask>();
+  mask->SetSize({100, 100});
+  auto* content = UIChild("Content", {0, 0}, &maskObj).Add<UISprite>(Sprite::Generated(SpriteShape::Square), Palette::PlayerBlue);
+  content->SetSize({400, 400});
+  auto* sibling = UIChild("Sibling", {0, -150}).Add<UISprite>(Sprite::Generated(SpriteShape::Square), Palette::EnemyRed);
+  sibling->SetSize({40, 40});
+  FrameImage img = Frame();
+  EXPECT_TRUE(Near(img.At(640, 360), Palette::PlayerBlue));
+  EXPECT_TRUE(Near(img.At(640 + 45, 360 - 45), Palette::PlayerBlue));
+  EXPECT_TRUE(Near(img.At(640 + 60, 360), Palette::Sky));   // content outside the mask is cut
+  EXPECT_TRUE(Near(img.At(640, 360 + 150), Palette::EnemyRed));  // not a descendant: not clipped
+}
+
+TEST_F(RenderCaptureTest, ThousandAtlasSpritesBatchIntoAFewCalls) {
+  const SpriteShape shapes[] = {SpriteShape::Circle, SpriteShape::RoundedBox, SpriteShape::Capsule, SpriteShape::Triangle};
+  for (int i = 0; i < 1000; ++i) {
+    Object& o = world.CreateObject("S");
+    o.GetTransform().SetPosition({-8 + (i % 40) * 0.4f, -4 + (i / 40) * 0.32f, static_cast<float>(i % 7)});
+    auto* s = o.Add<SpriteRenderer>(Sprite::Generated(shapes[i % 4], i % 3 == 0), Palette::EnemyOrange, Vec2{0.3f, 0.3f});
+    s->orderInLayer = i % 5;
+    s->sortingLayer = i % 2;
+  }
+  UIChild("Label", {0, 300}).Add<UILabel>("分数 1000", 40);
+  const char* keep = std::getenv("STICKDUEL_KEEP_CAPTURES");
+  Frame(keep && *keep ? (fs::path(keep) / "render-batch.png").string() : "");
+  EXPECT_EQ(renderer->SpritesDrawnLastFrame(), 1001);
+  EXPECT_LE(renderer->DrawCallsLastFrame(), 3);  // world atlas run, the label, at most one more
+}
+
+// Destroys the victim's object from inside the frame, before drawing.
+class Saboteur : public Component {
+ public:
+  Object* victim = nullptr;
+  void LateUpdate() override {
+    if (victim) GetWorld().Destroy(*victim);
+    victim = nullptr;
+  }
+};
+
+TEST_F(RenderCaptureTest, DrawableDestroyedDuringTheFrameIsNotDrawn) {
+  SpriteRenderer* s = Square({0, 0, 0}, Palette::EnemyRed);
+  world.CreateObject("Saboteur").Add<Saboteur>()->victim = &s->GetObject();
+  FrameImage img = Frame();
+  EXPECT_TRUE(Near(PixelAtWorld(img, {0, 0}), Palette::Sky));
+  EXPECT_EQ(renderer->SpritesDrawnLastFrame(), 0);
+  // Deactivation hides too, and reactivation brings it back.
+  SpriteRenderer* t = Square({0, 0, 0}, Palette::PlayerBlue);
+  t->GetObject().SetActive(false);
+  EXPECT_TRUE(Near(PixelAtWorld(Frame(), {0, 0}), Palette::Sky));
+  t->GetObject().SetActive(true);
+  EXPECT_TRUE(Near(PixelAtWorld(Frame(), {0, 0}), Palette::PlayerBlue));
+}
+
+TEST(RenderWindowTest, WindowLetterboxesTheViewAndMapsInput) {
+  World world;
+  RenderSettings s;
+  s.windowWidth = 1920;
+  s.windowHeight = 1200;  // 16:10: 60-pixel bars above and below at scale 1.5
+  s.vsync = false;
+  auto renderer = Renderer::Create(s);
+  if (!renderer) GTEST_SKIP() << "no video driver for a window here";
+  world.AddSystem(renderer.get());
+  world.CreateObject("Camera").Add<Camera>()->backgroundColor = Palette::SkyDeep;
+  Object& o = world.CreateObject("Square");
+  o.Add<SpriteRenderer>(Sprite::Generated(SpriteShape::Square), Palette::EnemyRed);
+  renderer->RequestCapture("");
+  world.RunFrame(1.f / 60, 0);
+  FrameImage img;
+  ASSERT_TRUE(renderer->ReadLastFrame(img));
+  EXPECT_TRUE(Near(img.At(640, 360), Palette::EnemyRed));
+  EXPECT_TRUE(Near(img.At(5, 5), Palette::SkyDeep));  // the capture is the view, not the bars
+  Vec2 top = renderer->WindowToLogical({960, 60});
+  EXPECT_NEAR(top.x, 640, 1e-3f);
+  EXPECT_NEAR(top.y, 0, 1e-3f);
+  Vec2 back = renderer->LogicalToWindow({1280, 720});
+  EXPECT_NEAR(back.x, 1920, 1e-2f);
+  EXPECT_NEAR(back.y, 1140, 1e-2f);
+  world.RemoveSystem(renderer.get());
+}
+
+TEST(RenderFontTest, MissingFontFailsWithThePackageName) {
+  std::string logged;
+  Log::SetSink([&](std::string_view level, std::string_view line) {
+    if (level == "error") logged += line;
+  });
+  EXPECT_EQ(Font::Open("/nonexistent/stickduel-no-font.ttc"), nullptr);
+  Log::SetSink({});
+  EXPECT_NE(logged.find("fonts-wqy-microhei"), std::string::npos) << logged;
+}
+
+TEST(RenderFontTest, LabelsMeasureLinesAndOutline) {
+  Font* font = Font::Default();
+  ASSERT_NE(font, nullptr);
+  Vec2 one = font->Measure("开始!", 40);
+  Vec2 two = font->Measure("开始!\n加载中... 50%", 40);
+  Vec2 rim = font->Measure("开始!", 40, 3);
+  EXPECT_GT(one.x, 80);  // three glyphs, two of them full-width
+  EXPECT_GT(two.x, one.x);
+  EXPECT_NEAR(two.y - one.y, font->LineHeight(40), 1);
+  EXPECT_EQ(rim, one + Vec2(6, 6));
+  EXPECT_EQ(font->Measure("", 40), Vec2());
+
+  World world;
+  UILabel* label = world.CreateObject("L").Add<UILabel>("开始!", 40);
+  EXPECT_EQ(label->Size(), one);  // resizes to fit by default
+  label->SetOverflow(UILabel::Overflow::ShrinkContent);
+  label->SetSize({20, 20});
+  label->SetText("加载中... 50%");
+  EXPECT_EQ(label->Size(), Vec2(20, 20));
+  EXPECT_GT(label->TextSize().x, 20);
+}
+
+}  // namespace
