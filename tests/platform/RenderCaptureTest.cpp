@@ -251,6 +251,19 @@ TEST_F(RenderCaptureTest, UIDrawsOverTheWorldByDepthThenHierarchy) {
   EXPECT_TRUE(Near(Frame().At(640, 360), Palette::EnemyRed));
 }
 
+TEST_F(RenderCaptureTest, FullScreenBackdropsFillTheWholeFrame) {
+  // Loading screens and dimming masks are one quad the size of the screen (or larger); the
+  // software rasteriser used for captures once drew them as gradients or not at all.
+  for (Vec2 size : {Vec2{1280, 720}, Vec2{1300, 740}, Vec2{2600, 1500}}) {
+    auto* back = UIChild("Backdrop", {0, 0}).Add<UISprite>(Sprite::Generated(SpriteShape::Square), Palette::EnemyRed);
+    back->SetSize(size);
+    FrameImage img = Frame();
+    for (auto [x, y] : {std::pair{2, 2}, {640, 360}, {1277, 717}, {2, 717}, {1277, 2}})
+      EXPECT_TRUE(Near(img.At(x, y), Palette::EnemyRed)) << size.x << "x" << size.y << " at " << x << "," << y;
+    world.Destroy(back->GetObject());
+  }
+}
+
 TEST_F(RenderCaptureTest, MaskClipsDescendantsToItsRect) {
   Object& maskObj = UIChild("Mask", {0, 0});
   auto* mask = maskObj.Add<UISpriteMask>();
