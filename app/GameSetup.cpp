@@ -1,7 +1,15 @@
 // The scenes of the game, the templates they copy, and where a run starts.
 #include "app/GameSetup.h"
 
+#include "app/GameScene.h"
 #include "app/PersistentUi.h"
+#include "fighter/DeathEffect.h"
+#include "fighter/FighterTemplates.h"
+#include "match/MapData.h"
+#include "menus/PanelContinue.h"
+#include "menus/PanelEndGame.h"
+#include "menus/PanelSelectCard.h"
+#include "progression/Catalogue.h"
 #include "app/sandbox/SandboxScene.h"
 #include "menus/PanelCharacter.h"
 #include "menus/PanelMenu.h"
@@ -32,12 +40,23 @@ void BuildMenu(eng::World& world) {
 
 }  // namespace
 
-void RegisterGame() {
+std::string RegisterGame() {
+  // Authored data is checked here, before anything runs: a fault names its file and field.
+  if (auto catalogue = Catalogue::Load(Catalogue::AssetDir()); !catalogue.Ok()) return catalogue.error;
+  if (auto maps = MapData::Load(Catalogue::AssetDir() + "/maps/maps.json"); !maps.Ok()) return maps.error;
+  if (!FighterTemplates::Register()) return "the fighter data could not be loaded (see the log line above)";
+  MapData::RegisterTemplates();
+  DeathEffect::RegisterTemplates();
   eng::Templates::Register("PanelMenu", PanelMenu::Build);
+  eng::Templates::Register("PanelSelectCard", PanelSelectCard::Build);
+  eng::Templates::Register("PanelEndgame", PanelEndGame::Build);
+  eng::Templates::Register("PanelContinue", PanelContinue::Build);
   eng::Templates::Register("PanelCharacter", PanelCharacter::Build);
   eng::Scenes::Register("startup", BuildStartup);
   eng::Scenes::Register("menu", BuildMenu);
+  eng::Scenes::Register("game", BuildGameScene);
   eng::Scenes::Register("sandbox", sandbox::BuildSandbox);
+  return {};
 }
 
 }  // namespace game

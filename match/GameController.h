@@ -62,6 +62,9 @@ class GameController : public SingletonBehavior<GameController> {
   static float AIDamageMultiplier();
   static float AIDamageMultiplierFor(int totalRound);
 
+  // The on-screen movement controls, when the scene has them.
+  static MovementController* GetMovementController();
+  static void ShowMovementControls(bool show);
   PlayerManager* GetPlayerManager() const;
   MapController* GetMapController() const;
 

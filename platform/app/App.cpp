@@ -102,7 +102,12 @@ bool ReadFile(const std::string& path, std::string& out) {
 }  // namespace
 
 int RunApp(int argc, char** argv, const AppConfig& config) {
-  if (config.registerGame) config.registerGame();
+  if (config.registerGame) {
+    if (std::string fault = config.registerGame(); !fault.empty()) {
+      std::fprintf(stderr, "%s: %s\n", config.program.c_str(), fault.c_str());
+      return 1;
+    }
+  }
   std::vector<std::string> args(argv + 1, argv + argc);
   ParseResult parsed = ParseCommandLine(args, Scenes::Names());
   if (!parsed.error.empty()) {

@@ -12,8 +12,9 @@ struct AppConfig {
   std::string program = "stickduel";
   std::string organisation = "StickDuelStudio";  // names the player's data folder
   std::string startScene = "startup";
-  // Registers scenes and templates; runs before the command line is checked.
-  std::function<void()> registerGame;
+  // Registers scenes and templates; runs before the command line is checked. A non-empty
+  // result is a fault in the game's data: the run stops with it (exit 1).
+  std::function<std::string()> registerGame;
   // Opens the first scene (default: World::LoadScene). The game hooks this to start "game"
   // as if the loading screen had just arrived there.
   std::function<void(World&, const std::string& scene)> openScene;

@@ -1,0 +1,85 @@
+// Layout of the game scene.
+#include "app/GameScene.h"
+
+#include "app/PersistentUi.h"
+#include "match/GameController.h"
+#include "match/GameTimer.h"
+#include "match/MapController.h"
+#include "match/MapData.h"
+#include "match/PlayerAssigner.h"
+#include "match/PlayerManager.h"
+#include "match/TimeHandler.h"
+#include "menus/UiController.h"
+#include "menus/UiFactory.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Palette.h"
+#include "platform/ui/TweenScale.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIFilledSprite.h"
+#include "platform/ui/UILabel.h"
+
+namespace game {
+
+void BuildGameScene(eng::World& world) {
+  eng::Object& cam = world.CreateObject("Main Camera");
+  cam.GetTransform().SetPosition({0, 0, -10});
+  auto* camera = cam.Add<eng::Camera>();
+  camera->orthographicSize = 5;
+  camera->backgroundColor = eng::Palette::Sky;
+  EnsurePersistentUi(world, false);
+
+  eng::Object& match = world.CreateObject("GameController");
+  match.Add<TimeHandler>();
+  match.Add<GameTimer>();
+  auto* roster = match.Add<PlayerManager>();
+  roster->canSeePlayerMask = 1u << MapData::Shared().groundLayer;
+  match.Add<PlayerAssigner>();
+  auto* maps = match.Add<MapController>();
+  for (const MapDefinition& def : MapData::Shared().maps) maps->mapTemplates.push_back(def.name);
+  auto* gc = match.Add<GameController>();
+  auto* counter = world.CreateObject("CounterAudio", &match.GetTransform()).Add<eng::AudioSource>();
+  gc->counterAudio = counter;
+  gc->countClip = eng::Assets("sounds/countdown");
+  gc->fightClip = eng::Assets("sounds/fight");
+  auto* music = world.CreateObject("InGameMusic", &match.GetTransform()).Add<eng::AudioSource>();
+  music->clip = eng::Assets("sounds/music");
+  music->loop = true;
+  music->volume = 0.5f;
+  music->playOnAwake = true;
+  gc->inGameMusic = music;
+
+  eng::Object& hud = UiFactory::Root(world, "GameUI");
+  gc->levelText = &UiFactory::Label(hud, "LevelText", "", {0, 318}, 36, 40);
+  gc->levelFill = &UiFactory::Bar(hud, "LevelBar", {0, 282}, {300, 14}, eng::Palette::AccentYellow, 40);
+  eng::UILabel& count = UiFactory::Label(hud, "CountDown", "", {0, 60}, 150, 60);
+  count.color = eng::Palette::AccentYellow;
+  count.SetOutlineWidth(8);
+  auto* pop = count.GetObject().Add<eng::TweenScale>();
+  pop->from = {1.8f, 1.8f, 1};
+  pop->to = {1, 1, 1};
+  pop->duration = 0.3f;
+  pop->SetEnabled(false);
+  count.GetObject().SetActive(false);
+  gc->countDownText = &count;
+  eng::UILabel& taunt = UiFactory::Label(hud, "EndRoundText", "", {0, 120}, 110, 60);
+  taunt.SetOutlineWidth(7);
+  taunt.GetObject().SetActive(false);
+  gc->endRoundText = &taunt;
+  eng::UIButton& back = UiFactory::Button(hud, "BackButton", "II", {-580, 310}, {80, 70}, eng::Palette::UITextDim, 45);
+  back.onClick.Add([gc] { gc->OnBackButton(); }, gc);
+  world.Instantiate("MovementControls", &hud.GetTransform());
+}
+
+void OpenScene(eng::World& world, const std::string& scene) {
+  world.LoadScene(scene);
+  if (scene == "game") {
+    if (MapController* mc = MapController::Find()) mc->FirstTimeShowMap();
+  } else if (scene == "menu") {
+    if (UiController* ui = UiController::Find()) ui->GetPanel(UiController::PanelName::PanelMenu);
+  }
+}
+
+}  // namespace game

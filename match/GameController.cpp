@@ -1,0 +1,253 @@
+// The match controller's sequences: countdown, between rounds, end of match.
+#include "match/GameController.h"
+
+#include "feel/Sound.h"
+#include "ai/PlayerAI.h"
+#include "fighter/MovementController.h"
+#include "platform/core/World.h"
+#include "match/GameUtils.h"
+#include "match/MapController.h"
+#include "match/MapTweener.h"
+#include "match/Player.h"
+#include "match/PlayerManager.h"
+#include "match/TimeHandler.h"
+#include "menus/CoinUi.h"
+#include "menus/PanelEndGame.h"
+#include "menus/UiController.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Rng.h"
+#include "platform/ui/Tween.h"
+#include "platform/ui/UIFilledSprite.h"
+#include "platform/ui/UILabel.h"
+#include "progression/DailyMission.h"
+#include "progression/GameData.h"
+#include "services/GameEventTrackerProRMK.h"
+
+namespace game {
+namespace {
+constexpr int kWinMatchMission = 2;
+constexpr int kWinRoundMission = 3;
+}  // namespace
+
+int GameController::TotalRoundFor(int m) {
+  if (m <= 1) return 1;
+  if (m <= 4) return 2;
+  if (m <= 8) return 3;
+  if (m <= 13) return 4;
+  if (m <= 21) return 5;
+  if (m <= 34) return 6;
+  if (m <= 55) return 7;
+  if (m <= 89) return 8;
+  return 10;
+}
+
+int GameController::TotalRound() { return TotalRoundFor(GameData::MatchLevel()); }
+
+float GameController::AIDamageMultiplierFor(int totalRound) {
+  switch (totalRound) {
+    case 1: return 0.7f;
+    case 2: return 0.8f;
+    case 3: return 0.9f;
+    case 4: case 5: case 6: return 1.0f;
+    case 7: return 1.05f;
+    case 8: return 1.1f;
+    default: return 1.2f;
+  }
+}
+
+float GameController::AIDamageMultiplier() { return AIDamageMultiplierFor(TotalRound()); }
+
+int GameController::PlayerKillCount() { return GameData::ReadInt("KillCount", 0); }
+void GameController::SetPlayerKillCount(int value) { GameData::WriteInt("KillCount", value); }
+
+MovementController* GameController::GetMovementController() {
+  return eng::World::HasCurrent() ? eng::World::Current().FindObjectOfType<MovementController>() : nullptr;
+}
+
+void GameController::ShowMovementControls(bool show) {
+  if (MovementController* mc = GetMovementController(); mc && mc->movementGo) mc->movementGo->SetActive(show);
+}
+
+PlayerManager* GameController::GetPlayerManager() const { return PlayerManager::Instance(); }
+MapController* GameController::GetMapController() const { return MapController::Find(); }
+
+void GameController::Awake() {
+  // Replaces the singleton helper's duplicate check: the controller never removes itself.
+  gamePaused = true;
+  startGame = true;
+  GameUtils::CalculateScreenSizeInUnits();
+  screenSize = {GameUtils::screenSize.x, GameUtils::screenSize.y, 0};
+  GameData::SetRoundLevel(1);
+  SetPlayerKillCount(0);
+  cardImageList.clear();
+}
+
+void GameController::Start() {
+  if (CoinUi* coins = CoinUi::Find()) coins->ShowCurrency(false);
+  GameData::SetCanWatchRevive(true);
+  SetAudio();
+  musicSubscription = GameData::onMusicChanged.Add([this] { SetAudio(); }, this);
+  SetLevelInfo();
+}
+
+void GameController::OnDestroy() { GameData::onMusicChanged.Remove(musicSubscription); }
+
+void GameController::Update() {
+  scanDelay -= TimeHandler::deltaTime;
+  if (scanDelay <= 0) {
+    scanDelay = 0.2f;
+    // The path graph the AI queries is rescanned here once the AI module provides one.
+  }
+}
+
+void GameController::SetAudio() {
+  if (eng::AudioSource* music = inGameMusic.Get()) music->SetMute(!GameData::Music());
+}
+
+void GameController::SetLevelInfo() {
+  if (eng::UILabel* label = levelText.Get()) label->SetText("阶段 " + std::to_string(GameData::MatchLevel()));
+  if (eng::UIFilledSprite* fill = levelFill.Get())
+    fill->SetFillAmount(static_cast<float>(GameData::RoundLevel() - 1) / static_cast<float>(TotalRound()));
+}
+
+void GameController::PlayCounter(const eng::ClipRef& clip) {
+  if (eng::AudioSource* a = counterAudio.Get(); a && clip) a->PlayOneShot(clip);
+}
+
+void GameController::Count(const std::string& text) {
+  eng::UILabel* label = countDownText.Get();
+  if (!label) return;
+  label->SetText(text);
+  if (auto* tween = label->GetObject().Get<eng::Tween>()) {
+    tween->ResetToBeginning();
+    tween->PlayForward();
+  }
+}
+
+void GameController::StartRound() {
+  startGame = false;
+  StartTask(RoundStartSequence());
+}
+
+eng::Task GameController::RoundStartSequence() {
+  if (eng::UILabel* label = countDownText.Get()) label->GetObject().SetActive(true);
+  PlayCounter(countClip);
+  Count("3");
+  co_await eng::Seconds{0.5f};
+  PlayCounter(countClip);
+  Count("2");
+  co_await eng::Seconds{0.5f};
+  PlayCounter(countClip);
+  Count("1");
+  // Every gun's magazine is refilled here once guns carry one.
+  co_await eng::Seconds{0.5f};
+  PlayCounter(fightClip);
+  Count("开始!");
+  co_await eng::Seconds{0.5f};
+  if (eng::UILabel* label = countDownText.Get()) label->GetObject().SetActive(false);
+  gamePaused = false;
+  ShowMovementControls(true);
+  if (PlayerManager* pm = GetPlayerManager()) {
+    const int n = static_cast<int>(pm->players.size());
+    for (int i = 0; i < n; ++i) {
+      pm->SetPlayersPlaying(true, i);
+      pm->SetPlayersSimulated(true, i);
+      pm->SetPlayersKinematic(false, i);
+    }
+    pm->SetPlayerRealTargetBasedOnStage(GameData::MatchLevel());
+    pm->EnablePlayersCollider(true);
+    pm->SetPlayerCanTakeDamage(true);
+  }
+  Invoke([this] { EnableAIPlayer(); }, 0.5f);
+}
+
+void GameController::EnableAIPlayer() {
+  if (PlayerManager* pm = GetPlayerManager()) {
+    for (Player* p : pm->Live()) {
+      if (p->playerID == 0) continue;
+      if (auto* ai = p->GetObject().Get<PlayerAI>()) ai->enableMovement = true;
+    }
+  }
+}
+
+void GameController::NextRound() {
+  // The match's first outcome wins: a loss waiting on the revive offer, or a decided match.
+  if (matchOver || lossPending) return;
+  GameData::SetRoundLevel(GameData::RoundLevel() + 1);
+  SetLevelInfo();
+  if (PlayerManager* pm = GetPlayerManager()) {
+    pm->SetPlayersCollider(false);
+    pm->SetPlayerCanTakeDamage(false);
+  }
+  const int total = TotalRound();
+  if (total >= GameData::RoundLevel()) {
+    StartTask(BetweenRoundsSequence());
+    return;
+  }
+  matchOver = true;
+  StartTask(EndSequence(true, 3));
+  DailyMission::AddProgress(kWinMatchMission, 1);
+  GameData::SetMatchLevel(GameData::MatchLevel() + 1);
+}
+
+eng::Task GameController::BetweenRoundsSequence() {
+  DailyMission::AddProgress(kWinRoundMission, 1);
+  if (eng::UILabel* label = endRoundText.Get()) {
+    label->SetText(winTextList[eng::Rng::Global().Range(0, static_cast<int>(winTextList.size()))]);
+    label->GetObject().SetActive(true);
+  }
+  co_await eng::Seconds{2};
+  gamePaused = true;
+  if (eng::UILabel* label = endRoundText.Get()) label->GetObject().SetActive(false);
+  if (MapController* mc = GetMapController()) {
+    if (MapTweener* tweener = mc->CurrentMapTweener()) tweener->HideMap();
+  }
+  GameEventTrackerProRMK::OnPlayerCompleteRound();
+}
+
+void GameController::EndGame(bool win, float timeShowEndPanel) {
+  // One outcome per match: once decided, a later win or loss (say the human dying in the
+  // frame the last computer fighter died) changes nothing.
+  if (matchOver) return;
+  if (!win && GameData::CanWatchRevive()) {
+    lossPending = true;
+  } else {
+    matchOver = true;
+    lossPending = false;
+  }
+  StartTask(EndSequence(win, timeShowEndPanel));
+}
+
+void GameController::OnPlayerRevived() { lossPending = false; }
+
+eng::Task GameController::EndSequence(bool win, float timeShowEndPanel) {
+  if (!GameData::CanWatchRevive() || win) {
+    if (eng::UILabel* label = endRoundText.Get()) {
+      const auto& list = win ? std::vector<std::string>(winTextList.begin(), winTextList.end())
+                             : std::vector<std::string>(loseTextList.begin(), loseTextList.end());
+      label->SetText(list[eng::Rng::Global().Range(0, static_cast<int>(list.size()))]);
+      label->GetObject().SetActive(true);
+    }
+    co_await eng::Seconds{timeShowEndPanel};
+  } else {
+    const float wait = TimeHandler::Instance() ? TimeHandler::Instance()->gameOverTime : 1.f;
+    co_await eng::Seconds{wait};
+    if (UiController* ui = UiController::Instance()) ui->GetPanel(UiController::PanelName::PanelContinue);
+    co_return;
+  }
+  if (eng::UILabel* label = endRoundText.Get()) label->GetObject().SetActive(false);
+  if (CoinUi* coins = CoinUi::Find()) coins->ShowCurrency(true);
+  GameEventTrackerProRMK::OnPlayerCompleteMatch();
+  if (UiController* ui = UiController::Instance()) {
+    if (eng::Object* panel = ui->GetPanel(UiController::PanelName::PanelEndgame)) {
+      if (auto* end = panel->Get<PanelEndGame>()) end->win = win;
+    }
+  }
+}
+
+void GameController::OnBackButton() {
+  Sound::Play(Sound::SoundData::ButtonClick);
+  if (UiController* ui = UiController::Instance()) ui->GetPanel(UiController::PanelName::PanelPause);
+}
+
+}  // namespace game

@@ -1,0 +1,97 @@
+// Map rotation.
+#include "match/MapController.h"
+
+#include "fighter/CharacterSkinHandler.h"
+#include "fighter/HealthHandler.h"
+#include "ai/PlayerAI.h"
+#include "match/GameController.h"
+#include "match/MapTweener.h"
+#include "match/Player.h"
+#include "match/PlayerAssigner.h"
+#include "match/PlayerManager.h"
+#include "match/SpawnPoint.h"
+#include "menus/UiController.h"
+#include "platform/core/Rng.h"
+#include "platform/core/World.h"
+#include "platform/render/ParticleEffect.h"
+#include "progression/GameData.h"
+
+namespace game {
+
+int MapController::CurrentMapId() { return GameData::ReadInt("CurrentMapId", 0); }
+void MapController::SetCurrentMapId(int v) { GameData::WriteInt("CurrentMapId", v); }
+int MapController::CurrentBackgroundId() { return GameData::ReadInt("CurrentBackgroundId", 0); }
+void MapController::SetCurrentBackgroundId(int v) { GameData::WriteInt("CurrentBackgroundId", v); }
+int MapController::CurrentFrontId() { return GameData::ReadInt("CurrentFrontId", 0); }
+void MapController::SetCurrentFrontId(int v) { GameData::WriteInt("CurrentFrontId", v); }
+
+int MapController::DrawDifferent(int count, int previous) {
+  // The draw repeats until it differs from the last one; with fewer than two choices there is
+  // nothing to differ from, so take what there is instead of looping for ever.
+  if (count <= 0) return 0;
+  if (count == 1) return 0;
+  int id = previous;
+  while (id == previous) id = eng::Rng::Global().Range(0, count);
+  return id;
+}
+
+int MapController::GetRandomMapId() const { return DrawDifferent(static_cast<int>(mapTemplates.size()), CurrentMapId()); }
+int MapController::GetRandomBackgroundId() const {
+  return DrawDifferent(static_cast<int>(backgroundPar.size()), CurrentBackgroundId());
+}
+int MapController::GetRandomFrontId() const { return DrawDifferent(static_cast<int>(frontPar.size()), CurrentFrontId()); }
+
+void MapController::ShowOnly(std::vector<eng::Ref<eng::ParticleEffect>>& effects, int index) {
+  for (int i = 0; i < static_cast<int>(effects.size()); ++i) {
+    eng::ParticleEffect* fx = effects[i].Get();
+    if (!fx) continue;
+    fx->GetObject().SetActive(i == index);
+    if (i == index) fx->Play();
+  }
+}
+
+void MapController::FirstTimeShowMap() {
+  SpawnMap(false);
+  if (UiController* ui = UiController::Find()) ui->GetPanel(UiController::PanelName::PanelSelectCard);
+  if (PlayerAssigner* assigner = PlayerAssigner::Instance()) {
+    assigner->Create(false);
+    assigner->Create(true);
+    assigner->Create(true);
+  }
+}
+
+void MapController::SpawnMap(bool showImmediately) {
+  if (mapTemplates.empty()) return;
+  const int id = GetRandomMapId();
+  SetCurrentMapId(id);
+  eng::Object& map = GetWorld().Instantiate(mapTemplates[id], {0, 0, 0});
+  currentMap = map.Get<MapTweener>();
+  if (showImmediately && currentMap) currentMap->ShowMap();
+  if (!backgroundPar.empty()) {
+    SetCurrentBackgroundId(GetRandomBackgroundId());
+    ShowOnly(backgroundPar, CurrentBackgroundId());
+  }
+  if (!frontPar.empty()) {
+    SetCurrentFrontId(GetRandomFrontId());
+    ShowOnly(frontPar, CurrentFrontId());
+  }
+  PlayerManager* pm = PlayerManager::Instance();
+  GameController* gc = GameController::Find();
+  if (!pm || !gc || gc->startGame) return;
+  for (Player* ai : pm->GetPlayersNotInID(0, false)) {
+    if (ai->healthHandler) ai->healthHandler->Revive(true);
+    // A new gun and the computer fighter's cards come with the weapons and cards modules.
+    ai->SetHealthStats();
+    if (ai->skinHandler) ai->skinHandler->SetCharacterSkin();
+    if (auto* brain = ai->GetObject().Get<PlayerAI>()) brain->enableMovement = false;
+  }
+  pm->CallMovePlayers();
+}
+
+std::vector<SpawnPoint*> MapController::GetSpawnPoints() const {
+  std::vector<SpawnPoint*> out;
+  if (MapTweener* map = currentMap.Get()) out = map->GetObject().GetAllInChildren<SpawnPoint>(true);
+  return out;
+}
+
+}  // namespace game

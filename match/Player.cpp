@@ -1,0 +1,39 @@
+// Start-of-match health and the two keyboard test controls.
+#include "match/Player.h"
+
+#include "fighter/BlockTrigger.h"
+#include "fighter/CharacterSkinHandler.h"
+#include "fighter/CharacterStats.h"
+#include "fighter/PlayerMovement.h"
+#include "platform/core/Rng.h"
+#include "platform/input/Input.h"
+#include "progression/GameData.h"
+
+namespace game {
+
+void Player::Start() {
+  BaseCharacter::Start();
+  SetHealthStats();
+}
+
+void Player::SetHealthStats() {
+  const int playerLevel = GameData::PlayerLevel();
+  CharacterStats* calc = Stats();
+  const CharacterSkin* skin = skinHandler ? skinHandler->skin : nullptr;
+  if (AI) {
+    level = eng::Rng::Global().Range(playerLevel - 1, playerLevel + 1) + GameData::MatchLevel() / 10;
+    if (calc) maxHealth = calc->Health(skin, level, 0, 0);
+  } else {
+    level = playerLevel;
+    if (calc) maxHealth = calc->Health(skin, level, calc->TalentHealth(), 0);
+  }
+  health = maxHealth;
+}
+
+void Player::Update() {
+  BaseCharacter::Update();
+  // The K key would fire this fighter's gun once; guns come with the weapons module.
+  if (eng::Input::GetKeyDown("L") && playerID == 0 && blockTrigger) blockTrigger->DoBlock();
+}
+
+}  // namespace game

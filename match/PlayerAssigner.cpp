@@ -1,0 +1,51 @@
+// Fighter creation at match start.
+#include "match/PlayerAssigner.h"
+
+#include "fighter/CharacterSkinHandler.h"
+#include "fighter/Holding.h"
+#include "fighter/PlayerVelocity.h"
+#include "match/MapController.h"
+#include "match/Player.h"
+#include "match/PlayerManager.h"
+#include "match/SpawnPoint.h"
+#include "platform/core/Rng.h"
+#include "platform/core/World.h"
+#include "progression/GameData.h"
+
+namespace game {
+
+void PlayerAssigner::Create(bool isAi) {
+  if (static_cast<int>(players.size()) >= maxPlayers) return;
+  PlayerManager* pm = PlayerManager::Instance();
+  MapController* mc = MapController::Find();
+  if (!pm || !mc) return;
+  playerIDToSet = static_cast<int>(pm->players.size());
+  auto spawnPoints = mc->GetSpawnPoints();
+  // A fighter whose index has no spawn point on this map is not created.
+  if (playerIDToSet >= static_cast<int>(spawnPoints.size())) return;
+  eng::Object& fighter = GetWorld().Instantiate(fighterTemplate, spawnPoints[playerIDToSet]->localStartPos());
+  Player* player = fighter.Get<Player>();
+  if (!player) return;
+  if (isAi) {
+    player->SetAI();
+    // Its gun (Holding.SpawnGun) comes with the weapons module.
+    const int offHand = eng::Rng::Global().Range(0, 5);
+    if (playerIDToSet == 1) GameData::CurrentOffHandAi1Id = offHand;
+    if (playerIDToSet == 2) GameData::CurrentOffHandAi2Id = offHand;
+  } else {
+    if (player->holding) {
+      const int weapon = GameData::CurrentMainHandId();
+      if (weapon < static_cast<int>(player->weaponList.size())) player->holding->holdableTemplate = player->weaponList[weapon];
+    }
+  }
+  players.emplace_back(player);
+  PlayerManager::RegisterPlayer(*player);
+  player->AssignPlayerID(playerIDToSet);
+  if (player->skinHandler) player->skinHandler->SetCharacterSkin();
+  if (player->playerVel) {
+    player->playerVel->simulated = false;
+    player->playerVel->isKinematic = true;
+  }
+}
+
+}  // namespace game

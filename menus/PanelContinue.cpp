@@ -1,0 +1,101 @@
+// Revive offer.
+#include "menus/PanelContinue.h"
+
+#include <cmath>
+
+#include "feel/Sound.h"
+#include "fighter/HealthHandler.h"
+#include "match/GameController.h"
+#include "match/Player.h"
+#include "match/PlayerManager.h"
+#include "menus/UiFactory.h"
+#include "platform/core/World.h"
+#include "platform/render/Palette.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UILabel.h"
+#include "progression/DailyMission.h"
+#include "progression/GameData.h"
+#include "services/GameEventTrackerProRMK.h"
+#include "services/TalvoBridge.h"
+
+namespace game {
+namespace {
+constexpr int kWatchRewardedVideoMission = 4;
+std::string Whole(float v) { return std::to_string(std::lround(v)); }
+}  // namespace
+
+void PanelContinue::Build(eng::Object& root) {
+  auto* panel = root.Add<PanelContinue>();
+  UiFactory::Panel(root, "Frame", {0, 0}, {640, 460}, eng::Palette::UIPanel, 2);
+  UiFactory::Label(root, "Title", "复活?", {0, 150}, 60);
+  panel->counterText = &UiFactory::Label(root, "Counter", "5", {0, 40}, 110);
+  eng::UIButton& revive = UiFactory::Button(root, "RevivalButton", "复活", {0, -90}, {300, 90}, eng::Palette::HealthGreen);
+  revive.onClick.Add([panel] { panel->OnRevivalButton(); }, panel);
+  eng::UIButton& no = UiFactory::Button(root, "NoTksButton", "不用了", {0, -185}, {220, 64}, eng::Palette::UITextDim);
+  no.onClick.Add([panel] { panel->OnNoTksButton(); }, panel);
+}
+
+void PanelContinue::Freeze(bool frozen) {
+  PlayerManager* pm = PlayerManager::Instance();
+  if (!pm) return;
+  const int n = static_cast<int>(pm->players.size());
+  for (int i = 0; i < n; ++i) {
+    pm->SetPlayersSimulated(!frozen, i);
+    pm->SetPlayersKinematic(frozen, i);
+  }
+  pm->EnablePlayersCollider(!frozen);
+  pm->SetPlayerCanTakeDamage(!frozen);
+}
+
+void PanelContinue::OnEnable() {
+  GameController::ShowMovementControls(false);
+  Freeze(true);
+  counter = 5;
+  if (eng::UILabel* t = counterText.Get()) t->SetText(Whole(counter));
+  StartTask(Countdown());
+}
+
+eng::Task PanelContinue::Countdown() {
+  co_await eng::Seconds{1};
+  while (counter > 1) {
+    counter -= 1;
+    if (eng::UILabel* t = counterText.Get()) t->SetText(Whole(counter));
+    co_await eng::Seconds{1};
+  }
+  GameData::SetCanWatchRevive(false);
+  if (GameController* gc = GameController::Find()) gc->EndGame(false, 3);
+  GetWorld().Destroy(GetObject());
+}
+
+void PanelContinue::OnRevivalButton() {
+  Sound::Play(Sound::SoundData::ButtonClick);
+  TalvoBridge* bridge = TalvoBridge::Find();
+  if (!bridge) return;
+  eng::Ref<PanelContinue> self(this);
+  // The revive is granted on the completion report only, never on the press.
+  bridge->ShowRewarded([self] {
+    if (PanelContinue* panel = self.Get()) panel->Revive();
+  });
+}
+
+void PanelContinue::Revive() {
+  if (PlayerManager* pm = PlayerManager::Instance()) {
+    if (Player* human = pm->GetPlayerWithID(0); human && human->healthHandler) human->healthHandler->CallRevive();
+  }
+  GameData::SetCanWatchRevive(false);
+  GameEventTrackerProRMK::OnPlayerWatchVideoToRespawn();
+  Freeze(false);
+  GameController::ShowMovementControls(true);
+  DailyMission::AddProgress(kWatchRewardedVideoMission, 1);
+  if (GameController* gc = GameController::Find()) gc->OnPlayerRevived();
+  GetWorld().Destroy(GetObject());
+}
+
+void PanelContinue::OnNoTksButton() {
+  GameData::SetCanWatchRevive(false);
+  if (GameController* gc = GameController::Find()) gc->EndGame(false, 3);
+  Sound::Play(Sound::SoundData::ButtonClick);
+  GetWorld().Destroy(GetObject());
+}
+
+}  // namespace game
