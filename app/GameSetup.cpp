@@ -6,6 +6,8 @@
 #include "fighter/DeathEffect.h"
 #include "fighter/FighterTemplates.h"
 #include "match/MapData.h"
+#include "match/MatchDump.h"
+#include "platform/app/Dump.h"
 #include "menus/PanelContinue.h"
 #include "menus/PanelEndGame.h"
 #include "menus/PanelSelectCard.h"
@@ -55,6 +57,7 @@ std::string RegisterGame() {
   eng::Scenes::Register("startup", BuildStartup);
   eng::Scenes::Register("menu", BuildMenu);
   eng::Scenes::Register("game", BuildGameScene);
+  eng::Dump::AddSection("match", MatchDump::Build);
   eng::Scenes::Register("sandbox", sandbox::BuildSandbox);
   return {};
 }

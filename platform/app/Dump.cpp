@@ -50,7 +50,10 @@ nlohmann::json Dump::Build(World& world, const KeyValueStore* store) {
     }
   }
   d["store"] = std::move(kv);
-  for (auto& [name, build] : Sections()) d[name] = build(world);
+  // A section with nothing to say (null) is left out.
+  for (auto& [name, build] : Sections()) {
+    if (nlohmann::json section = build(world); !section.is_null()) d[name] = std::move(section);
+  }
   return d;
 }
 
