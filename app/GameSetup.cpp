@@ -15,6 +15,7 @@
 #include "app/sandbox/SandboxScene.h"
 #include "menus/PanelCharacter.h"
 #include "menus/PanelMenu.h"
+#include "menus/PanelPause.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Palette.h"
@@ -53,6 +54,7 @@ std::string RegisterGame() {
   eng::Templates::Register("PanelSelectCard", PanelSelectCard::Build);
   eng::Templates::Register("PanelEndgame", PanelEndGame::Build);
   eng::Templates::Register("PanelContinue", PanelContinue::Build);
+  eng::Templates::Register("PanelPause", PanelPause::Build);
   eng::Templates::Register("PanelCharacter", PanelCharacter::Build);
   eng::Scenes::Register("startup", BuildStartup);
   eng::Scenes::Register("menu", BuildMenu);
