@@ -27,15 +27,15 @@ fi
 jobs="$(nproc 2>/dev/null || echo 2)"
 case "$mode" in
   play)
-    cmake --preset release -G Ninja
+    cmake --preset release
     cmake --build --preset release -j "$jobs" --target stickduel
     exec ./build/stickduel "${@:2}"
     ;;
   test)
-    cmake --preset release -G Ninja
+    cmake --preset release
     cmake --build --preset release -j "$jobs"
     ctest --preset release -j "$jobs"
-    cmake --preset asan -G Ninja
+    cmake --preset asan
     cmake --build --preset asan -j "$jobs" --target stickduel_tests
     ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 ctest --preset asan -j "$jobs"
     ;;
