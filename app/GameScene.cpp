@@ -2,6 +2,7 @@
 #include "app/GameScene.h"
 
 #include "app/PersistentUi.h"
+#include "feel/ShowDamage.h"
 #include "match/GameController.h"
 #include "match/GameTimer.h"
 #include "match/MapController.h"
@@ -71,6 +72,7 @@ void BuildGameScene(eng::World& world) {
   eng::UIButton& back = UiFactory::Button(hud, "BackButton", "II", {-580, 310}, {80, 70}, eng::Palette::UITextDim, 45);
   back.onClick.Add([gc] { gc->OnBackButton(); }, gc);
   world.Instantiate("MovementControls", &hud.GetTransform());
+  gc->showDamage = UiFactory::Node(hud, "DamageNumbers").Add<ShowDamage>();
 }
 
 void OpenScene(eng::World& world, const std::string& scene) {

@@ -3,6 +3,7 @@
 
 #include "app/GameScene.h"
 #include "app/PersistentUi.h"
+#include "feel/ShowDamage.h"
 #include "fighter/DeathEffect.h"
 #include "fighter/FighterTemplates.h"
 #include "match/MapData.h"
@@ -50,6 +51,7 @@ std::string RegisterGame() {
   if (!FighterTemplates::Register()) return "the fighter data could not be loaded (see the log line above)";
   MapData::RegisterTemplates();
   DeathEffect::RegisterTemplates();
+  ShowDamage::RegisterTemplates();
   eng::Templates::Register("PanelMenu", PanelMenu::Build);
   eng::Templates::Register("PanelSelectCard", PanelSelectCard::Build);
   eng::Templates::Register("PanelEndgame", PanelEndGame::Build);

@@ -1,0 +1,26 @@
+// The kick bus: shots, hits, landings, blocks and deaths send a directional kick that every
+// registered receiver turns into motion.
+#pragma once
+#include <vector>
+
+#include "match/SingletonBehavior.h"
+#include "platform/core/Ref.h"
+#include "platform/math/Vector.h"
+
+namespace game {
+
+class GameFeeler;
+
+class GamefeelManager : public SingletonBehavior<GamefeelManager> {
+ public:
+  std::vector<eng::Ref<GameFeeler>> m_GameFeelers;
+
+  // Receivers are kept for the manager's life; a destroyed one is skipped.
+  static void RegisterGamefeeler(GameFeeler& gameFeeler);
+  // A kick with no manager in the scene goes nowhere.
+  static void GameFeel(eng::Vec2 directionForce);
+  void AddGameFeel(eng::Vec2 directionForce);
+  void AddUIGameFeel(eng::Vec2 directionForce);
+};
+
+}  // namespace game

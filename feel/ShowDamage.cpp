@@ -1,0 +1,72 @@
+// Damage numbers: world point -> interface point, then a label copy that rises and fades.
+#include "feel/ShowDamage.h"
+
+#include "platform/core/Rng.h"
+#include "platform/core/Templates.h"
+#include "platform/core/World.h"
+#include "platform/math/MathUtil.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Palette.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/TweenAlpha.h"
+#include "platform/ui/TweenPosition.h"
+#include "platform/ui/UILabel.h"
+
+namespace game {
+
+eng::Vec2 ShowDamage::GetBulletPosition(eng::Vec3 worldPosition) const {
+  eng::CameraView view = gameMainCamera ? gameMainCamera->View() : eng::Camera::MainView();
+  eng::Vec3 p = view.WorldToScreen(worldPosition);
+  const int width = eng::Screen::Width(), height = eng::Screen::Height();
+  p.x -= static_cast<float>(width / 2);
+  p.y -= static_cast<float>(height / 2);
+  return {p.x * manualWidth / width, p.y * manualHeight / height};
+}
+
+void ShowDamage::OnTakeDamage(float damage, eng::Vec3 worldPosition, bool criticalDamage) {
+  Show(eng::RoundHalfEven(damage), GetBulletPosition(worldPosition), criticalDamage);
+}
+
+void ShowDamage::Show(int damage, eng::Vec2 position, bool criticalDamage) {
+  eng::Object& number =
+      GetWorld().Instantiate(criticalDamage ? criticalDamageTextTemplate : damageTextTemplate, &GetTransform());
+  if (auto* label = number.Get<eng::UILabel>()) label->SetText(std::to_string(damage));
+  number.SetActive(true);
+  const eng::Vec3 start(position, 0);
+  number.GetTransform().SetLocalPosition(start);
+
+  eng::Rng& rng = eng::Rng::Global();
+  const eng::Vec3 end = start + eng::Vec3(rng.Range(-moveAmount.x, moveAmount.x), moveAmount.y, 0);
+  auto* move = number.GetOrAdd<eng::TweenPosition>();
+  move->from = start;
+  move->to = end;
+  move->duration = duration * 0.5f;
+  move->ResetToBeginning();
+  move->PlayForward();
+  auto* fade = number.GetOrAdd<eng::TweenAlpha>();
+  fade->duration = duration * 0.5f;
+  fade->ResetToBeginning();
+  fade->PlayForward();
+  GetWorld().Destroy(number, duration);
+}
+
+void ShowDamage::RegisterTemplates() {
+  // Bold outlined digits: they float over a busy arena on a small screen.
+  auto label = [](float size, eng::Color color) {
+    return [size, color](eng::Object& root) {
+      auto* text = root.Add<eng::UILabel>("0", size);
+      text->color = color;
+      text->SetOutlineWidth(3);
+      // Both tweens wait for Show, which sets their ends and plays them.
+      root.Add<eng::TweenPosition>()->SetEnabled(false);
+      auto* fade = root.Add<eng::TweenAlpha>();
+      fade->from = 1;
+      fade->to = 0;
+      fade->SetEnabled(false);
+    };
+  };
+  eng::Templates::Register("DamageText", label(34, eng::Palette::UIText));
+  eng::Templates::Register("CriticalDamageText", label(48, eng::Palette::AccentYellow));
+}
+
+}  // namespace game

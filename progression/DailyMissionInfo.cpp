@@ -1,0 +1,16 @@
+// A mission's saved progress, keyed by its type's name.
+#include "progression/DailyMissionInfo.h"
+
+#include "progression/GameData.h"
+
+namespace game {
+
+namespace {
+std::string ProgressKey(DailyMissionType type) { return std::string(DailyMissionTypeName(type)) + "_Progress"; }
+}  // namespace
+
+int DailyMissionInfo::MissionProgress() const { return GameData::ReadInt(ProgressKey(type), 0); }
+
+void DailyMissionInfo::SetMissionProgress(int v) { GameData::WriteInt(ProgressKey(type), v); }
+
+}  // namespace game
