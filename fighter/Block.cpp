@@ -1,0 +1,126 @@
+// Off-hand cooldown, block window and the use chain with its delayed echo uses.
+#include "fighter/Block.h"
+
+#include <cmath>
+
+#include "feel/GamefeelManager.h"
+#include "fighter/BaseCharacter.h"
+#include "fighter/HealthHandler.h"
+#include "fighter/PlayerMovement.h"
+#include "fighter/PlayerVelocity.h"
+#include "match/TimeHandler.h"
+#include "platform/core/Object.h"
+#include "platform/core/Rng.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/math/MathUtil.h"
+#include "platform/render/ParticleEffect.h"
+
+namespace game {
+
+void Block::Awake() {
+  input = Get<PlayerMovement>();
+  data = Get<BaseCharacter>();
+  health = Get<HealthHandler>();
+}
+
+void Block::Update() {
+  if (!input || (data && data->playerVel && !data->playerVel->simulated)) return;
+  if (!blockedLastFrame) blockedThisFrame = false;
+  blockedLastFrame = false;
+  sinceBlock += TimeHandler::deltaTime;
+  counter += TimeHandler::deltaTime;
+  if (counter > Cooldown() && !active) {
+    active = true;
+    BlockRechargeAction.Invoke();
+  }
+  // The AI asks by holding the flag; the block does not clear it.
+  if (input->shieldWasPressed) TryBlock();
+}
+
+bool Block::IsBlocking() {
+  bool open = sinceBlock < 0.3f;
+  if (open) ShowStatusEffectBlock();
+  return open;
+}
+
+void Block::TryBlock() {
+  if (counter < Cooldown()) return;
+  RPCA_DoBlock(true, false, TriggerType::Default, {}, false);
+  counter = 0;
+}
+
+void Block::RPCA_DoBlock(bool firstBlock, bool dontSetCD, TriggerType triggerType, eng::Vec3 useBlockPos,
+                         bool onlyBlockEffects) {
+  if (triggerType == TriggerType::Default && firstBlock) {
+    for (int i = 0; i < additionalBlocks; ++i) StartTask(Echo(i));
+  }
+  StartTask(UseChain(firstBlock, dontSetCD, triggerType, useBlockPos, onlyBlockEffects));
+}
+
+void Block::DoBlockAtPosition(bool firstBlock, bool dontSetCD, TriggerType triggerType, eng::Vec3 blockPos,
+                              bool onlyBlockEffects) {
+  blockedAtPos = blockPos;
+  RPCA_DoBlock(firstBlock, dontSetCD, triggerType, blockPos, onlyBlockEffects);
+}
+
+eng::Task Block::Echo(int index) {
+  co_await eng::Seconds{static_cast<float>(index + 1) * timeBetweenBlocks};
+  co_await eng::EndOfFrame{};
+  RPCA_DoBlock(false, true, TriggerType::Echo, {}, false);
+}
+
+eng::Task Block::UseChain(bool firstBlock, bool dontSetCD, TriggerType triggerType, eng::Vec3 useBlockPos,
+                          bool onlyBlockEffects) {
+  active = false;
+  eng::Transform& root = GetTransform();
+  const bool atPos = !(useBlockPos == eng::Vec3{});
+  // The reactions and spawns appear at the given point; the fighter is back before anything
+  // draws, so it never visibly jumps.
+  eng::Vec3 home = root.Position();
+  if (atPos) root.SetPosition(useBlockPos);
+  SuperFirstBlockAction.Invoke(triggerType);
+  FirstBlockActionThatDelaysOthers.Invoke(triggerType);
+  if (atPos) root.SetPosition(home);
+  if (!onlyBlockEffects) sinceBlock = 0;
+  if (delayOtherActions) co_await eng::Seconds{0.2f};
+  home = root.Position();
+  if (atPos) root.SetPosition(useBlockPos);
+  BlockActionEarly.Invoke(triggerType);
+  BlockAction.Invoke(triggerType);
+  if (firstBlock && forceToAdd != 0 && health && data && data->hand && data->playerVel) {
+    eng::Vec2 push = data->hand->Forward().xy() * forceToAdd * data->playerVel->mass * 0.01f;
+    health->TakeForce(push, eng::ForceMode2D::Impulse, false, false, 0);
+  }
+  blockedLastFrame = true;
+  if (!dontSetCD) counter = 0;
+  float a = eng::Rng::Global().Range(0.f, 2 * eng::kPi);
+  GamefeelManager::GameFeel({std::cos(a), std::sin(a)});
+  if (!onlyBlockEffects) sinceBlock = 0;
+  Spawn();
+  if (atPos) root.SetPosition(home);
+}
+
+void Block::ResetCD(bool) {
+  active = true;
+  counter = Cooldown() + 1;
+}
+
+void Block::ShowStatusEffectBlock() {
+  if (!data || data->AI) return;
+  const float now = static_cast<float>(eng::Time::unscaledTime);
+  if (now < lastStatusBlock + 0.25f) return;
+  lastStatusBlock = now;
+  RPCA_ShowStatusEffectBlock();
+}
+
+void Block::RPCA_ShowStatusEffectBlock() {
+  if (statusBlockPart) statusBlockPart->Play();
+}
+
+void Block::Spawn() {
+  const eng::Vec3 at = GetTransform().Position();
+  for (const std::string& name : objectsToSpawn) GetWorld().Instantiate(name, at);
+}
+
+}  // namespace game

@@ -1,0 +1,66 @@
+// Picks which of the five off-hand objects a fighter shows, sets the off-hand cooldown for it,
+// and relays the off-hand's use events to the reactions wired on the shown object.
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/math/Vector.h"
+
+namespace eng {
+class Object;
+}
+
+namespace game {
+
+class BaseCharacter;
+class Block;
+
+class BlockTrigger : public eng::Component {
+ public:
+  enum class BlockTriggerType { Default = 0, None = 1, ShieldCharge = 2, Echo = 3, Empower = 4 };
+
+  eng::AuthoredEvent triggerEvent;
+  eng::AuthoredEvent triggerEventEarly;
+  bool delayOtherActions = false;
+  eng::AuthoredEvent triggerFirstBlockThatDelaysOthers;
+  eng::AuthoredEvent triggerSuperFirstBlock;
+  eng::AuthoredEvent successfulBlockEvent;
+  eng::AuthoredEvent blockRechargeEvent;
+  float cooldown = 0;  // minimum seconds between two relayed reactions
+  float lastTriggerTime = -5;
+  BlockTriggerType blackListedType = BlockTriggerType::None;
+  float cooldownSuccess = 0;
+  float lastTriggerTimeSuccessful = -5;
+  Block* componentInParent = nullptr;
+  BaseCharacter* data = nullptr;
+  // The five off-hand objects, by off-hand id: block, bombard, ice storm, ring, medic.
+  eng::Object* block = nullptr;
+  eng::Object* boomBard = nullptr;
+  eng::Object* iceStorm = nullptr;
+  eng::Object* ring = nullptr;
+  eng::Object* medic = nullptr;
+
+  // Base cooldown in seconds of each off-hand id.
+  static float BaseCooldown(int offHandId);
+
+  void SetBlock();
+  void ActiveBlock(int id);
+  // The human's off-hand use (button and key L).
+  void DoBlock();
+  void DoSuperFirstBlock(BlockTriggerType triggerType);
+  void DoFirstBlockThatDelaysOthers(BlockTriggerType triggerType);
+  void DoBlockEarly(BlockTriggerType triggerType);
+  void DoBlock(BlockTriggerType triggerType);
+  void DoBlockedProjectile(eng::Object* projectile, eng::Vec3 forward, eng::Vec3 hitPos);
+  void DoBlockRecharge();
+
+ protected:
+  void OnEnable() override;
+  void OnDestroy() override;
+
+ private:
+  void Relay(BlockTriggerType triggerType, eng::AuthoredEvent& reaction);
+  void Unsubscribe();
+  eng::Subscription subs[6] = {};
+};
+
+}  // namespace game

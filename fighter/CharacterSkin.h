@@ -1,0 +1,21 @@
+// One skin's authored look and base health (read from the fighter data).
+#pragma once
+#include <string>
+
+#include "platform/math/Color.h"
+#include "platform/render/Sprite.h"
+
+namespace game {
+
+struct CharacterSkin {
+  int skinId = 0;
+  eng::Sprite skinSprite;  // the head picture
+  bool defaultSkin = false;  // plain skin: coloured by side instead of skinColor
+  bool useColor = false;     // tint the head with skinColor
+  eng::Color skinColor = eng::Color::White();
+  std::string skinName;
+  float health = 0;  // base health before level and talent
+  float speed = 0;   // not read
+};
+
+}  // namespace game

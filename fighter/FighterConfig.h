@@ -1,0 +1,73 @@
+// The fighter's authored tunables (assets/fighter/fighter.json): body, forces, jump, masks,
+// child node offsets, look, skins and the on-screen control layout, checked at load.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "fighter/CharacterSkin.h"
+#include "platform/math/Color.h"
+#include "platform/math/Curve.h"
+#include "platform/math/Vector.h"
+
+namespace game {
+
+struct FighterConfig {
+  // --- root and body
+  int layer = 0;
+  float scale = 1;
+  eng::Vec2 bodySize{0.3f, 0.5f};  // the main collider's box before its rounding
+  float bodyEdgeRadius = 0.2f;
+  float mass = 100;
+  // --- hub
+  float sinceGroundedMultiplierWhenWallGrab = 0.2f;
+  int jumps = 1;
+  uint32_t groundMask = 0;
+  eng::Vec2 targetToShoot{4, 0};
+  float tweenDuration = 1;
+  // --- movement, jump, gravity
+  float force = 0, airControl = 0.3f, extraDrag = 0, extraAngularDrag = 0, wallGrabDrag = 0;
+  bool editorMove = true;
+  float upForce = 0, sideForce = 1;
+  float gravityForce = 0, exponent = 1;
+  // --- leg spring
+  uint32_t legMask = 0;
+  float legForce = 0, legDrag = 0;
+  std::vector<eng::Vec2> legCastPositions;
+  eng::Curve animationCurve, wobbleCurve, forceCurve;
+  // --- body collision, wobble, bounds
+  uint32_t collisionMask = 0;
+  float bounceTreshold = 1;
+  float wobbleDrag = 15, wobbleSpring = 1000, wobbleMultiplier = 1, wobblePrediction = 0;
+  float warningPercentage = 0.1f;
+  // --- child nodes (local to the root; the head is local to the lagging body node)
+  eng::Vec2 handPos, offHandPos, headPos, healthBarPos;
+  // --- look
+  float limbWidth = 0.14f, outlineWidth = 0.05f, headRadius = 0.3f;
+  float hipDrop = 0.3f, neckRise = 0.35f, legLength = 0.65f, armLength = 0.55f;
+  int sortingLayer = 10;
+  // --- skins, by skin id
+  std::vector<CharacterSkin> skins;
+  // --- on-screen controls, in UI reference pixels
+  struct Button {
+    eng::Vec2 position;
+    float size = 120;
+  };
+  Button left, right, jump, attack, offHand;
+  float buttonAlpha = 0.6f;
+
+  struct LoadResult;
+  // Reads and checks one file; on the first fault the error names the file and the field
+  // ("…/fighter.json: movement.force: expected a number").
+  static LoadResult Load(const std::string& file);
+  // <asset dir>/fighter/fighter.json.
+  static std::string DefaultPath();
+};
+
+struct FighterConfig::LoadResult {
+  FighterConfig config;
+  std::string error;  // empty on success
+  bool Ok() const { return error.empty(); }
+};
+
+}  // namespace game

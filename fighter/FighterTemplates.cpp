@@ -1,0 +1,307 @@
+// The fighter's object tree: every cooperating component on the root, the hand, off-hand,
+// head, health bar, bounds watcher, feet and the stand-in stick figure; and the touch buttons.
+#include "fighter/FighterTemplates.h"
+
+#include <memory>
+
+#include "ai/PlayerAI.h"
+#include "cards/CharacterStatModifiers.h"
+#include "fighter/BaseCharacter.h"
+#include "fighter/Block.h"
+#include "fighter/BlockTrigger.h"
+#include "fighter/CharacterSkinHandler.h"
+#include "fighter/CollisionChecker.h"
+#include "fighter/DamageOverTime.h"
+#include "fighter/FighterConfig.h"
+#include "fighter/Gravity.h"
+#include "fighter/HandPos.h"
+#include "fighter/HealthBar.h"
+#include "fighter/HealthHandler.h"
+#include "fighter/Holding.h"
+#include "fighter/IkLeg.h"
+#include "fighter/InputMovement.h"
+#include "fighter/LegRaycasters.h"
+#include "fighter/MovementController.h"
+#include "fighter/OutOfBoundsHandler.h"
+#include "fighter/PlayerCollision.h"
+#include "fighter/PlayerFollowGround.h"
+#include "fighter/PlayerJump.h"
+#include "fighter/PlayerMovement.h"
+#include "fighter/PlayerVelocity.h"
+#include "fighter/PlayerWobblePosition.h"
+#include "fighter/RespawnEvent.h"
+#include "fighter/StickFigure.h"
+#include "fighter/StunHandler.h"
+#include "match/Player.h"
+#include "platform/core/Log.h"
+#include "platform/core/Templates.h"
+#include "platform/core/World.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/render/Palette.h"
+#include "platform/render/ParticleEffect.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/TweenPosition.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UISprite.h"
+
+namespace game {
+
+namespace {
+
+using eng::Object;
+using eng::Vec2;
+using eng::Vec3;
+
+Object& Child(Object& parent, const char* name, Vec2 local = {}) {
+  Object& o = parent.GetWorld().CreateObject(name, &parent.GetTransform());
+  o.GetTransform().SetLocalPosition({local.x, local.y, 0});
+  return o;
+}
+
+// A one-shot burst that waits to be played.
+eng::ParticleEffect* Burst(Object& parent, const char* name, int count, eng::Color color, float speed, float size,
+                           float spread = 360) {
+  auto* p = Child(parent, name).Add<eng::ParticleEffect>();
+  p->playOnEnable = false;
+  p->duration = 0.3f;
+  p->bursts = {{0, count}};
+  p->maxParticles = count * 2;
+  p->startColor = color;
+  p->startSpeed = {speed * 0.5f, speed};
+  p->startSize = {size * 0.6f, size};
+  p->startLifetime = {0.25f, 0.5f};
+  p->drag = 3;
+  p->spreadDegrees = spread;
+  p->sortingLayer = 11;
+  return p;
+}
+
+eng::SpriteRenderer* Shape(Object& o, eng::SpriteShape shape, eng::Color color, Vec2 size, int sortingLayer, int order) {
+  auto* sr = o.Add<eng::SpriteRenderer>(eng::Sprite::Generated(shape, false), color, size);
+  sr->sortingLayer = sortingLayer;
+  sr->orderInLayer = order;
+  return sr;
+}
+
+void BuildOffHand(Object& root, BaseCharacter& hub, const FighterConfig& cfg) {
+  Object& holder = Child(root, "OffHand", cfg.offHandPos);
+  auto* trigger = holder.Add<BlockTrigger>();
+  trigger->data = &hub;
+  // One picture per off-hand; the trigger shows the equipped one.
+  const struct {
+    const char* name;
+    eng::SpriteShape shape;
+    eng::Color color;
+  } kinds[] = {{"Block", eng::SpriteShape::RoundedBox, eng::Palette::UIText},
+               {"BoomBard", eng::SpriteShape::Circle, eng::Palette::EnemyOrange},
+               {"IceStorm", eng::SpriteShape::Triangle, eng::Palette::SkyDeep},
+               {"Ring", eng::SpriteShape::Ring, eng::Palette::AccentYellow},
+               {"Medic", eng::SpriteShape::Square, eng::Palette::HealthGreen}};
+  Object* made[5];
+  for (int i = 0; i < 5; ++i) {
+    Object& o = Child(holder, kinds[i].name);
+    Shape(o, kinds[i].shape, eng::Palette::Outline, {0.34f, 0.34f}, cfg.sortingLayer, 3);
+    Shape(Child(o, "Face"), kinds[i].shape, kinds[i].color, {0.24f, 0.24f}, cfg.sortingLayer, 4);
+    made[i] = &o;
+  }
+  trigger->block = made[0];
+  trigger->boomBard = made[1];
+  trigger->iceStorm = made[2];
+  trigger->ring = made[3];
+  trigger->medic = made[4];
+}
+
+void BuildBody(Object& root, const FighterConfig& cfg, eng::Transform*& bodyNode, eng::Transform*& eye) {
+  Object& body = Child(root, "Body");
+  auto* wobble = body.Add<PlayerWobblePosition>();
+  wobble->drag = cfg.wobbleDrag;
+  wobble->spring = cfg.wobbleSpring;
+  wobble->multiplier = cfg.wobbleMultiplier;
+  wobble->prediction = cfg.wobblePrediction;
+  bodyNode = &body.GetTransform();
+
+  Object& head = Child(body, "Head", cfg.headPos);
+  const float d = cfg.headRadius * 2;
+  Shape(Child(head, "Outline"), eng::SpriteShape::Circle, eng::Palette::Outline,
+        {d + 2 * cfg.outlineWidth, d + 2 * cfg.outlineWidth}, cfg.sortingLayer, 4);
+  auto* headSr = Shape(head, eng::SpriteShape::Circle, eng::Color::White(), {d, d}, cfg.sortingLayer, 5);
+  headSr->sprite = cfg.skins.front().skinSprite;
+  auto* skins = head.Add<CharacterSkinHandler>();
+  skins->skinList = cfg.skins;
+  skins->headSr = headSr;
+  Object& eyeObj = Child(head, "Eye", {0.11f, 0.04f});
+  Shape(eyeObj, eng::SpriteShape::Circle, eng::Palette::Outline, {0.12f, 0.12f}, cfg.sortingLayer, 6);
+  eye = &eyeObj.GetTransform();
+}
+
+void BuildLegs(Object& root, const FighterConfig& cfg) {
+  Object& legs = Child(root, "Legs");
+  auto* spring = legs.Add<LegRaycasters>();
+  spring->mask = cfg.legMask;
+  spring->force = cfg.legForce;
+  spring->drag = cfg.legDrag;
+  spring->animationCurve = cfg.animationCurve;
+  spring->wobbleCurve = cfg.wobbleCurve;
+  spring->forceCurve = cfg.forceCurve;
+  int i = 0;
+  for (Vec2 p : cfg.legCastPositions) {
+    Object& cast = Child(legs, i++ % 2 == 0 ? "FootCastBack" : "FootCastFront", p);
+    cast.Add<IkLeg>();
+    spring->legCastPositions.push_back(&cast.GetTransform());
+  }
+}
+
+void BuildBounds(Object& root, const FighterConfig& cfg) {
+  Object& o = Child(root, "Bounds");
+  auto* bounds = o.Add<OutOfBoundsHandler>();
+  bounds->warningPercentage = cfg.warningPercentage;
+  bounds->warning = Burst(o, "Warning", 4, eng::Palette::AccentYellow, 2, 0.2f, 60);
+  bounds->wall = Burst(o, "Wall", 12, eng::Palette::UIText, 5, 0.25f, 120);
+  bounds->burst = Burst(o, "Burst", 16, eng::Palette::EnemyOrange, 8, 0.3f);
+  bounds->burstBig = Burst(o, "BurstBig", 8, eng::Palette::AccentYellow, 4, 0.6f);
+  bounds->shieldWall = Burst(o, "ShieldWall", 12, eng::Palette::SkyDeep, 5, 0.25f, 120);
+  bounds->shieldBurst = Burst(o, "ShieldBurst", 16, eng::Palette::PlayerBlue, 8, 0.3f);
+  bounds->shieldBurstBig = Burst(o, "ShieldBurstBig", 8, eng::Palette::UIText, 4, 0.6f);
+}
+
+}  // namespace
+
+bool FighterTemplates::Register() { return Register(FighterConfig::DefaultPath()); }
+
+bool FighterTemplates::Register(const std::string& file) {
+  FighterConfig::LoadResult r = FighterConfig::Load(file);
+  if (!r.Ok()) {
+    eng::Log::Error("Fighter: " + r.error);
+    return false;
+  }
+  Register(r.config);
+  return true;
+}
+
+void FighterTemplates::Register(const FighterConfig& cfg) {
+  auto shared = std::make_shared<const FighterConfig>(cfg);
+  eng::Templates::Register("Fighter", [shared](Object& root) { BuildFighter(root, *shared); });
+  eng::Templates::Register("MovementControls", [shared](Object& root) { BuildControls(root, *shared); });
+}
+
+void FighterTemplates::BuildFighter(Object& root, const FighterConfig& cfg) {
+  root.layer = cfg.layer;
+  root.GetTransform().SetLocalScale({cfg.scale, cfg.scale, cfg.scale});
+
+  auto* hub = root.Add<Player>();
+  hub->sinceGroundedMultiplierWhenWallGrab = cfg.sinceGroundedMultiplierWhenWallGrab;
+  hub->jumps = hub->currentJumps = cfg.jumps;
+  hub->groundMask = cfg.groundMask;
+
+  auto* col = root.Add<eng::BoxCollider2D>(cfg.bodySize);
+  col->SetEdgeRadius(cfg.bodyEdgeRadius);
+  // Moved by placement, yet it must hear about the static and kinematic ground it touches.
+  col->kinematicContacts = true;
+
+  root.Add<PlayerVelocity>()->mass = cfg.mass;
+  auto* move = root.Add<PlayerMovement>();
+  move->force = cfg.force;
+  move->airControl = cfg.airControl;
+  move->extraDrag = cfg.extraDrag;
+  move->extraAngularDrag = cfg.extraAngularDrag;
+  move->wallGrabDrag = cfg.wallGrabDrag;
+  move->editorMove = cfg.editorMove;
+  auto* jump = root.Add<PlayerJump>();
+  jump->upForce = cfg.upForce;
+  jump->sideForce = cfg.sideForce;
+  auto* gravity = root.Add<Gravity>();
+  gravity->gravityForce = cfg.gravityForce;
+  gravity->exponent = cfg.exponent;
+  auto* collision = root.Add<PlayerCollision>();
+  collision->mask = cfg.collisionMask;
+  collision->bounceTreshold = cfg.bounceTreshold;
+  root.Add<CollisionChecker>();
+  root.Add<PlayerFollowGround>();
+  root.Add<HealthHandler>();
+  root.Add<DamageOverTime>();
+  root.Add<Block>();
+  root.Add<StunHandler>();
+  root.Add<Holding>();
+  root.Add<CharacterStatModifiers>();
+  // Present on every fighter, switched on by SetAI.
+  root.Add<PlayerAI>()->SetEnabled(false);
+  auto* tween = root.Add<eng::TweenPosition>();
+  tween->duration = cfg.tweenDuration;
+  tween->worldSpace = true;
+  tween->SetEnabled(false);
+
+  Child(root, "Hand", cfg.handPos).Add<HandPos>();
+  BuildOffHand(root, *hub, cfg);
+  eng::Transform* bodyNode = nullptr;
+  eng::Transform* eye = nullptr;
+  BuildBody(root, cfg, bodyNode, eye);
+  HealthBar::Create(root, {cfg.healthBarPos.x, cfg.healthBarPos.y, 0});
+  Child(root, "Respawn").Add<RespawnEvent>();
+  BuildBounds(root, cfg);
+  BuildLegs(root, cfg);
+  hub->targetToShoot = &Child(root, "TargetToShoot", cfg.targetToShoot);
+
+  hub->landParts.push_back(Burst(root, "LandDust", 14, eng::Palette::UIText, 4, 0.3f, 160));
+  jump->jumpPart.push_back(Burst(root, "JumpDust", 8, eng::Palette::UIText, 3, 0.25f, 90));
+  StickFigure::Create(root, *bodyNode, eye, cfg);
+}
+
+void FighterTemplates::BuildControls(Object& root, const FighterConfig& cfg) {
+  auto* controller = root.Add<MovementController>();
+  controller->movementGo = &root;
+  auto* input = root.Add<InputMovement>();
+
+  auto button = [&](const char* name, const FighterConfig::Button& b, eng::SpriteShape shape) {
+    Object& o = Child(root, name, b.position);
+    auto* sprite = o.Add<eng::UISprite>(eng::Sprite::Generated(shape, true), eng::Palette::UIPanelLight);
+    sprite->width = sprite->height = b.size;
+    sprite->alpha = cfg.buttonAlpha;
+    return o.Add<eng::UIButton>();
+  };
+  // Text marks rather than turned shapes: they read the same at any size and need no rotation.
+  auto mark = [&](eng::UIButton& b, const char* text, float size) {
+    auto* label = Child(b.GetObject(), "Label").Add<eng::UILabel>(text, size);
+    label->SetOutlineWidth(2);
+    return label;
+  };
+
+  eng::UIButton* left = button("Left", cfg.left, eng::SpriteShape::Circle);
+  mark(*left, "◀", cfg.left.size * 0.55f);
+  // A release only stops the direction this button started, so rolling the thumb from one
+  // arrow to the other keeps running.
+  left->onPress.Add([input] { input->MoveLeft(); }, input);
+  left->onRelease.Add([input] { if (input->isLeftDown) input->StopMove(); }, input);
+
+  eng::UIButton* right = button("Right", cfg.right, eng::SpriteShape::Circle);
+  mark(*right, "▶", cfg.right.size * 0.55f);
+  right->onPress.Add([input] { input->MoveRight(); }, input);
+  right->onRelease.Add([input] { if (input->isRightDown) input->StopMove(); }, input);
+
+  eng::UIButton* jump = button("Jump", cfg.jump, eng::SpriteShape::Circle);
+  mark(*jump, "跳", cfg.jump.size * 0.35f);
+  jump->onPress.Add([input] { input->DoJump(); }, input);
+
+  eng::UIButton* attack = button("Attack", cfg.attack, eng::SpriteShape::Circle);
+  mark(*attack, "攻击", cfg.attack.size * 0.28f);
+  attack->onPress.Add([input] { input->Attack(); }, input);
+  attack->onRelease.Add([input] { input->EndAttack(); }, input);
+
+  eng::UIButton* offHand = button("OffHand", cfg.offHand, eng::SpriteShape::Circle);
+  controller->blockList = {eng::Sprite::Generated(eng::SpriteShape::RoundedBox, true),
+                           eng::Sprite::Generated(eng::SpriteShape::Circle, true),
+                           eng::Sprite::Generated(eng::SpriteShape::Triangle, true),
+                           eng::Sprite::Generated(eng::SpriteShape::Ring, true),
+                           eng::Sprite::Generated(eng::SpriteShape::Square, true)};
+  // The picture is shown at its own pixel size; its node's scale fits that into the button.
+  Object& iconNode = Child(offHand->GetObject(), "Icon");
+  const float native = controller->blockList.front().NativeSize().x;
+  const float fit = native > 0 ? cfg.offHand.size * 0.45f / native : 1.f;
+  iconNode.GetTransform().SetLocalScale({fit, fit, 1});
+  auto* icon = iconNode.Add<eng::UISprite>(controller->blockList.front(), eng::Palette::UIText);
+  icon->MakePixelPerfect();
+  controller->blockImage = icon;
+  offHand->onPress.Add([input] { input->UseOffHand(); }, input);
+}
+
+}  // namespace game

@@ -1,0 +1,74 @@
+// Button state to the human's move direction, and the button actions.
+#include "fighter/InputMovement.h"
+
+#include "fighter/BaseCharacter.h"
+#include "fighter/BlockTrigger.h"
+#include "fighter/PlayerJump.h"
+#include "fighter/PlayerMovement.h"
+#include "match/Player.h"
+#include "match/PlayerManager.h"
+
+namespace game {
+
+BaseCharacter* InputMovement::Data() const {
+  const PlayerManager* roster = PlayerManager::Instance();
+  return roster ? roster->GetPlayerWithID(0) : nullptr;
+}
+
+PlayerMovement* InputMovement::Movement() const {
+  const BaseCharacter* d = Data();
+  return d ? d->movement : nullptr;
+}
+
+PlayerJump* InputMovement::Jump() const {
+  const BaseCharacter* d = Data();
+  return d ? d->jump : nullptr;
+}
+
+bool InputMovement::InputBlocked() const {
+  const PlayerMovement* m = Movement();
+  return m && m->stunnedInput;
+}
+
+void InputMovement::MoveLeft() {
+  if (InputBlocked()) return;
+  isLeftDown = true;
+  isRightDown = false;
+}
+
+void InputMovement::MoveRight() {
+  if (InputBlocked()) return;
+  isLeftDown = false;
+  isRightDown = true;
+}
+
+void InputMovement::StopMove() {
+  if (InputBlocked()) return;
+  isLeftDown = isRightDown = false;
+}
+
+void InputMovement::DoJump() {
+  if (InputBlocked()) return;
+  if (PlayerJump* j = Jump()) j->Jump(false, 1);
+}
+
+void InputMovement::Attack() {
+  if (InputBlocked()) return;
+  isAttackDown = true;
+}
+
+void InputMovement::UseOffHand() {
+  if (InputBlocked()) return;
+  if (BaseCharacter* d = Data(); d && d->blockTrigger) d->blockTrigger->DoBlock();
+}
+
+void InputMovement::Update() {
+  PlayerMovement* m = Movement();
+  if (!m) return;
+  const bool held = isLeftDown || isRightDown;
+  // With the keyboard enabled, its axis stands while no direction button is held.
+  if (!held && m->editorMove) return;
+  m->moveDirection = {isLeftDown ? -1.f : isRightDown ? 1.f : 0.f, 0, 0};
+}
+
+}  // namespace game

@@ -1,0 +1,27 @@
+// The on-screen controls as a whole: the object the match flow shows and hides, and the
+// off-hand button's picture for the equipped off-hand.
+#pragma once
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/render/Sprite.h"
+
+namespace eng {
+class Object;
+class UISprite;
+}  // namespace eng
+
+namespace game {
+
+class MovementController : public eng::Component {
+ public:
+  eng::Object* movementGo = nullptr;  // shown and hidden by the match flow and the panels
+  std::vector<eng::Sprite> blockList;  // off-hand button picture by off-hand id
+  eng::UISprite* blockImage = nullptr;
+  eng::UISprite* loadBlock = nullptr;  // not read
+
+ protected:
+  void Start() override;
+};
+
+}  // namespace game

@@ -1,0 +1,107 @@
+// Circle push-out with spring and friction, wall grabs, the pass-through ray and wall bounces.
+#include "fighter/PlayerCollision.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "feel/GamefeelManager.h"
+#include "fighter/BaseCharacter.h"
+#include "fighter/HealthHandler.h"
+#include "fighter/PlayerMovement.h"
+#include "fighter/PlayerVelocity.h"
+#include "match/TimeHandler.h"
+#include "platform/core/Object.h"
+#include "platform/math/MathUtil.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/Physics2D.h"
+
+namespace game {
+
+void PlayerCollision::Awake() {
+  cirCol = Get<eng::BoxCollider2D>();
+  vel = Get<PlayerVelocity>();
+  data = Get<BaseCharacter>();
+  // The first pass-through ray starts where the fighter was made, not at the world origin.
+  lastPos = GetTransform().Position().xy();
+}
+
+float PlayerCollision::Radius() const {
+  const float height = cirCol ? cirCol->Size().y + 2 * cirCol->EdgeRadius() : 1.f;
+  return height * 0.5f * GetTransform().LocalScale().x;
+}
+
+bool PlayerCollision::IsFlying() const { return data && data->healthHandler && data->healthHandler->flyingFor > 0; }
+
+void PlayerCollision::CheckGoThroughWall() {
+  const eng::Vec2 pos = GetTransform().Position().xy();
+  const eng::Vec2 motion = pos - lastPos;
+  const float length = motion.Length();
+  if (length <= 0) return;
+  eng::Object& root = GetObject().Root();
+  const eng::RaycastHit2D* nearest = nullptr;
+  auto hits = eng::Physics2D::RaycastAll(lastPos, motion, length, mask);
+  for (const eng::RaycastHit2D& hit : hits) {
+    if (!hit.object || &hit.object->Root() == &root) continue;
+    // Only surfaces the motion goes into.
+    if (eng::Angle(hit.normal, motion) < 90) continue;
+    if (!nearest || hit.distance < nearest->distance) nearest = &hit;
+  }
+  if (nearest && IsFlying()) DoBounce(nearest->point, nearest->normal);
+}
+
+void PlayerCollision::FixedUpdate() {
+  if (!vel || !data) return;
+  if (checkForGoThroughWall && ignoreWallFor <= 0) CheckGoThroughWall();
+  --ignoreWallFor;
+  eng::Transform& t = GetTransform();
+  lastPos = t.Position().xy();
+  const float r = Radius();
+  const float r2 = r * 0.75f;
+  const float ts = TimeHandler::timeScale;
+  const bool frozen = !vel->simulated && vel->isKinematic;
+  eng::Object& root = GetObject().Root();
+  for (eng::Collider2D* col : eng::Physics2D::OverlapCircleAll(lastPos, r, mask)) {
+    // Triggers are zones, not surfaces.
+    if (!col || col->IsTrigger() || &col->GetObject().Root() == &root) continue;
+    const eng::Vec2 pos = t.Position().xy();
+    const eng::Vec2 p = eng::Physics2D::ClosestPoint(pos, *col);
+    const float d = (pos - p).Length();
+    const eng::Vec2 n = (pos - p).Normalized();
+    const float g = std::clamp(r - d, 0.f, 10.f);
+    const float c = std::clamp(r2 - d, 0.f, 10.f);
+    if (!frozen) {
+      // Only the inner circle is pushed out, so the body may rest a little inside the outer one.
+      vel->SetPosition(pos + n * c);
+      const eng::Vec3 move = data->movement ? data->movement->moveDirection : eng::Vec3{};
+      if (std::fabs(n.y) < 0.45f && std::fabs(move.x) > 0.1f && eng::Angle(move.xy(), n) > 90)
+        data->TouchWall(n, {p, 0});
+      vel->velocity += n * (g * 10 * ts);
+      vel->velocity -= vel->velocity * (g * ts);
+    }
+    if (BaseCharacter* other = col->GetObject().Root().Get<BaseCharacter>()) collideWithPlayerAction.Invoke(p, n * g, other);
+    if (IsFlying()) DoBounce(p, n);
+  }
+  lastPos = t.Position().xy();
+}
+
+void PlayerCollision::DoBounce(eng::Vec2 /*point*/, eng::Vec2 normal) {
+  const eng::Vec2 v = vel->velocity;
+  // Already leaving the surface.
+  if (eng::Angle(v, normal) < 90 || isBounce) return;
+  if (v.Length() <= bounceTreshold) return;
+  StartTask(IDoBounce(v - normal * (2 * eng::Vec2::Dot(v, normal))));
+}
+
+eng::Task PlayerCollision::IDoBounce(eng::Vec2 targetVel) {
+  isBounce = true;
+  const eng::Vec2 dir = targetVel.Normalized();
+  if (data->healthHandler)
+    data->healthHandler->CallTakeDamage(dir * 5, 0, GetTransform().Position().xy(), nullptr, nullptr, true);
+  GamefeelManager::GameFeel(dir * 4);
+  // The fighter keeps flying into the wall for a moment before it rebounds.
+  co_await eng::Seconds{0.25f};
+  vel->velocity = targetVel;
+  isBounce = false;
+}
+
+}  // namespace game

@@ -1,0 +1,50 @@
+// The fighter's body against the arena: pushes it out of what its circle overlaps, turns side
+// contacts into wall grabs, bounces a thrown fighter off walls and checks for passing through.
+#pragma once
+#include <cstdint>
+
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/math/Vector.h"
+
+namespace eng {
+class BoxCollider2D;
+}
+
+namespace game {
+
+class BaseCharacter;
+class PlayerVelocity;
+
+class PlayerCollision : public eng::Component {
+ public:
+  uint32_t mask = 0;
+  eng::Vec2 lastPos;
+  bool checkForGoThroughWall = true;
+  int ignoreWallFor = 0;  // steps left without the pass-through check; may go negative
+  eng::BoxCollider2D* cirCol = nullptr;
+  PlayerVelocity* vel = nullptr;
+  BaseCharacter* data = nullptr;
+  // (contact point, push, other fighter)
+  eng::Event<eng::Vec2, eng::Vec2, BaseCharacter*> collideWithPlayerAction;
+  float bounceTreshold = 1;
+  bool isBounce = false;
+
+  void IgnoreWallForFrames(int frames) { ignoreWallFor = frames; }
+  // Bounces off a surface at `point` with `normal` when moving into it fast enough.
+  void DoBounce(eng::Vec2 point, eng::Vec2 normal);
+  // The body circle's radius: half the body height at the root's scale.
+  float Radius() const;
+
+ protected:
+  void Awake() override;
+  void OnDisable() override { isBounce = false; }
+  void FixedUpdate() override;
+
+ private:
+  void CheckGoThroughWall();
+  bool IsFlying() const;
+  eng::Task IDoBounce(eng::Vec2 targetVel);
+};
+
+}  // namespace game

@@ -1,0 +1,20 @@
+// A forced, weaker jump for wired events on child objects.
+#pragma once
+#include "platform/core/Component.h"
+
+namespace game {
+
+class PlayerJump;
+
+class PlayerDoJump : public eng::Component {
+ public:
+  PlayerJump* jump = nullptr;
+  float multiplier = 0.25f;
+
+  void DoJump();
+
+ protected:
+  void Awake() override;
+};
+
+}  // namespace game

@@ -1,0 +1,100 @@
+// Run force and drag every physics step; keyboard and auto-aim every frame; the ice storm slow.
+#include "fighter/PlayerMovement.h"
+
+#include <algorithm>
+
+#include "cards/CharacterStatModifiers.h"
+#include "fighter/BaseCharacter.h"
+#include "fighter/CharacterStats.h"
+#include "fighter/HealthHandler.h"
+#include "fighter/PlayerVelocity.h"
+#include "match/Player.h"
+#include "match/PlayerManager.h"
+#include "match/TimeHandler.h"
+#include "platform/core/Object.h"
+#include "platform/input/Input.h"
+#include "platform/render/ParticleEffect.h"
+
+#if defined(__APPLE__)
+#include <TargetConditionals.h>
+#endif
+
+namespace game {
+
+void PlayerMovement::Awake() {
+  data = Get<BaseCharacter>();
+  stats = Get<CharacterStatModifiers>();
+}
+
+void PlayerMovement::Start() {
+  if (const CharacterStats* s = BaseCharacter::Stats()) force += force * s->TalentSpeed();
+#if defined(__ANDROID__) || (defined(TARGET_OS_IPHONE) && TARGET_OS_IPHONE)
+  // Phones steer with the on-screen buttons only.
+  editorMove = false;
+#endif
+}
+
+void PlayerMovement::UpdateMultiplier() { multiplier = data && data->isGrounded ? 1.f : airControl; }
+
+void PlayerMovement::Move(eng::Vec2 direction) {
+  UpdateMultiplier();
+  if (!data || data->isStunned || !data->playerVel) return;
+  PlayerVelocity& vel = *data->playerVel;
+  const float slow = stats ? stats->slow : 0.f;
+  const float speed = stats ? stats->movementSpeed : 1.f;
+  // Only downward input counts (a fast fall), at double weight.
+  const eng::Vec2 dir{direction.x, std::clamp(direction.y, -1.f, 0.f) * 2};
+  const eng::Vec2 f = dir * (TimeHandler::timeScale * (1 - slow) * speed * force * vel.mass * 0.01f * multiplier *
+                             slowAmount);
+  vel.AddForce(f, ForceMode::Force);
+}
+
+void PlayerMovement::FixedUpdate() {
+  if (!data || !data->isPlaying || data->UI || !data->playerVel) return;
+  Move(moveDirection.xy());
+  PlayerVelocity& vel = *data->playerVel;
+  const float ts = TimeHandler::timeScale;
+  vel.velocity = vel.velocity - vel.velocity * (ts * 0.01f * 0.1f * extraDrag * multiplier);
+  vel.angularVelocity += multiplier * extraAngularDrag * vel.angularVelocity * ts * -0.01f * 0.1f;
+}
+
+void PlayerMovement::Update() {
+  if (!data) return;
+  if (!isInitPhakeShootPos) {
+    // The fake muzzle is placed from the held gun on the first frame; nothing else runs then.
+    isInitPhakeShootPos = true;
+    return;
+  }
+  if (data->UI || data->fightingUI) return;
+  if (editorMove && !controlledElseWhere && !stunnedInput) moveDirection.x = eng::Input::GetAxisRaw("Horizontal");
+  if (data->AI) return;
+  PlayerManager* roster = PlayerManager::Instance();
+  const Player* self = data->GetPlayer();
+  if (!roster || !self) return;
+  Player* closest = roster->GetClosestPlayerToAim(GetTransform().Position(), self->playerID, false);
+  targetPlayer = closest;
+  if (closest) target = &closest->GetObject();
+}
+
+void PlayerMovement::IceStorm() {
+  if (!data || data->dead) return;
+  if (slowPart) slowPart->Play();
+  StartTask(IceStormSequence());
+}
+
+eng::Task PlayerMovement::IceStormSequence() {
+  // The storm's damage counts as self-inflicted: the roster's fighter at this fighter's own id.
+  BaseCharacter* self = data;
+  if (PlayerManager* roster = PlayerManager::Instance()) {
+    if (const Player* p = data->GetPlayer()) {
+      const auto& players = roster->players;
+      if (p->playerID >= 0 && p->playerID < static_cast<int>(players.size())) self = players[p->playerID].Get();
+    }
+  }
+  if (data->healthHandler) data->healthHandler->TakeDamage({}, 15, self);
+  slowAmount = 0.5f;
+  co_await eng::Seconds{3};
+  slowAmount = 1;
+}
+
+}  // namespace game

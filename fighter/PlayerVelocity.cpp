@@ -1,0 +1,34 @@
+// Integration of the fighter's point mass: base gravity, then the position from the velocity.
+#include "fighter/PlayerVelocity.h"
+
+#include "fighter/BaseCharacter.h"
+#include "match/TimeHandler.h"
+#include "platform/core/Object.h"
+#include "platform/core/Time.h"
+
+namespace game {
+
+void PlayerVelocity::Awake() { data = Get<BaseCharacter>(); }
+
+eng::Vec2 PlayerVelocity::Position() const { return GetTransform().Position().xy(); }
+
+void PlayerVelocity::SetPosition(eng::Vec2 p) { GetTransform().SetPosition({p.x, p.y, 0}); }
+
+void PlayerVelocity::AddForce(eng::Vec2 force, ForceMode forceMode) {
+  // A force acts as if for one 50 Hz step, whatever the real step length is.
+  const float k = forceMode == ForceMode::Impulse ? 1.f : 0.02f;
+  velocity += force * (k / mass);
+}
+
+void PlayerVelocity::AddForce(eng::Vec3 force, ForceMode forceMode) { AddForce(force.xy(), forceMode); }
+
+void PlayerVelocity::FixedUpdate() {
+  if (!data || !data->isPlaying) return;
+  if (isKinematic) velocity = {};
+  if (!simulated || isKinematic) return;
+  const float step = eng::Time::fixedDeltaTime * TimeHandler::timeScale;
+  velocity += eng::Vec2{0, -1} * (step * 20);
+  SetPosition(Position() + velocity * step);
+}
+
+}  // namespace game
