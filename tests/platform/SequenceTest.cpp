@@ -116,8 +116,10 @@ TEST_F(SequenceTest, DeactivationAndDestructionEndSequencesButDisablingDoesNot) 
 }
 
 TEST_F(SequenceTest, ASequenceThatDestroysItsOwnObjectStopsAtItsNextWait) {
+  // Counted outside the component: it is freed at the end of the frame that destroys it.
+  static int after;
+  after = 0;
   struct Suicide : Component {
-    int after = 0;
     Task Run() {
       co_await NextFrame{};
       GetWorld().Destroy(GetObject());
@@ -128,11 +130,11 @@ TEST_F(SequenceTest, ASequenceThatDestroysItsOwnObjectStopsAtItsNextWait) {
   };
   Object& o = world.CreateObject("s");
   auto* s = o.Add<Suicide>();
-  int* after = &s->after;
   s->StartTask(s->Run());
   Frames(1);
-  EXPECT_EQ(*after, 1);
+  EXPECT_EQ(after, 1);
   Frames(3);
+  EXPECT_EQ(after, 1);
 }
 
 TEST_F(SequenceTest, InvokeRunsOnceAfterItsDelayAndEndsWithItsOwner) {
