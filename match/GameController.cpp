@@ -61,7 +61,9 @@ int GameController::PlayerKillCount() { return GameData::ReadInt("KillCount", 0)
 void GameController::SetPlayerKillCount(int value) { GameData::WriteInt("KillCount", value); }
 
 MovementController* GameController::GetMovementController() {
-  return eng::World::HasCurrent() ? eng::World::Current().FindObjectOfType<MovementController>() : nullptr;
+  // Inactive ones too: the controls sit on the object they hide, so once hidden they would
+  // never be found again to be shown.
+  return eng::World::HasCurrent() ? eng::World::Current().FindObjectOfType<MovementController>(true) : nullptr;
 }
 
 void GameController::ShowMovementControls(bool show) {
@@ -126,6 +128,7 @@ void GameController::Count(const std::string& text) {
 
 void GameController::StartRound() {
   startGame = false;
+  roundWon = false;
   StartTask(RoundStartSequence());
 }
 
@@ -181,6 +184,7 @@ void GameController::NextRound() {
   }
   const int total = TotalRound();
   if (total >= GameData::RoundLevel()) {
+    roundWon = true;
     StartTask(BetweenRoundsSequence());
     return;
   }
@@ -209,6 +213,9 @@ void GameController::EndGame(bool win, float timeShowEndPanel) {
   // One outcome per match: once decided, a later win or loss (say the human dying in the
   // frame the last computer fighter died) changes nothing.
   if (matchOver) return;
+  // A round already won stands: a loss reported during the map change (everyone is immune
+  // then, so only a direct kill can cause it) would stall the match mid-transition.
+  if (!win && roundWon) return;
   if (!win && GameData::CanWatchRevive()) {
     lossPending = true;
   } else {
@@ -218,7 +225,12 @@ void GameController::EndGame(bool win, float timeShowEndPanel) {
   StartTask(EndSequence(win, timeShowEndPanel));
 }
 
-void GameController::OnPlayerRevived() { lossPending = false; }
+void GameController::OnPlayerRevived() {
+  lossPending = false;
+  // The last computer fighter may have fallen while the loss waited on the offer; that round
+  // was won, and with nobody left to fight it could otherwise never end.
+  if (PlayerManager* pm = GetPlayerManager(); pm && !matchOver && pm->IsAllAIDie()) NextRound();
+}
 
 eng::Task GameController::EndSequence(bool win, float timeShowEndPanel) {
   if (!GameData::CanWatchRevive() || win) {

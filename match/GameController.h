@@ -90,6 +90,7 @@ class GameController : public SingletonBehavior<GameController> {
   eng::Subscription musicSubscription = 0;
   bool matchOver = false;
   bool lossPending = false;  // lost, the revive offer is open
+  bool roundWon = false;     // from a round won with rounds left until the next countdown
 };
 
 }  // namespace game

@@ -85,6 +85,9 @@ void MapController::SpawnMap(bool showImmediately) {
     if (ai->skinHandler) ai->skinHandler->SetCharacterSkin();
     if (auto* brain = ai->GetObject().Get<PlayerAI>()) brain->enableMovement = false;
   }
+  // A human killed after the round was already won (the controller ignores that loss) must not
+  // enter the next round dead.
+  if (Player* human = pm->GetPlayerWithID(0); human && human->dead && human->healthHandler) human->healthHandler->Revive(true);
   pm->CallMovePlayers();
 }
 

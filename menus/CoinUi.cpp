@@ -60,12 +60,16 @@ void CoinUi::OnDestroy() {
 
 void CoinUi::UpdateGold(int goldAmount, bool add) {
   totalGold = static_cast<float>(goldAmount);
+  // Spending down to nothing would give a zero step and freeze the display: count at the old
+  // balance's speed then, taken now so the step does not shrink as the display falls.
+  goldStepBase = totalGold > 0 ? totalGold : currentGold;
   addGold = add;
   updateGold = true;
 }
 
 void CoinUi::UpdateDiamond(int diamondAmount, bool add) {
   totalDiamond = static_cast<float>(diamondAmount);
+  diamondStepBase = totalDiamond > 0 ? totalDiamond : currentDiamond;
   addDiamond = add;
   updateDiamond = true;
 }
@@ -73,8 +77,7 @@ void CoinUi::UpdateDiamond(int diamondAmount, bool add) {
 void CoinUi::Update() {
   const float dt = eng::Time::deltaTime;
   if (updateGold) {
-    // Spending down to nothing would give a zero step and freeze the display: count from the old balance then.
-    const float step = (totalGold > 0 ? totalGold : currentGold) * 0.5f * dt;
+    const float step = goldStepBase * 0.5f * dt;
     currentGold += addGold ? step : -step;
     if ((addGold && currentGold >= totalGold) || (!addGold && currentGold <= totalGold)) {
       currentGold = totalGold;
@@ -82,7 +85,7 @@ void CoinUi::Update() {
     }
   }
   if (updateDiamond) {
-    const float step = (totalDiamond > 0 ? totalDiamond : currentDiamond) * (addDiamond ? 0.5f : 2.f) * dt;
+    const float step = diamondStepBase * (addDiamond ? 0.5f : 2.f) * dt;
     currentDiamond += addDiamond ? step : -step;
     if ((addDiamond && currentDiamond >= totalDiamond) || (!addDiamond && currentDiamond <= totalDiamond)) {
       currentDiamond = totalDiamond;

@@ -35,6 +35,8 @@ class CoinUi : public DontDestroy<CoinUi> {
  private:
   eng::Task AlertSequence(bool gold);
   eng::Subscription goldSub = 0, diamondSub = 0;
+  // The balance that sets the counting speed, fixed when the count begins.
+  float goldStepBase = 0, diamondStepBase = 0;
 };
 
 }  // namespace game
