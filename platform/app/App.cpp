@@ -208,6 +208,12 @@ int RunApp(int argc, char** argv, const AppConfig& config) {
               break;
             case SDL_WINDOWEVENT:
               renderer->HandleWindowEvent(&ev);
+              // Focus loss also releases held keys and buttons (handled by input).
+              Input::HandleSdlEvent(&ev, [&](Vec2 px) { return renderer->WindowToLogical(px); });
+              break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+              renderer->HandleWindowEvent(&ev);  // textures are rebuilt
               break;
             default:
               Input::HandleSdlEvent(&ev, [&](Vec2 px) { return renderer->WindowToLogical(px); });
