@@ -3,11 +3,11 @@
 #include "fighter/FighterConfig.h"
 
 #include <algorithm>
-#include <climits>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonFields.h"
 #include "progression/Catalogue.h"
 
 namespace game {
@@ -15,20 +15,15 @@ namespace {
 
 using nlohmann::json;
 
-// Reads the fields of one JSON object; the first fault is kept in `error` and later reads fail.
-class Reader {
+// The shared field readers plus the fighter file's own kinds of value, and nested objects and
+// arrays read with a reader of their own that refuses unknown fields.
+class Reader : public eng::JsonFields {
  public:
-  Reader(const json& obj, std::string where, std::string& error) : obj(obj), where(std::move(where)), error(error) {}
+  using JsonFields::JsonFields;
 
-  bool Fail(const std::string& field, const std::string& problem) {
-    if (error.empty()) error = where + field + ": " + problem;
-    return false;
-  }
   bool Number(const char* field, float& out, float min = -1e30f, float max = 1e30f) {
-    const json* v = Find(field);
-    if (!v) return false;
-    if (!v->is_number()) return Fail(field, "expected a number");
-    float f = v->get<float>();
+    float f;
+    if (!JsonFields::Number(field, f)) return false;
     if (f < min || f > max) return Fail(field, "expected a number from " + Fmt(min) + " to " + Fmt(max));
     out = f;
     return true;
@@ -38,33 +33,6 @@ class Reader {
     if (out <= 0) return Fail(field, "expected a number above 0");
     return true;
   }
-  bool Int(const char* field, int& out, int min, int max) {
-    const json* v = Find(field);
-    if (!v) return false;
-    if (!v->is_number_integer()) return Fail(field, "expected an integer");
-    const int64_t i = v->get<int64_t>();
-    if (i < min || i > max) return Fail(field, "expected an integer from " + std::to_string(min) + " to " + std::to_string(max));
-    out = static_cast<int>(i);
-    return true;
-  }
-  bool Bool(const char* field, bool& out) {
-    const json* v = Find(field);
-    if (!v) return false;
-    if (!v->is_boolean()) return Fail(field, "expected true or false");
-    out = v->get<bool>();
-    return true;
-  }
-  bool String(const char* field, std::string& out) {
-    const json* v = Find(field);
-    if (!v) return false;
-    if (!v->is_string() || v->get<std::string>().empty()) return Fail(field, "expected a non-empty string");
-    out = v->get<std::string>();
-    return true;
-  }
-  bool Vec2(const char* field, eng::Vec2& out) {
-    const json* v = Find(field);
-    return v && ToVec2(*v, field, out);
-  }
   bool Vec2List(const char* field, std::vector<eng::Vec2>& out) {
     const json* v = Find(field);
     if (!v) return false;
@@ -72,7 +40,7 @@ class Reader {
     out.clear();
     for (size_t i = 0; i < v->size(); ++i) {
       eng::Vec2 p;
-      if (!ToVec2((*v)[i], std::string(field) + "[" + std::to_string(i) + "]", p)) return false;
+      if (!Vec2Value((*v)[i], std::string(field) + "[" + std::to_string(i) + "]", p)) return false;
       out.push_back(p);
     }
     return true;
@@ -141,7 +109,7 @@ class Reader {
   }
   bool Shape(const char* field, eng::Sprite& out) {
     std::string name;
-    if (!String(field, name)) return false;
+    if (!NonEmptyString(field, name)) return false;
     static const std::pair<const char*, eng::SpriteShape> kShapes[] = {
         {"Circle", eng::SpriteShape::Circle},         {"Square", eng::SpriteShape::Square},
         {"RoundedBox", eng::SpriteShape::RoundedBox}, {"Capsule", eng::SpriteShape::Capsule},
@@ -159,31 +127,23 @@ class Reader {
     const json* v = Find(field);
     if (!v) return false;
     if (!v->is_object()) return Fail(field, "expected an object");
-    Reader sub(*v, where + field + ".", error);
+    Reader sub(*v, Inside(field), Error());
     read(sub);
     sub.NoOtherFields();
-    return error.empty();
+    return Ok();
   }
   bool Array(const char* field, size_t minCount, const std::function<void(Reader&, size_t)>& read) {
     const json* v = Find(field);
     if (!v) return false;
     if (!v->is_array() || v->size() < minCount)
       return Fail(field, "expected an array of at least " + std::to_string(minCount) + " entries");
-    for (size_t i = 0; i < v->size() && error.empty(); ++i) {
+    for (size_t i = 0; i < v->size() && Ok(); ++i) {
       if (!(*v)[i].is_object()) return Fail(std::string(field) + "[" + std::to_string(i) + "]", "expected an object");
-      Reader sub((*v)[i], where + field + "[" + std::to_string(i) + "].", error);
+      Reader sub((*v)[i], Inside(std::string(field) + "[" + std::to_string(i) + "]"), Error());
       read(sub, i);
       sub.NoOtherFields();
     }
-    return error.empty();
-  }
-  // A misspelt field would otherwise be silently ignored.
-  bool NoOtherFields() {
-    if (!error.empty()) return false;
-    for (auto it = obj.begin(); it != obj.end(); ++it) {
-      if (std::find(asked.begin(), asked.end(), it.key()) == asked.end()) return Fail(it.key(), "unknown field");
-    }
-    return true;
+    return Ok();
   }
 
  private:
@@ -193,26 +153,6 @@ class Reader {
     if (!s.empty() && s.back() == '.') s.pop_back();
     return s;
   }
-  bool ToVec2(const json& v, const std::string& field, eng::Vec2& out) {
-    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return Fail(field, "expected [x, y]");
-    out = {v[0].get<float>(), v[1].get<float>()};
-    return true;
-  }
-  const json* Find(const char* field) {
-    asked.emplace_back(field);
-    if (!error.empty()) return nullptr;
-    auto it = obj.find(field);
-    if (it == obj.end()) {
-      Fail(field, "missing");
-      return nullptr;
-    }
-    return &*it;
-  }
-
-  const json& obj;
-  std::string where;
-  std::string& error;
-  std::vector<std::string> asked;
 };
 
 void ReadAll(Reader& r, FighterConfig& c) {
@@ -286,7 +226,7 @@ void ReadAll(Reader& r, FighterConfig& c) {
   r.Array("skins", 2, [&](Reader& s, size_t i) {
     CharacterSkin skin;
     skin.skinId = static_cast<int>(i);
-    s.String("skinName", skin.skinName);
+    s.NonEmptyString("skinName", skin.skinName);
     s.Bool("defaultSkin", skin.defaultSkin);
     s.Bool("useColor", skin.useColor);
     s.Color("skinColor", skin.skinColor);

@@ -7,6 +7,7 @@
 
 #include "match/MapTweener.h"
 #include "match/SpawnPoint.h"
+#include "platform/core/JsonFields.h"
 #include "platform/core/Log.h"
 #include "platform/core/Templates.h"
 #include "platform/core/World.h"
@@ -21,27 +22,6 @@ namespace {
 
 using nlohmann::json;
 
-struct Reader {
-  std::string file;
-  std::string error;
-  bool Fail(const std::string& field, const std::string& what) {
-    if (error.empty()) error = file + ": " + field + ": " + what;
-    return false;
-  }
-  bool Vec(const json& j, const std::string& field, eng::Vec2& out) {
-    if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
-      return Fail(field, "expected [x, y]");
-    out = {j[0].get<float>(), j[1].get<float>()};
-    return true;
-  }
-  bool Str(const json& obj, const char* key, const std::string& field, std::string& out) {
-    if (!obj.contains(key) || !obj[key].is_string() || obj[key].get<std::string>().empty())
-      return Fail(field + "." + key, "expected a non-empty string");
-    out = obj[key].get<std::string>();
-    return true;
-  }
-};
-
 bool ColorByName(const std::string& name, eng::Color& out) {
   if (name == "ground") out = eng::Palette::Ground;
   else if (name == "platform") out = eng::Palette::GroundTop;
@@ -50,11 +30,48 @@ bool ColorByName(const std::string& name, eng::Color& out) {
   return true;
 }
 
+// An absent field reads as null and is reported as the value it lacks ("expected [x, y]"), so Find
+// gives nullptr only after an earlier fault, and each read below returns on the first one.
+constexpr auto kAbsent = eng::JsonFields::Absent::AsNull;
+
+bool ReadPiece(eng::JsonFields& p, MapPiece& piece) {
+  std::string colorName;
+  if (!p.NonEmptyString("name", piece.name) || !p.Vec2("pos", piece.pos) || !p.Vec2("size", piece.size) ||
+      !p.NonEmptyString("color", colorName))
+    return false;
+  if (piece.size.x <= 0 || piece.size.y <= 0) return p.Fail("size", "must be positive");
+  if (!ColorByName(colorName, piece.color)) return p.Fail("color", "unknown colour \"" + colorName + "\"");
+  if (const json* mass = p.Optional("mass")) {
+    if (!mass->is_number() || mass->get<float>() <= 0) return p.Fail("mass", "expected a positive number");
+    piece.mass = mass->get<float>();
+  }
+  return true;
+}
+
+bool ReadMap(eng::JsonFields& m, MapDefinition& def) {
+  if (!m.NonEmptyString("name", def.name)) return false;
+  const json* pieces = m.Find("pieces");
+  if (!pieces->is_array() || pieces->empty()) return m.Fail("pieces", "expected a non-empty list");
+  for (size_t k = 0; k < pieces->size(); ++k) {
+    const std::string at = "pieces[" + std::to_string(k) + "]";
+    if (!(*pieces)[k].is_object()) return m.Fail(at, "expected an object");
+    eng::JsonFields fields((*pieces)[k], m.Inside(at), m.Error(), kAbsent);
+    if (!ReadPiece(fields, def.pieces.emplace_back())) return false;
+  }
+  const json* points = m.Find("spawnPoints");
+  if (!points->is_array() || points->size() < 3)
+    return m.Fail("spawnPoints", "expected at least three points (one per fighter)");
+  for (size_t k = 0; k < points->size(); ++k) {
+    if (!m.Vec2Value((*points)[k], "spawnPoints[" + std::to_string(k) + "]", def.spawnPoints.emplace_back()))
+      return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 MapLoadResult MapData::Load(const std::string& path) {
   MapLoadResult r;
-  Reader rd{path, {}};
   std::ifstream f(path);
   if (!f) {
     r.error = path + ": cannot be read";
@@ -65,66 +82,31 @@ MapLoadResult MapData::Load(const std::string& path) {
     r.error = path + ": not valid JSON";
     return r;
   }
-  if (doc.contains("layers")) {
-    const json& l = doc["layers"];
-    if (!l.is_object() || !l.contains("ground") || !l["ground"].is_number_integer() || l["ground"].get<int>() < 0 ||
-        l["ground"].get<int>() > 31) {
-      r.error = path + ": layers.ground: expected an integer layer 0..31";
+  eng::JsonFields file(doc, path + ": ", r.error, kAbsent);
+  if (const json* l = file.Optional("layers")) {
+    if (!l->is_object() || !l->contains("ground") || !(*l)["ground"].is_number_integer() ||
+        (*l)["ground"].get<int>() < 0 || (*l)["ground"].get<int>() > 31) {
+      file.Fail("layers.ground", "expected an integer layer 0..31");
       return r;
     }
-    r.data.groundLayer = l["ground"].get<int>();
+    r.data.groundLayer = (*l)["ground"].get<int>();
   }
-  if (!doc.contains("maps") || !doc["maps"].is_array() || doc["maps"].size() < 2) {
-    r.error = path + ": maps: expected a list of at least two maps (the rotation never repeats a map)";
+  const json* maps = file.Find("maps");
+  if (!maps->is_array() || maps->size() < 2) {
+    file.Fail("maps", "expected a list of at least two maps (the rotation never repeats a map)");
     return r;
   }
-  for (size_t i = 0; i < doc["maps"].size(); ++i) {
-    const json& m = doc["maps"][i];
+  for (size_t i = 0; i < maps->size(); ++i) {
     const std::string at = "maps[" + std::to_string(i) + "]";
-    MapDefinition def;
-    if (!m.is_object()) {
-      r.error = path + ": " + at + ": expected an object";
-      return r;
-    }
-    if (!rd.Str(m, "name", at, def.name)) break;
-    if (!m.contains("pieces") || !m["pieces"].is_array() || m["pieces"].empty()) {
-      rd.Fail(at + ".pieces", "expected a non-empty list");
+    if (!(*maps)[i].is_object()) {
+      file.Fail(at, "expected an object");
       break;
     }
-    for (size_t k = 0; k < m["pieces"].size() && rd.error.empty(); ++k) {
-      const json& p = m["pieces"][k];
-      const std::string pat = at + ".pieces[" + std::to_string(k) + "]";
-      MapPiece piece;
-      std::string colorName;
-      if (!p.is_object()) { rd.Fail(pat, "expected an object"); break; }
-      if (!rd.Str(p, "name", pat, piece.name) || !rd.Vec(p.value("pos", json()), pat + ".pos", piece.pos) ||
-          !rd.Vec(p.value("size", json()), pat + ".size", piece.size) || !rd.Str(p, "color", pat, colorName))
-        break;
-      if (piece.size.x <= 0 || piece.size.y <= 0) { rd.Fail(pat + ".size", "must be positive"); break; }
-      if (!ColorByName(colorName, piece.color)) { rd.Fail(pat + ".color", "unknown colour \"" + colorName + "\""); break; }
-      if (p.contains("mass")) {
-        if (!p["mass"].is_number() || p["mass"].get<float>() <= 0) { rd.Fail(pat + ".mass", "expected a positive number"); break; }
-        piece.mass = p["mass"].get<float>();
-      }
-      def.pieces.push_back(piece);
-    }
-    if (!rd.error.empty()) break;
-    if (!m.contains("spawnPoints") || !m["spawnPoints"].is_array() || m["spawnPoints"].size() < 3) {
-      rd.Fail(at + ".spawnPoints", "expected at least three points (one per fighter)");
-      break;
-    }
-    for (size_t k = 0; k < m["spawnPoints"].size(); ++k) {
-      eng::Vec2 sp;
-      if (!rd.Vec(m["spawnPoints"][k], at + ".spawnPoints[" + std::to_string(k) + "]", sp)) break;
-      def.spawnPoints.push_back(sp);
-    }
-    if (!rd.error.empty()) break;
-    r.data.maps.push_back(std::move(def));
+    eng::JsonFields fields((*maps)[i], file.Inside(at), r.error, kAbsent);
+    if (!ReadMap(fields, r.data.maps.emplace_back())) break;
   }
-  if (!rd.error.empty()) {
-    r.error = rd.error;
-    r.data.maps.clear();
-  }
+  // A faulty file yields no maps at all, never the ones before the fault.
+  if (!r.Ok()) r.data.maps.clear();
   return r;
 }
 

@@ -2,14 +2,13 @@
 // so that a bad edit fails at start-up instead of as a wrong price or a shared saved key.
 #include "progression/Catalogue.h"
 
-#include <algorithm>
-#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonFields.h"
 #include "platform/core/Log.h"
 
 namespace game {
@@ -26,47 +25,22 @@ const std::vector<std::string> kTalentRoles = {"health",   "damage",   "speed", 
 
 std::string Quote(const std::string& s) { return "\"" + s + "\""; }
 
-// Reads the fields of one entry; the first fault is kept in `error` and every later read fails.
-class EntryReader {
+// Reads the fields of entry i of a file, as "<file>: [i].<field>"; the first fault is kept in `error`
+// and every later read fails.
+class EntryReader : public eng::JsonFields {
  public:
-  EntryReader(const json& entry, std::string where, std::string& error)
-      : entry(entry), where(std::move(where)), error(error) {}
+  EntryReader(const json& entry, const std::string& file, size_t i, std::string& error)
+      : JsonFields(entry, file + ": [" + std::to_string(i) + "].", error), position(static_cast<int>(i)) {}
 
-  bool Fail(const std::string& field, const std::string& problem) {
-    if (error.empty()) error = where + "." + field + ": " + problem;
-    return false;
+  // Name and id make the entry's saved keys; the id must be its position.
+  void Keys(std::string& name, int& id) {
+    if (String("itemName", name) && name.empty()) Fail("itemName", "expected a non-empty string");
+    if (Int("itemId", id) && id != position)
+      Fail("itemId", "expected " + std::to_string(position) + " (its position), found " + std::to_string(id));
   }
-  bool String(const char* field, std::string& out, bool allowEmpty = true) {
-    const json* v = Find(field);
-    if (!v) return false;
-    if (!v->is_string()) return Fail(field, "expected a string");
-    out = v->get<std::string>();
-    if (!allowEmpty && out.empty()) return Fail(field, "expected a non-empty string");
-    return true;
-  }
-  bool Int(const char* field, int& out) {
-    const json* v = Find(field);
-    if (!v) return false;
-    bool fits = (v->is_number_unsigned() && v->get<uint64_t>() <= uint64_t{INT_MAX}) ||
-                (v->is_number_integer() && !v->is_number_unsigned() && v->get<int64_t>() >= INT_MIN &&
-                 v->get<int64_t>() <= INT_MAX);
-    if (!fits) return Fail(field, "expected an integer");
-    out = v->get<int>();
-    return true;
-  }
-  bool Number(const char* field, float& out, bool nonNegative = false) {
-    const json* v = Find(field);
-    if (!v) return false;
-    if (!v->is_number()) return Fail(field, "expected a number");
-    out = v->get<float>();
-    if (nonNegative && out < 0) return Fail(field, "expected a number of 0 or more");
-    return true;
-  }
-  bool Bool(const char* field, bool& out) {
-    const json* v = Find(field);
-    if (!v) return false;
-    if (!v->is_boolean()) return Fail(field, "expected true or false");
-    out = v->get<bool>();
+  bool NonNegative(const char* field, float& out) {
+    if (!Number(field, out)) return false;
+    if (out < 0) return Fail(field, "expected a number of 0 or more");
     return true;
   }
   bool Currency(const char* field, CurrencyType& out) {
@@ -83,31 +57,17 @@ class EntryReader {
     if (role != expected) return Fail("role", "expected " + Quote(expected) + " at this position, found " + Quote(role));
     return true;
   }
-  // Refuses fields no read asked for: a misspelt field would otherwise be silently ignored.
-  bool NoOtherFields() {
-    for (auto it = entry.begin(); it != entry.end(); ++it) {
-      if (std::find(asked.begin(), asked.end(), it.key()) == asked.end()) return Fail(it.key(), "unknown field");
-    }
-    return true;
-  }
 
  private:
-  const json* Find(const char* field) {
-    asked.emplace_back(field);
-    if (!error.empty()) return nullptr;
-    auto it = entry.find(field);
-    if (it == entry.end()) {
-      Fail(field, "missing");
-      return nullptr;
-    }
-    return &*it;
-  }
-
-  const json& entry;
-  std::string where;
-  std::string& error;
-  std::vector<std::string> asked;
+  int position;
 };
+
+// Entries are read by field, so anything else is refused by its position.
+bool IsEntry(const json& entry, const std::string& file, size_t i, std::string& error) {
+  if (entry.is_object()) return true;
+  error = file + ": [" + std::to_string(i) + "]: expected an object";
+  return false;
+}
 
 bool ReadArray(const std::string& file, json& out, std::string& error) {
   std::ifstream in(file, std::ios::binary);
@@ -143,21 +103,15 @@ bool ReadShopList(const std::string& file, ShopItemType type, KeyOwners& owners,
   if (!ReadArray(file, list, error)) return false;
   if (type == ShopItemType::OffHand && !CheckCount(file, list, kOffHandRoles.size(), error)) return false;
   for (size_t i = 0; i < list.size(); ++i) {
-    std::string where = file + ": [" + std::to_string(i) + "]";
-    if (!list[i].is_object()) {
-      error = where + ": expected an object";
-      return false;
-    }
-    EntryReader r(list[i], where, error);
+    if (!IsEntry(list[i], file, i, error)) return false;
+    EntryReader r(list[i], file, i, error);
     ShopItemInfo item;
     item.shopItemType = type;
-    r.String("itemName", item.itemName, false);
-    if (r.Int("itemId", item.itemId) && item.itemId != static_cast<int>(i))
-      r.Fail("itemId", "expected " + std::to_string(i) + " (its position), found " + std::to_string(item.itemId));
+    r.Keys(item.itemName, item.itemId);
     r.Currency("currencyType", item.currencyType);
     r.String("itemIcon", item.itemIcon);
-    r.Number("price", item.price, true);
-    r.Number("basePriceToUpgrade", item.basePriceToUpgrade, true);
+    r.NonNegative("price", item.price);
+    r.NonNegative("basePriceToUpgrade", item.basePriceToUpgrade);
     r.Number("value", item.value);
     r.Bool("canUpgrade", item.canUpgrade);
     r.Bool("useAnim", item.useAnim);
@@ -170,7 +124,7 @@ bool ReadShopList(const std::string& file, ShopItemType type, KeyOwners& owners,
       case ShopItemType::OffHand:
         r.Role(kOffHandRoles[i]);
         r.String("function", item.function);
-        r.Number("coolDown", item.coolDown, true);
+        r.NonNegative("coolDown", item.coolDown);
         break;
       default:
         r.Number("health", item.health);
@@ -194,18 +148,12 @@ bool ReadTalents(const std::string& file, std::vector<TalentItemInfo>& out, std:
   json list;
   if (!ReadArray(file, list, error) || !CheckCount(file, list, kTalentRoles.size(), error)) return false;
   for (size_t i = 0; i < list.size(); ++i) {
-    std::string where = file + ": [" + std::to_string(i) + "]";
-    if (!list[i].is_object()) {
-      error = where + ": expected an object";
-      return false;
-    }
-    EntryReader r(list[i], where, error);
+    if (!IsEntry(list[i], file, i, error)) return false;
+    EntryReader r(list[i], file, i, error);
     TalentItemInfo talent;
-    r.String("itemName", talent.itemName, false);
-    if (r.Int("itemId", talent.itemId) && talent.itemId != static_cast<int>(i))
-      r.Fail("itemId", "expected " + std::to_string(i) + " (its position), found " + std::to_string(talent.itemId));
+    r.Keys(talent.itemName, talent.itemId);
     r.String("itemIcon", talent.itemIcon);
-    r.Number("baseValue", talent.baseValue, true);
+    r.NonNegative("baseValue", talent.baseValue);
     r.Role(kTalentRoles[i]);
     r.NoOtherFields();
     if (!error.empty()) return false;

@@ -19,6 +19,7 @@
 #include "platform/render/Screen.h"
 #include "platform/render/detail/Atlas.h"
 #include "platform/render/detail/ImageLibrary.h"
+#include "platform/render/detail/SoftwareGeometry.h"
 #include "platform/render/detail/TextCache.h"
 #include "platform/render/detail/UIPass.h"
 
@@ -169,8 +170,9 @@ struct Renderer::Impl {
         }
       }
       if (clippedAway) continue;
-      const DrawVertex* first = &v[b.firstVertex];
-      if (SplitLargeTriangles(first, &idx[b.firstIndex], b.indexCount)) {
+      DrawVertex* first = &v[b.firstVertex];
+      if (software && softwareGeometry.Prepare(first, b.vertexCount, &idx[b.firstIndex], b.indexCount)) {
+        const std::vector<DrawVertex>& split = softwareGeometry.Triangles();
         SDL_RenderGeometryRaw(sdl, Resolve(b.texture), &split[0].pos.x, sizeof(DrawVertex),
                               reinterpret_cast<const SDL_Color*>(&split[0].color), sizeof(DrawVertex), &split[0].uv.x,
                               sizeof(DrawVertex), static_cast<int>(split.size()), nullptr, 0, 0);
@@ -186,48 +188,8 @@ struct Renderer::Impl {
     vertices = static_cast<int>(v.size());
   }
 
-  // SDL's software rasteriser overflows its fixed-point maths on triangles much larger than
-  // a few hundred pixels (full-screen backdrops come out as gradients or not at all), so on
-  // that renderer such triangles are cut into smaller ones first. Returns false (and leaves
-  // `split` alone) when nothing needs cutting.
-  bool SplitLargeTriangles(const DrawVertex* verts, const int* indices, int indexCount) {
-    if (!software) return false;
-    auto large = [](const DrawVertex& a, const DrawVertex& b, const DrawVertex& c) {
-      const float w = std::max({a.pos.x, b.pos.x, c.pos.x}) - std::min({a.pos.x, b.pos.x, c.pos.x});
-      const float h = std::max({a.pos.y, b.pos.y, c.pos.y}) - std::min({a.pos.y, b.pos.y, c.pos.y});
-      return w > kMaxSoftwareTriangle || h > kMaxSoftwareTriangle;
-    };
-    bool any = false;
-    for (int i = 0; i + 2 < indexCount && !any; i += 3)
-      any = large(verts[indices[i]], verts[indices[i + 1]], verts[indices[i + 2]]);
-    if (!any) return false;
-    split.clear();
-    for (int i = 0; i + 2 < indexCount; i += 3) Split(verts[indices[i]], verts[indices[i + 1]], verts[indices[i + 2]], 0);
-    return true;
-  }
-  static DrawVertex Mid(const DrawVertex& a, const DrawVertex& b) {
-    auto m8 = [](uint8_t x, uint8_t y) { return static_cast<uint8_t>((x + y + 1) / 2); };
-    return {(a.pos + b.pos) * 0.5f, {m8(a.color.r, b.color.r), m8(a.color.g, b.color.g), m8(a.color.b, b.color.b),
-                                     m8(a.color.a, b.color.a)}, (a.uv + b.uv) * 0.5f};
-  }
-  void Split(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, int depth) {
-    const float w = std::max({a.pos.x, b.pos.x, c.pos.x}) - std::min({a.pos.x, b.pos.x, c.pos.x});
-    const float h = std::max({a.pos.y, b.pos.y, c.pos.y}) - std::min({a.pos.y, b.pos.y, c.pos.y});
-    if (depth >= 6 || (w <= kMaxSoftwareTriangle && h <= kMaxSoftwareTriangle)) {
-      split.push_back(a);
-      split.push_back(b);
-      split.push_back(c);
-      return;
-    }
-    const DrawVertex ab = Mid(a, b), bc = Mid(b, c), ca = Mid(c, a);
-    Split(a, ab, ca, depth + 1);
-    Split(ab, b, bc, depth + 1);
-    Split(ca, bc, c, depth + 1);
-    Split(ab, bc, ca, depth + 1);
-  }
-  static constexpr float kMaxSoftwareTriangle = 256;
   bool software = false;
-  std::vector<DrawVertex> split;
+  detail::SoftwareGeometry softwareGeometry;
 
   bool Save(SDL_Surface* s, const std::string& path) {
     std::error_code ec;

@@ -1,12 +1,14 @@
 // Headless drawing checked on real pixels: a captured scene with Chinese labels, draw
-// order of the world and the UI, batching of many atlas sprites, masks, and drawables
-// destroyed during the frame.
+// order of the world and the UI, turned, scaled and mirrored pictures, batching of many
+// atlas sprites, masks, and drawables destroyed during the frame.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -134,7 +136,8 @@ TEST_F(RenderCaptureTest, CapturedSceneShowsSpriteLabelsAndFill) {
     world.RunFrame(1.f / 60, ++frames / 60.0);
   }
 
-  fs::path dir = fs::temp_directory_path() / "stickduel-render-test";
+  // One folder per test process: ctest runs several of these at once.
+  fs::path dir = fs::temp_directory_path() / ("stickduel-render-test-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   FrameImage img = Frame((dir / "scene.png").string());
   ASSERT_TRUE(renderer->LastCaptureSucceeded());
@@ -249,6 +252,124 @@ TEST_F(RenderCaptureTest, UIDrawsOverTheWorldByDepthThenHierarchy) {
   EXPECT_TRUE(Near(Frame().At(640, 360), Palette::AccentYellow));
   second->alpha = 0;
   EXPECT_TRUE(Near(Frame().At(640, 360), Palette::EnemyRed));
+}
+
+TEST_F(RenderCaptureTest, WidgetsDrawWithTheirFullTransform) {
+  // Probes are window-pixel offsets from the widget's node, at the screen centre.
+  struct Probe {
+    int dx, dy;
+    bool covered;
+  };
+  struct Case {
+    const char* name;
+    SpriteShape shape;
+    Vec2 size, scale;
+    float roll;  // degrees about z
+    float fill;  // below 1: a UIFilledSprite filling left to right
+    std::vector<Probe> probes;
+  };
+  const Case cases[] = {
+      {"a tall bar turned 90 lies flat", SpriteShape::Square, {20, 120}, {1, 1}, 90, 1,
+       {{0, 0, true}, {-40, 0, true}, {40, 0, true}, {0, -40, false}, {0, 40, false}}},
+      {"scale stretches it sideways", SpriteShape::Square, {20, 20}, {6, 1}, 0, 1,
+       {{-40, 0, true}, {40, 0, true}, {0, -40, false}, {0, 40, false}}},
+      {"scaled, then turned -90", SpriteShape::Square, {20, 20}, {6, 1}, -90, 1,
+       {{-40, 0, false}, {40, 0, false}, {0, -40, true}, {0, 40, true}}},
+      // Nine-sliced: the caps keep their round ends pointing along the turned bar.
+      {"a sliced capsule turned 90 stands on round ends", SpriteShape::Capsule, {160, 40}, {1, 1}, 90, 1,
+       {{0, -77, true}, {-16, -77, false}, {16, -77, false}, {0, 77, true}, {-16, 77, false}, {16, 77, false},
+        {-16, 0, true}, {16, 0, true}, {-30, 0, false}}},
+      // Local x runs down the screen after -90, so the filled left half is the upper one.
+      {"a half fill turned -90 fills the upper half", SpriteShape::Square, {120, 20}, {1, 1}, -90, 0.5f,
+       {{0, -30, true}, {0, 30, false}, {-30, 0, false}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Object& o = UIChild("Bar", {0, 0});
+    UISprite* s = nullptr;
+    if (c.fill < 1) {
+      auto* f = o.Add<UIFilledSprite>(Sprite::Generated(c.shape), Palette::EnemyRed);
+      f->SetFillAmount(c.fill);
+      s = f;
+    } else {
+      s = o.Add<UISprite>(Sprite::Generated(c.shape), Palette::EnemyRed);
+    }
+    s->SetSize(c.size);
+    o.GetTransform().SetLocalScale({c.scale.x, c.scale.y, 1});
+    o.GetTransform().SetLocalEulerAngles({0, 0, c.roll});
+    FrameImage img = Frame();
+    for (const Probe& p : c.probes)
+      EXPECT_EQ(Near(img.At(640 + p.dx, 360 + p.dy), Palette::EnemyRed), p.covered) << p.dx << "," << p.dy;
+    world.Destroy(o);
+  }
+}
+
+TEST_F(RenderCaptureTest, TurnedAndMirroredPicturesPointTheirWay) {
+  // A triangle's point is narrow: 40 px towards it from the middle of a 120 px triangle only
+  // a sliver is covered, while 40 px the other way the base is wide, so pixels 25 px to
+  // either side tell which way it points. Quarter turns matter most: the turned quad is
+  // still screen-aligned and only its picture is turned. With the pivot on its left edge
+  // the picture hangs right of its node, and a half turn about y mirrors it to the left.
+  // World sprites go through the same geometry and submission.
+  const Vec2 up{0, -1}, down{0, 1}, left{-1, 0}, right{1, 0};  // window pixels, y down
+  struct Case {
+    const char* name;
+    bool world;  // a SpriteRenderer instead of a UISprite
+    Vec3 euler;
+    Vec2 pivot;
+    int centreX;  // where the triangle's middle lands, window pixels
+    Vec2 point;
+  };
+  const Case cases[] = {
+      {"unturned points up", false, {0, 0, 0}, {0.5f, 0.5f}, 640, up},
+      {"-90 about z points right", false, {0, 0, -90}, {0.5f, 0.5f}, 640, right},
+      {"90 about z points left", false, {0, 0, 90}, {0.5f, 0.5f}, 640, left},
+      {"half turn about z points down", false, {0, 0, 180}, {0.5f, 0.5f}, 640, down},
+      {"half turn about x points down", false, {180, 0, 0}, {0.5f, 0.5f}, 640, down},
+      {"hangs right of a left-edge pivot", false, {0, 0, 0}, {0, 0.5f}, 700, up},
+      {"half turn about y mirrors it left", false, {0, 180, 0}, {0, 0.5f}, 580, up},
+      {"half turn about z swings it left, point down", false, {0, 0, 180}, {0, 0.5f}, 580, down},
+      {"world sprite: -90 about z points right", true, {0, 0, -90}, {0.5f, 0.5f}, 640, right},
+  };
+  const char* keep = std::getenv("STICKDUEL_KEEP_CAPTURES");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Sprite triangle = Sprite::Generated(SpriteShape::Triangle, true);
+    Object* o = nullptr;
+    UISprite* widget = nullptr;
+    if (c.world) {
+      o = &world.CreateObject("Arrow");
+      o->Add<SpriteRenderer>(triangle, Palette::PlayerBlue, Vec2{120.f / 72, 120.f / 72})->pivot = c.pivot;
+    } else {
+      o = &UIChild("Arrow", {0, 0});
+      widget = o->Add<UISprite>(triangle, Palette::PlayerBlue);
+      widget->SetSize({120, 120});
+      widget->pivot = c.pivot;
+    }
+    o->GetTransform().SetLocalEulerAngles(c.euler);
+    bool save = keep && *keep && !c.world && c.euler.z == -90;
+    FrameImage img = Frame(save ? (fs::path(keep) / "render-ui-turned.png").string() : "");
+    auto covered = [&](Vec2 p) {
+      return !Near(img.At(static_cast<int>(p.x), static_cast<int>(p.y)), Palette::Sky, 20);
+    };
+    const Vec2 middle{static_cast<float>(c.centreX), 360}, across{c.point.y, c.point.x};
+    const Vec2 tip = middle + c.point * 40, base = middle - c.point * 40;
+    EXPECT_TRUE(covered(tip));
+    EXPECT_TRUE(covered(base));
+    for (float side : {-25.f, 25.f}) {
+      EXPECT_FALSE(covered(tip + across * side)) << side;
+      EXPECT_TRUE(covered(base + across * side)) << side;
+    }
+    if (widget) {
+      // Hit testing keeps the axis-aligned bounds, which here is the drawn square.
+      Rect r = widget->WindowRect();
+      EXPECT_NEAR(r.x, c.centreX - 60, 0.5f);
+      EXPECT_NEAR(r.y, 300, 0.5f);
+      EXPECT_NEAR(r.w, 120, 0.5f);
+      EXPECT_NEAR(r.h, 120, 0.5f);
+    }
+    world.Destroy(*o);
+  }
 }
 
 TEST_F(RenderCaptureTest, FullScreenBackdropsFillTheWholeFrame) {

@@ -1,0 +1,63 @@
+// Reads the fields of one authored JSON object and names the first fault as "<where><field>: <problem>",
+// so every data file reports bad edits alike ("…/fighter.json: movement.force: expected a number").
+#pragma once
+#include <climits>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/math/Vector.h"
+
+namespace eng {
+
+// Only the first fault is kept in the shared error string: later reads fail without touching it, so
+// a loader may read a whole object (and its nested ones) and check the error once at the end.
+class JsonFields {
+ public:
+  // How an absent field is reported: as "missing", or as if it held null, so that the reader's own
+  // complaint ("expected [x, y]") names what belongs there.
+  enum class Absent { Missing, AsNull };
+
+  // `where` is put before every field name as it is: "file: " or "file: body." or "file: [3].".
+  JsonFields(const nlohmann::json& object, std::string where, std::string& error, Absent absent = Absent::Missing);
+
+  bool Ok() const { return error.empty(); }
+  // Records the fault unless an earlier one is kept; always false, to return straight from a reader.
+  bool Fail(const std::string& field, const std::string& problem);
+
+  // The field's value, remembered as asked for by NoOtherFields. nullptr after an earlier fault; an
+  // absent field is a "missing" fault and nullptr, or with Absent::AsNull a JSON null.
+  const nlohmann::json* Find(const char* field);
+  // A field that may be left out: nullptr, without a fault, when absent or after an earlier fault.
+  const nlohmann::json* Optional(const char* field);
+
+  bool Number(const char* field, float& out);                                // "expected a number"
+  // Outside [min, max]: "expected an integer from <min> to <max>"; the default range names no bounds.
+  bool Int(const char* field, int& out, int min = INT_MIN, int max = INT_MAX);  // "expected an integer"
+  bool Bool(const char* field, bool& out);                                   // "expected true or false"
+  bool String(const char* field, std::string& out);                          // "expected a string"
+  bool NonEmptyString(const char* field, std::string& out);  // "expected a non-empty string", also for a non-string
+  bool Vec2(const char* field, eng::Vec2& out);              // "expected [x, y]"
+  // A [x, y] that is not a field of this object (an entry of a list); `field` names it in the fault.
+  bool Vec2Value(const nlohmann::json& value, const std::string& field, eng::Vec2& out);
+
+  // Refuses a field no read asked for: a misspelt field would otherwise be silently ignored.
+  bool NoOtherFields();
+
+  // What a reader of the nested object `field` is built with, so its faults read "<where><field>.<its field>".
+  std::string Inside(const std::string& field) const { return where + field + "."; }
+  std::string& Error() { return error; }
+
+ private:
+  // The field's value when `fits` accepts it; otherwise `problem` is the fault and the result nullptr.
+  const nlohmann::json* Checked(const char* field, bool (*fits)(const nlohmann::json&), const char* problem);
+
+  const nlohmann::json& object;
+  std::string where;
+  std::string& error;
+  Absent absent;
+  std::vector<std::string> asked;
+};
+
+}  // namespace eng

@@ -1,0 +1,203 @@
+// Shared set-up of the match tests: a temporary saved-state store, the registered game, a
+// headless world with physics, frame stepping with real time alongside, and a log catcher.
+#pragma once
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "app/GameScene.h"
+#include "app/GameSetup.h"
+#include "fighter/HealthHandler.h"
+#include "match/GameController.h"
+#include "match/GameUtils.h"
+#include "match/Player.h"
+#include "match/PlayerManager.h"
+#include "match/TimeHandler.h"
+#include "menus/UiController.h"
+#include "platform/core/Log.h"
+#include "platform/core/Rng.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/store/Prefs.h"
+#include "platform/ui/UIDriver.h"
+#include "progression/DailyMission.h"
+#include "services/AdService.h"
+#include "services/TalvoBridge.h"
+
+namespace game::testing {
+
+// An advertising back end the test drives by hand: it keeps the handlers of the last rewarded
+// video until the test reports the video watched or abandoned.
+class FakeAds : public AdService {
+ public:
+  bool interstitialShows = true;
+  bool rewardedAvailable = true;
+  int interstitials = 0;
+  int rewardedRequests = 0;
+  std::function<void()> completed, failed;
+
+  bool ShowInterstitial() override {
+    if (interstitialShows) ++interstitials;
+    return interstitialShows;
+  }
+  bool ShowRewarded(std::function<void()> onCompleted, std::function<void()> onFailed) override {
+    ++rewardedRequests;
+    if (!rewardedAvailable) return false;
+    completed = std::move(onCompleted);
+    failed = std::move(onFailed);
+    return true;
+  }
+  void Complete() {
+    if (completed) completed();
+  }
+  void Abandon() {
+    if (failed) failed();
+  }
+};
+
+class MatchTestWorld : public ::testing::Test {
+ protected:
+  static constexpr float kFrame = 1.f / 60;
+
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() /
+          ("stickduel-match-" + std::to_string(getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    eng::Log::SetQuiet(true);
+    eng::Log::SetSink([this](std::string_view, std::string_view line) {
+      std::lock_guard<std::mutex> lock(logMutex);
+      logLines.emplace_back(line);
+    });
+    store = std::make_unique<eng::KeyValueStore>((dir / "save.db").string());
+    eng::Prefs::SetCurrent(store.get());
+    eng::Time::Reset();
+    TimeHandler::timeScale = 1;
+    TimeHandler::deltaTime = 0;
+    TimeHandler::fixedDeltaTime = 0;
+    GameUtils::screenSize = {};
+    eng::Rng::Global().Seed(1234);
+    const std::string fault = RegisterGame();
+    ASSERT_EQ(fault, "");
+    world = std::make_unique<eng::World>();
+    physics = std::make_unique<eng::Physics2D>(*world);
+  }
+
+  void TearDown() override {
+    physics.reset();
+    world.reset();
+    eng::Prefs::SetCurrent(nullptr);
+    store.reset();
+    eng::Log::SetSink({});
+    eng::Log::SetQuiet(false);
+    std::filesystem::remove_all(dir);
+  }
+
+  // The mission pool by position, so progress raised by the match can be read back; 8 has no
+  // type of its own and stands in as a copy of 7.
+  void AddMissionPool() {
+    DailyMission* missions = DailyMission::Instance();
+    missions->dailyMissionList.clear();
+    for (int p = 0; p < 10; ++p) {
+      DailyMissionInfo info;
+      info.type = static_cast<DailyMissionType>(p == 8 ? 7 : p);
+      missions->dailyMissionList.push_back(info);
+    }
+  }
+  static int Progress(DailyMissionType type) {
+    DailyMissionInfo info;
+    info.type = type;
+    return info.MissionProgress();
+  }
+
+  // Real time advances `realRate` times as fast as engine time.
+  void Frame(float realRate = 1) {
+    realNow += kFrame * realRate;
+    world->RunFrame(kFrame, realNow);
+  }
+  void Run(float seconds, float realRate = 1) {
+    const int frames = static_cast<int>(seconds / kFrame + 0.5f);
+    for (int i = 0; i < frames; ++i) Frame(realRate);
+  }
+  // Runs frames until `done` holds; the engine seconds it took, or -1 when `limit` passed first.
+  template <class F>
+  float RunUntil(float limit, F&& done) {
+    const double start = eng::Time::unscaledTime;
+    const int frames = static_cast<int>(limit / kFrame + 0.5f);
+    for (int i = 0; i < frames; ++i) {
+      Frame();
+      if (done()) return static_cast<float>(eng::Time::unscaledTime - start);
+    }
+    return -1;
+  }
+
+  // Arrives in the game scene the way the loading screen does: first map, card panel, fighters.
+  void OpenGame() {
+    OpenScene(*world, "game");
+    Frame();
+  }
+  // Puts a hand-driven advertising back end behind the run's services bridge.
+  FakeAds& InstallFakeAds() {
+    auto ads = std::make_unique<FakeAds>();
+    FakeAds& ref = *ads;
+    TalvoBridge* bridge = TalvoBridge::Find();
+    EXPECT_NE(bridge, nullptr);
+    if (bridge) bridge->SetAdService(std::move(ads));
+    return ref;
+  }
+  bool Click(const std::string& path) {
+    std::string why;
+    const bool ok = eng::UIDriver::Click(*world, path, &why);
+    EXPECT_TRUE(ok) << path << ": " << why;
+    return ok;
+  }
+  // The card panel's continue plays the first map's arrival, whose end starts the countdown.
+  // Returns once the countdown has begun (the moment StartRound ran).
+  void BeginFirstRound() {
+    ASSERT_TRUE(Click("UI/Panels/PanelSelectCard/ContinueButton"));
+    ASSERT_GT(RunUntil(5, [&] { return !Gc()->startGame; }), 0) << "the arrival never started the round";
+  }
+  // From the card panel to fighters released and computer fighters moving.
+  void PlayFirstRound() {
+    BeginFirstRound();
+    Run(2.6f);
+  }
+
+  GameController* Gc() const { return GameController::Find(); }
+  PlayerManager* Roster() const { return PlayerManager::Instance(); }
+  Player* Fighter(int id) const { return Roster() ? Roster()->GetPlayerWithID(id) : nullptr; }
+  UiController* Ui() const { return UiController::Find(); }
+  // The panel shown now, when it is the one asked for by template name.
+  eng::Object* PanelNamed(const std::string& name) const {
+    UiController* ui = Ui();
+    eng::Object* panel = ui ? ui->currentPanel.Get() : nullptr;
+    return panel && panel->name == name ? panel : nullptr;
+  }
+  static void Kill(Player& victim, Player* by = nullptr) { victim.healthHandler->TakeDamage({0, 8}, 1e6f, by); }
+
+  int CountLogStartingWith(std::string_view prefix) {
+    std::lock_guard<std::mutex> lock(logMutex);
+    int n = 0;
+    for (const std::string& l : logLines) n += l.rfind(prefix, 0) == 0 ? 1 : 0;
+    return n;
+  }
+
+  std::filesystem::path dir;
+  std::unique_ptr<eng::KeyValueStore> store;
+  std::unique_ptr<eng::World> world;
+  std::unique_ptr<eng::Physics2D> physics;
+  std::mutex logMutex;
+  std::vector<std::string> logLines;
+  double realNow = 0;
+};
+
+}  // namespace game::testing

@@ -1,0 +1,116 @@
+// The countdown before a round: "3", "2", "1", "开始!" half a second apart on engine time,
+// the fighters released 2 s after the round starts and the computer fighters moving at 2.5 s,
+// however the game clock is slowed or stopped meanwhile.
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "MatchTestWorld.h"
+#include "ai/PlayerAI.h"
+#include "fighter/MovementController.h"
+#include "fighter/PlayerVelocity.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/ui/UILabel.h"
+
+namespace game::testing {
+namespace {
+
+struct ClockCondition {
+  const char* name;
+  bool slowMotion;  // a death slow motion running through the countdown
+  bool hitStop;
+  float realRate;   // real time against engine time
+};
+
+void PrintTo(const ClockCondition& c, std::ostream* os) { *os << c.name; }
+
+class RoundStartTest : public MatchTestWorld, public ::testing::WithParamInterface<ClockCondition> {
+ protected:
+  // Runs frames until `seconds` of engine time have passed since the round started.
+  void AdvanceTo(float seconds) {
+    while (eng::Time::unscaledTime - roundStart < seconds) Frame(GetParam().realRate);
+  }
+  bool Released(const Player& p) const {
+    return p.isPlaying && p.playerVel->simulated && !p.playerVel->isKinematic && p.mainCol->Enabled() &&
+           p.healthHandler->canTakeDamage;
+  }
+  bool Frozen(const Player& p) const { return !p.isPlaying && !p.playerVel->simulated && p.playerVel->isKinematic; }
+  bool AIMoving() const {
+    for (Player* p : Roster()->GetPlayersNotInID(0, false)) {
+      if (!p->GetObject().Get<PlayerAI>()->enableMovement) return false;
+    }
+    return true;
+  }
+  double roundStart = 0;
+};
+
+TEST_P(RoundStartTest, CountdownReleasesFightersAtTwoSecondsAndComputersAtTwoAndAHalf) {
+  OpenGame();
+  ASSERT_EQ(Roster()->players.size(), 3u);
+  BeginFirstRound();
+  roundStart = eng::Time::unscaledTime;
+  if (GetParam().slowMotion) TimeHandler::Instance()->DoSlowDown();
+  if (GetParam().hitStop) TimeHandler::Instance()->HitStop();
+  eng::UILabel* count = Gc()->countDownText.Get();
+  ASSERT_NE(count, nullptr);
+
+  struct Step {
+    float at;
+    const char* text;
+  };
+  for (const Step& s : {Step{0.05f, "3"}, Step{0.45f, "3"}, Step{0.55f, "2"}, Step{1.05f, "1"}, Step{1.55f, "开始!"},
+                        Step{1.95f, "开始!"}}) {
+    AdvanceTo(s.at);
+    EXPECT_TRUE(count->GetObject().ActiveSelf()) << "at " << s.at;
+    EXPECT_EQ(count->Text(), s.text) << "at " << s.at;
+    EXPECT_TRUE(Gc()->gamePaused) << "at " << s.at;
+    EXPECT_EQ(TimeHandler::deltaTime, 0.f) << "at " << s.at;
+    for (Player* p : Roster()->Live()) EXPECT_TRUE(Frozen(*p)) << "fighter " << p->playerID << " at " << s.at;
+  }
+
+  AdvanceTo(2.05f);
+  EXPECT_FALSE(count->GetObject().ActiveSelf());
+  EXPECT_FALSE(Gc()->gamePaused);
+  EXPECT_GT(TimeHandler::deltaTime, 0.f);
+  for (Player* p : Roster()->Live()) EXPECT_TRUE(Released(*p)) << "fighter " << p->playerID;
+  auto* controls = world->FindObjectOfType<MovementController>(true);
+  ASSERT_NE(controls, nullptr);
+  EXPECT_TRUE(controls->movementGo->ActiveSelf()) << "the card panel hid the controls; the countdown shows them";
+  EXPECT_FALSE(AIMoving());
+
+  AdvanceTo(2.45f);
+  EXPECT_FALSE(AIMoving());
+  AdvanceTo(2.55f);
+  EXPECT_TRUE(AIMoving());
+  EXPECT_FALSE(Fighter(0)->GetObject().Get<PlayerAI>()->enableMovement) << "the human's controller stays off";
+}
+
+INSTANTIATE_TEST_SUITE_P(Clocks, RoundStartTest,
+                         ::testing::Values(ClockCondition{"Plain", false, false, 1},
+                                           ClockCondition{"SlowMotionAndSlowRealClock", true, false, 0.25f},
+                                           ClockCondition{"HitStopAndFastRealClock", false, true, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class PauseDuringRoundTest : public MatchTestWorld {};
+
+TEST_F(PauseDuringRoundTest, ThePausePanelStopsTheGameClockButNotTheEngineTimedStart) {
+  OpenGame();
+  BeginFirstRound();
+  Run(2.1f);
+  ASSERT_FALSE(Gc()->gamePaused);
+  ASSERT_TRUE(Click("GameUI/BackButton"));
+  ASSERT_NE(PanelNamed("PanelPause"), nullptr);
+  Frame();
+  EXPECT_TRUE(Gc()->gamePaused);
+  EXPECT_EQ(TimeHandler::deltaTime, 0.f);
+  EXPECT_EQ(TimeHandler::fixedDeltaTime, 0.f);
+  Run(0.5f);
+  EXPECT_TRUE(Fighter(1)->GetObject().Get<PlayerAI>()->enableMovement) << "the 2.5 s call runs on engine time";
+  EXPECT_EQ(TimeHandler::deltaTime, 0.f);
+  ASSERT_TRUE(Click("UI/Panels/PanelPause/ResumeButton"));
+  Frame();
+  EXPECT_GT(TimeHandler::deltaTime, 0.f);
+}
+
+}  // namespace
+}  // namespace game::testing

@@ -1,0 +1,141 @@
+// The revive offer: the arena freezes while 5, 4, 3, 2, 1 count down a second each, the match
+// is lost when the count runs out, and only a rewarded video watched to the end revives.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "../match/MatchTestWorld.h"
+#include "fighter/MovementController.h"
+#include "fighter/PlayerVelocity.h"
+#include "menus/PanelContinue.h"
+#include "menus/PanelEndGame.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/ui/UILabel.h"
+#include "progression/GameData.h"
+
+namespace game::testing {
+namespace {
+
+class PanelContinueTest : public MatchTestWorld {
+ protected:
+  // A fought round in which the human has just fallen and the offer has opened.
+  void OpenOffer() {
+    AddMissionPool();
+    OpenGame();
+    ads = &InstallFakeAds();
+    PlayFirstRound();
+    Kill(*Fighter(0), Fighter(1));
+    ASSERT_GT(RunUntil(2, [&] { return PanelNamed("PanelContinue") != nullptr; }), 0);
+    offerOpened = eng::Time::unscaledTime;
+  }
+  void AdvanceTo(float seconds) {
+    while (eng::Time::unscaledTime - offerOpened < seconds) Frame();
+  }
+  std::string Counter() const {
+    eng::Object* panel = PanelNamed("PanelContinue");
+    return panel ? panel->Get<PanelContinue>()->counterText->Text() : "(closed)";
+  }
+  bool ControlsShown() const { return world->FindObjectOfType<MovementController>(true)->movementGo->ActiveSelf(); }
+  static bool Frozen(const Player& p) {
+    return !p.playerVel->simulated && p.playerVel->isKinematic && !p.mainCol->Enabled() && !p.healthHandler->canTakeDamage;
+  }
+  static bool Released(const Player& p) {
+    return p.playerVel->simulated && !p.playerVel->isKinematic && p.mainCol->Enabled() && p.healthHandler->canTakeDamage;
+  }
+  bool LoseTauntShown() const {
+    const eng::UILabel& t = *Gc()->endRoundText.Get();
+    const auto& list = Gc()->loseTextList;
+    return t.GetObject().ActiveSelf() && std::find(list.begin(), list.end(), t.Text()) != list.end();
+  }
+  bool LostResultsShown() const {
+    eng::Object* panel = PanelNamed("PanelEndgame");
+    return panel && !panel->Get<PanelEndGame>()->win;
+  }
+
+  FakeAds* ads = nullptr;
+  double offerOpened = 0;
+};
+
+TEST_F(PanelContinueTest, TheOfferFreezesTheArenaAndLosesTheMatchWhenTheCountRunsOut) {
+  OpenOffer();
+  EXPECT_FALSE(ControlsShown());
+  for (Player* p : Roster()->Live()) EXPECT_TRUE(Frozen(*p)) << "fighter " << p->playerID;
+  EXPECT_FALSE(Gc()->gamePaused) << "the panel freezes the fighters, not the game clock";
+
+  struct Step {
+    float at;
+    const char* shown;
+  };
+  for (const Step& s : {Step{0.1f, "5"}, Step{0.95f, "5"}, Step{1.05f, "4"}, Step{2.05f, "3"}, Step{3.05f, "2"},
+                        Step{4.05f, "1"}, Step{4.95f, "1"}}) {
+    AdvanceTo(s.at);
+    EXPECT_EQ(Counter(), s.shown) << "at " << s.at;
+    EXPECT_FALSE(Gc()->MatchOver()) << "at " << s.at;
+  }
+  AdvanceTo(5.05f);
+  EXPECT_EQ(PanelNamed("PanelContinue"), nullptr);
+  EXPECT_TRUE(Gc()->MatchOver());
+  EXPECT_FALSE(GameData::CanWatchRevive());
+  EXPECT_TRUE(LoseTauntShown());
+  AdvanceTo(7.95f);
+  EXPECT_FALSE(LostResultsShown());
+  AdvanceTo(8.05f);
+  EXPECT_TRUE(LostResultsShown());
+  EXPECT_EQ(Progress(DailyMissionType::WatchRewardedVideo), 0);
+}
+
+TEST_F(PanelContinueTest, AWatchedVideoRevivesTheHumanAndASecondDeathEndsTheMatchAtOnce) {
+  OpenOffer();
+  ASSERT_TRUE(Click("UI/Panels/PanelContinue/RevivalButton"));
+  EXPECT_EQ(ads->rewardedRequests, 1);
+  Run(0.5f);
+  EXPECT_NE(PanelNamed("PanelContinue"), nullptr) << "the press alone grants nothing";
+  EXPECT_TRUE(GameData::CanWatchRevive());
+
+  ads->Complete();
+  Frame();
+  EXPECT_EQ(PanelNamed("PanelContinue"), nullptr);
+  EXPECT_FALSE(GameData::CanWatchRevive());
+  EXPECT_EQ(Progress(DailyMissionType::WatchRewardedVideo), 1);
+  EXPECT_TRUE(ControlsShown());
+  for (Player* p : Roster()->Live()) EXPECT_TRUE(Released(*p)) << "fighter " << p->playerID;
+
+  // The human is back after the revive effect's delay, and the dead count never ends the match.
+  AdvanceTo(6);
+  Player& human = *Fighter(0);
+  EXPECT_FALSE(human.dead);
+  EXPECT_FLOAT_EQ(human.health, human.maxHealth);
+  EXPECT_FALSE(Gc()->MatchOver());
+  EXPECT_FALSE(Gc()->endRoundText->GetObject().ActiveSelf());
+
+  Kill(human, Fighter(1));
+  ASSERT_TRUE(human.dead);
+  EXPECT_TRUE(Gc()->MatchOver());
+  EXPECT_TRUE(LoseTauntShown()) << "the offer is spent: straight to the lose taunt";
+  const float shown = RunUntil(5, [&] { return LostResultsShown(); });
+  EXPECT_NEAR(shown, 3, 0.05f);
+}
+
+class UnwatchedVideoTest : public PanelContinueTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(UnwatchedVideoTest, ChangesNothing) {
+  OpenOffer();
+  ads->rewardedAvailable = GetParam();
+  AdvanceTo(1.5f);
+  ASSERT_TRUE(Click("UI/Panels/PanelContinue/RevivalButton"));
+  ads->Abandon();
+  AdvanceTo(2.5f);
+  EXPECT_EQ(Counter(), "3");
+  EXPECT_TRUE(Fighter(0)->dead);
+  EXPECT_TRUE(GameData::CanWatchRevive());
+  AdvanceTo(5.05f);
+  EXPECT_EQ(PanelNamed("PanelContinue"), nullptr);
+  EXPECT_TRUE(LoseTauntShown());
+  EXPECT_EQ(Progress(DailyMissionType::WatchRewardedVideo), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Videos, UnwatchedVideoTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Abandoned" : "Unavailable"); });
+
+}  // namespace
+}  // namespace game::testing

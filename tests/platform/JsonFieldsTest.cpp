@@ -1,0 +1,88 @@
+// The shared field readers of the data loaders: the edges of each reader's checks, absent fields in
+// both modes, and the first fault winning across nested readers.
+#include "platform/core/JsonFields.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <nlohmann/json.hpp>
+
+namespace eng {
+namespace {
+
+using nlohmann::json;
+
+TEST(JsonFieldsTest, EachReaderNamesItsFaultAtTheEdges) {
+  struct Row {
+    const char* name;
+    json object;
+    std::function<bool(JsonFields&)> read;
+    JsonFields::Absent absent;
+    const char* error;  // empty when the read succeeds
+  };
+  int i = 0;
+  float f = 0;
+  std::string s;
+  Vec2 v;
+  using A = JsonFields::Absent;
+  const Row rows[] = {
+      {"top of a range", {{"n", 31}}, [&](JsonFields& r) { return r.Int("n", i, 0, 31); }, A::Missing, ""},
+      {"past a range", {{"n", 32}}, [&](JsonFields& r) { return r.Int("n", i, 0, 31); }, A::Missing,
+       "f: n: expected an integer from 0 to 31"},
+      // Past int64 it would wrap to -1, inside this range.
+      {"huge unsigned", {{"n", 18446744073709551615ull}}, [&](JsonFields& r) { return r.Int("n", i, -1000, 1000); },
+       A::Missing, "f: n: expected an integer from -1000 to 1000"},
+      {"past int", {{"n", 3000000000ll}}, [&](JsonFields& r) { return r.Int("n", i); }, A::Missing,
+       "f: n: expected an integer"},
+      {"fraction as int", {{"n", 2.5}}, [&](JsonFields& r) { return r.Int("n", i); }, A::Missing,
+       "f: n: expected an integer"},
+      {"number as string", {{"n", 5}}, [&](JsonFields& r) { return r.String("n", s); }, A::Missing,
+       "f: n: expected a string"},
+      {"empty string", {{"n", ""}}, [&](JsonFields& r) { return r.String("n", s); }, A::Missing, ""},
+      {"number as name", {{"n", 5}}, [&](JsonFields& r) { return r.NonEmptyString("n", s); }, A::Missing,
+       "f: n: expected a non-empty string"},
+      {"empty name", {{"n", ""}}, [&](JsonFields& r) { return r.NonEmptyString("n", s); }, A::Missing,
+       "f: n: expected a non-empty string"},
+      {"point with a word", {{"n", {1, "a"}}}, [&](JsonFields& r) { return r.Vec2("n", v); }, A::Missing,
+       "f: n: expected [x, y]"},
+      {"absent", json::object(), [&](JsonFields& r) { return r.Number("n", f); }, A::Missing, "f: n: missing"},
+      {"absent as null", json::object(), [&](JsonFields& r) { return r.Vec2("n", v); }, A::AsNull,
+       "f: n: expected [x, y]"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::string error;
+    JsonFields fields(row.object, "f: ", error, row.absent);
+    const bool ok = row.read(fields);
+    EXPECT_EQ(ok, error.empty());
+    EXPECT_EQ(error, row.error);
+  }
+}
+
+TEST(JsonFieldsTest, TheFirstFaultWinsAcrossNestedReaders) {
+  const json doc = {{"inner", {{"b", 7}}}, {"a", "x"}};
+  std::string error;
+  JsonFields outer(doc, "f: ", error);
+  JsonFields inner(doc["inner"], outer.Inside("inner"), outer.Error());
+  int b = 0;
+  float a = 0;
+  EXPECT_FALSE(inner.Int("b", b, 0, 3));
+  EXPECT_FALSE(outer.Number("a", a));  // a fault of its own, but later
+  EXPECT_FALSE(outer.Fail("c", "made up"));
+  EXPECT_EQ(outer.Optional("a"), nullptr);
+  EXPECT_EQ(error, "f: inner.b: expected an integer from 0 to 3");
+}
+
+TEST(JsonFieldsTest, OptionalFieldsCountAsAskedForWhenPresent) {
+  const json doc = {{"opt", 2}, {"typo", 0}};
+  std::string error;
+  JsonFields fields(doc, "f: ", error);
+  EXPECT_NE(fields.Optional("opt"), nullptr);
+  EXPECT_EQ(fields.Optional("absent"), nullptr);
+  EXPECT_TRUE(fields.Ok());
+  EXPECT_FALSE(fields.NoOtherFields());
+  EXPECT_EQ(error, "f: typo: unknown field");
+}
+
+}  // namespace
+}  // namespace eng
