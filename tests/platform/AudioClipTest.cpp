@@ -1,6 +1,7 @@
 // Clip loading: lengths of the committed sounds, the asset lookup and its override, silent
 // clips for missing files, and Ogg lengths read without a decoder.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -60,7 +61,7 @@ TEST(AudioClipTest, MissingFileGivesOneErrorAndASilentClip) {
 }
 
 TEST(AudioClipTest, AssetFolderCanBeOverriddenAndNamesResolveToOneClip) {
-  const fs::path root = fs::path(::testing::TempDir()) / "override_assets";
+  const fs::path root = fs::path(::testing::TempDir()) / ("override_assets-" + std::to_string(::getpid()));
   fs::create_directories(root / "sounds");
   fs::copy_file(fs::path(STICKDUEL_ASSET_DIR) / "sounds" / "click.wav", root / "sounds" / "tick.wav",
                 fs::copy_options::overwrite_existing);
@@ -96,7 +97,7 @@ std::string WriteOgg(const std::string& name, const char* codec, uint32_t rate, 
   page(bytes, 2, 0, ident);
   page(bytes, 0, samples / 2, std::vector<unsigned char>(200, 0x55));
   page(bytes, 4, samples, {});
-  const std::string path = (fs::path(::testing::TempDir()) / name).string();
+  const std::string path = (fs::path(::testing::TempDir()) / (std::to_string(::getpid()) + "-" + name)).string();
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
   return path;
 }
