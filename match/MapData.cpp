@@ -128,6 +128,9 @@ void MapData::Build(const MapDefinition& def, int groundLayer, eng::Object& root
     auto* sprite = o.Add<eng::SpriteRenderer>(eng::Sprite::Generated(eng::SpriteShape::RoundedBox, true), piece.color,
                                               piece.size);
     sprite->sortingLayer = 0;
+    // Sliced, so the outline and corners keep one width however long the piece is.
+    sprite->drawMode = eng::SpriteRenderer::DrawMode::Sliced;
+    sprite->pixelsPerUnit = 240;
     auto* box = o.Add<eng::BoxCollider2D>();
     box->SetSize(piece.size);
     if (piece.mass) {

@@ -34,7 +34,9 @@ using eng::Vec2;
 eng::Object& StaticBox(eng::World& w, const char* name, Vec2 pos, Vec2 size, Color color) {
   eng::Object& o = w.CreateObject(name);
   o.GetTransform().SetPosition({pos.x, pos.y, 0});
-  o.Add<eng::SpriteRenderer>(eng::Sprite::Generated(eng::SpriteShape::RoundedBox, true), color, size);
+  auto* sprite = o.Add<eng::SpriteRenderer>(eng::Sprite::Generated(eng::SpriteShape::RoundedBox, true), color, size);
+  sprite->drawMode = eng::SpriteRenderer::DrawMode::Sliced;
+  sprite->pixelsPerUnit = 240;
   o.Add<eng::BoxCollider2D>()->SetSize(size);
   return o;
 }
