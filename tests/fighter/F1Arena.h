@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "tests/support/TestSave.h"
 #include "fighter/BaseCharacter.h"
 #include "fighter/FighterConfig.h"
 #include "fighter/FighterTemplates.h"
@@ -34,20 +35,9 @@ class F1Arena : public ::testing::Test {
   static constexpr int kGroundLayer = 0;
 
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("stickduel-f1-" + std::to_string(getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    save = std::make_unique<TestSave>("f1");
     eng::Log::SetQuiet(true);
-    store = std::make_unique<eng::KeyValueStore>((dir / "save.db").string());
-    eng::Prefs::SetCurrent(store.get());
-    eng::Time::Reset();
     eng::Input::Reset();
-    TimeHandler::timeScale = 1;
-    TimeHandler::deltaTime = 0;
-    TimeHandler::fixedDeltaTime = 0;
-    GameUtils::screenSize = {};
     eng::Rng::Global().Seed(11);
     auto loaded = FighterConfig::Load(FighterConfig::DefaultPath());
     ASSERT_TRUE(loaded.Ok()) << loaded.error;
@@ -64,10 +54,8 @@ class F1Arena : public ::testing::Test {
     physics.reset();
     world.reset();
     eng::Input::Reset();
-    eng::Prefs::SetCurrent(nullptr);
-    store.reset();
+    save.reset();
     eng::Log::SetQuiet(false);
-    std::filesystem::remove_all(dir);
   }
 
   // A static box centred at `center`.
@@ -126,8 +114,7 @@ class F1Arena : public ::testing::Test {
     eng::Input::InjectKey(key, false);
   }
 
-  std::filesystem::path dir;
-  std::unique_ptr<eng::KeyValueStore> store;
+  std::unique_ptr<TestSave> save;
   std::unique_ptr<eng::World> world;
   std::unique_ptr<eng::Physics2D> physics;
   TimeHandler* clock = nullptr;

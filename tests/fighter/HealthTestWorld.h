@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/TestSave.h"
 #include "cards/CharacterStatModifiers.h"
 #include "fighter/Block.h"
 #include "fighter/DamageOverTime.h"
@@ -36,18 +37,9 @@ class HealthTestWorld : public ::testing::Test {
   static constexpr float kFrame = 1.f / 60;
 
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("stickduel-health-" + std::to_string(getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    save = std::make_unique<TestSave>("health");
     eng::Log::SetQuiet(true);
     eng::Log::SetSink([this](std::string_view, std::string_view line) { logLines.emplace_back(line); });
-    store = std::make_unique<eng::KeyValueStore>((dir / "save.db").string());
-    eng::Prefs::SetCurrent(store.get());
-    eng::Time::Reset();
-    TimeHandler::timeScale = 1;
-    TimeHandler::deltaTime = 0;
     TimeHandler::fixedDeltaTime = 0;
     eng::Rng::Global().Seed(7);
     DeathEffect::RegisterTemplates();
@@ -67,11 +59,9 @@ class HealthTestWorld : public ::testing::Test {
 
   void TearDown() override {
     world.reset();
-    eng::Prefs::SetCurrent(nullptr);
-    store.reset();
+    save.reset();
     eng::Log::SetSink({});
     eng::Log::SetQuiet(false);
-    std::filesystem::remove_all(dir);
   }
 
   // A fighter of the roster made from the fighter template, playing, with full health of
@@ -123,8 +113,7 @@ class HealthTestWorld : public ::testing::Test {
     return n;
   }
 
-  std::filesystem::path dir;
-  std::unique_ptr<eng::KeyValueStore> store;
+  std::unique_ptr<TestSave> save;
   std::unique_ptr<eng::World> world;
   TimeHandler* clock = nullptr;
   PlayerManager* roster = nullptr;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/TestSave.h"
 #include "app/GameScene.h"
 #include "app/GameSetup.h"
 #include "fighter/HealthHandler.h"
@@ -67,24 +68,13 @@ class MatchTestWorld : public ::testing::Test {
   static constexpr float kFrame = 1.f / 60;
 
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("stickduel-match-" + std::to_string(getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    save = std::make_unique<TestSave>("match");
+    dir = save->Dir();
     eng::Log::SetQuiet(true);
     eng::Log::SetSink([this](std::string_view, std::string_view line) {
       std::lock_guard<std::mutex> lock(logMutex);
       logLines.emplace_back(line);
     });
-    store = std::make_unique<eng::KeyValueStore>((dir / "save.db").string());
-    eng::Prefs::SetCurrent(store.get());
-    eng::Time::Reset();
-    TimeHandler::timeScale = 1;
-    TimeHandler::deltaTime = 0;
-    TimeHandler::fixedDeltaTime = 0;
-    GameUtils::screenSize = {};
     eng::Rng::Global().Seed(1234);
     const std::string fault = RegisterGame();
     ASSERT_EQ(fault, "");
@@ -95,11 +85,9 @@ class MatchTestWorld : public ::testing::Test {
   void TearDown() override {
     physics.reset();
     world.reset();
-    eng::Prefs::SetCurrent(nullptr);
-    store.reset();
+    save.reset();
     eng::Log::SetSink({});
     eng::Log::SetQuiet(false);
-    std::filesystem::remove_all(dir);
   }
 
   // The mission pool by position, so progress raised by the match can be read back; 8 has no
@@ -191,8 +179,8 @@ class MatchTestWorld : public ::testing::Test {
     return n;
   }
 
-  std::filesystem::path dir;
-  std::unique_ptr<eng::KeyValueStore> store;
+  std::unique_ptr<TestSave> save;
+  std::filesystem::path dir;  // the test's own folder, for files a test writes
   std::unique_ptr<eng::World> world;
   std::unique_ptr<eng::Physics2D> physics;
   std::mutex logMutex;
