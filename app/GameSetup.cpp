@@ -16,6 +16,7 @@
 #include "app/sandbox/SandboxScene.h"
 #include "menus/PanelCharacter.h"
 #include "menus/PanelMenu.h"
+#include "menus/PanelMenuSetting.h"
 #include "menus/PanelPause.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
@@ -53,6 +54,7 @@ std::string RegisterGame() {
   DeathEffect::RegisterTemplates();
   ShowDamage::RegisterTemplates();
   eng::Templates::Register("PanelMenu", PanelMenu::Build);
+  eng::Templates::Register("PanelMenuSetting", PanelMenuSetting::Build);
   eng::Templates::Register("PanelSelectCard", PanelSelectCard::Build);
   eng::Templates::Register("PanelEndgame", PanelEndGame::Build);
   eng::Templates::Register("PanelContinue", PanelContinue::Build);

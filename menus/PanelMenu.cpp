@@ -21,6 +21,14 @@ void PanelMenu::Build(eng::Object& root) {
   UiFactory::Label(root, "Subtitle", "阶段 " + std::to_string(GameData::MatchLevel()), {0, 80}, 40);
   eng::UIButton& play = UiFactory::Button(root, "PlayButton", "开始", {0, -120}, {320, 110});
   play.onClick.Add([menu] { menu->OnPlayButton(); }, menu);
+  eng::UIButton& settings =
+      UiFactory::Button(root, "SettingButton", "设置", {-520, -280}, {200, 76}, eng::Palette::UITextDim);
+  settings.onClick.Add([menu] { menu->OnSettingButton(); }, menu);
+}
+
+void PanelMenu::OnSettingButton() {
+  Sound::Play(Sound::SoundData::ButtonClick);
+  if (UiController* ui = UiController::Instance()) ui->GetPanel(UiController::PanelName::PanelMenuSetting);
 }
 
 void PanelMenu::Start() {

@@ -1,5 +1,5 @@
-// The main menu. For now it carries the title and the play button, which opens the character
-// screen in its loadout view, where the match starts.
+// The main menu. For now it carries the title, the settings button and the play button, which
+// opens the character screen in its loadout view, where the match starts.
 #pragma once
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
@@ -10,6 +10,7 @@ class PanelMenu : public eng::Component {
  public:
   static void Build(eng::Object& root);
   void OnPlayButton();
+  void OnSettingButton();
 
  protected:
   void Start() override;

@@ -1,0 +1,26 @@
+// Settings screen.
+#include "menus/PanelMenuSetting.h"
+
+#include "feel/Sound.h"
+#include "menus/UiController.h"
+#include "menus/UiFactory.h"
+#include "platform/render/Palette.h"
+#include "platform/ui/UIButton.h"
+
+namespace game {
+
+void PanelMenuSetting::Build(eng::Object& root) {
+  auto* panel = root.Add<PanelMenuSetting>();
+  UiFactory::Panel(root, "Frame", {0, 0}, {720, 480}, eng::Palette::UIPanel, 2);
+  UiFactory::Label(root, "Title", "设置", {0, 180}, 60);
+  panel->switches = SettingsSwitches::Build(root, 70, panel);
+  eng::UIButton& back = UiFactory::Button(root, "BackButton", "返回", {0, -190}, {240, 80});
+  back.onClick.Add([panel] { panel->OnBackButton(); }, panel);
+}
+
+void PanelMenuSetting::OnBackButton() {
+  Sound::Play(Sound::SoundData::ButtonClick);
+  if (UiController* ui = UiController::Find()) ui->GetPanel(UiController::PanelName::PanelMenu);
+}
+
+}  // namespace game

@@ -1,0 +1,72 @@
+// The settings screen: each switch flips its saved setting and its label and indicators, the
+// click is heard when sound goes off but not when it comes on, and back returns to the menu.
+#include <gtest/gtest.h>
+
+#include "feel/SoundManager.h"
+#include "tests/match/MatchTestWorld.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/ui/UILabel.h"
+#include "progression/GameData.h"
+
+namespace game::testing {
+namespace {
+
+class SettingsPanelTest : public MatchTestWorld {
+ protected:
+  void OpenSettings() {
+    OpenScene(*world, "menu");
+    Frame();
+    ASSERT_TRUE(Click("UI/Panels/PanelMenu/SettingButton"));
+    Frame();
+    ASSERT_NE(PanelNamed("PanelMenuSetting"), nullptr);
+  }
+  std::string LabelOf(const char* button) const {
+    eng::Object* o = world->FindByPath(std::string("UI/Panels/PanelMenuSetting/") + button + "/Label");
+    return o ? o->Get<eng::UILabel>()->Text() : "";
+  }
+  bool Shown(const char* name) const {
+    eng::Object* o = world->FindByPath(std::string("UI/Panels/PanelMenuSetting/") + name);
+    return o && o->ActiveInHierarchy();
+  }
+  bool ClickHeard() const { return SoundManager::Instance()->GetObject().Get<eng::AudioSource>()->IsPlaying(); }
+};
+
+TEST_F(SettingsPanelTest, SwitchesFlipTheirSettingLabelAndIndicators) {
+  OpenSettings();
+  EXPECT_EQ(LabelOf("SoundButton"), "开");
+  EXPECT_EQ(LabelOf("MusicButton"), "开");
+  EXPECT_EQ(LabelOf("ControlButton"), "左");
+  EXPECT_TRUE(Shown("SoundOn"));
+  EXPECT_FALSE(Shown("SoundOff"));
+
+  ASSERT_TRUE(Click("UI/Panels/PanelMenuSetting/MusicButton"));
+  EXPECT_FALSE(GameData::Music());
+  EXPECT_EQ(LabelOf("MusicButton"), "关");
+  EXPECT_TRUE(Shown("MusicOff"));
+  EXPECT_FALSE(Shown("MusicOn"));
+  ASSERT_TRUE(Click("UI/Panels/PanelMenuSetting/ControlButton"));
+  EXPECT_FALSE(GameData::ControlLeft());
+  EXPECT_EQ(LabelOf("ControlButton"), "右");
+
+  ASSERT_TRUE(Click("UI/Panels/PanelMenuSetting/BackButton"));
+  Frame();
+  EXPECT_NE(PanelNamed("PanelMenu"), nullptr);
+  EXPECT_EQ(PanelNamed("PanelMenuSetting"), nullptr);
+}
+
+TEST_F(SettingsPanelTest, TheClickIsHeardTurningSoundOffButNotTurningItOn) {
+  OpenSettings();
+  Run(1);  // let the menu's own clicks die away
+  ASSERT_FALSE(ClickHeard());
+  ASSERT_TRUE(Click("UI/Panels/PanelMenuSetting/SoundButton"));
+  EXPECT_FALSE(GameData::Sound());
+  EXPECT_TRUE(ClickHeard());
+  Run(1);
+  ASSERT_FALSE(ClickHeard());
+  ASSERT_TRUE(Click("UI/Panels/PanelMenuSetting/SoundButton"));
+  EXPECT_TRUE(GameData::Sound());
+  EXPECT_FALSE(ClickHeard());
+}
+
+}  // namespace
+}  // namespace game::testing
