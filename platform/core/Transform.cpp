@@ -151,6 +151,9 @@ void Transform::Unlink() {
 bool Transform::SetParent(Transform* newParent, bool keepWorld) {
   if (newParent == parent) return true;
   if (newParent && newParent->IsChildOf(*this)) return false;
+  // A destroyed node is freed at the end of the frame; a child hung under it then would point
+  // into freed memory.
+  if (owner->IsDestroyed() || (newParent && newParent->owner->IsDestroyed())) return false;
   Vec3 pos = Position();
   Quat rot = Rotation();
   Vec3 scale = LossyScale();

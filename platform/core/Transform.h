@@ -57,7 +57,8 @@ class Transform {
   const Matrix34& World() const;
 
   // Re-parents. With keepWorld the world placement is unchanged, otherwise the local one.
-  // Parenting under oneself or a descendant is refused (returns false).
+  // Parenting under oneself or a descendant, or to or from a destroyed object, is refused
+  // (returns false).
   bool SetParent(Transform* newParent, bool keepWorld = true);
   Transform* Parent() const { return parent; }
   Transform& Root();

@@ -136,6 +136,10 @@ TEST(TransformTest, WritesPropagateAndSetParentKeepsWorldPlacement) {
   EXPECT_NEAR(child.GetTransform().Position().y, 2, 1e-4);
   EXPECT_NEAR(child.GetTransform().LocalPosition().x, -5, 1e-4);
   EXPECT_FALSE(other.GetTransform().SetParent(&child.GetTransform())) << "no cycles";
+  Object& doomed = world.CreateObject("doomed");
+  world.Destroy(doomed);
+  EXPECT_FALSE(other.GetTransform().SetParent(&doomed.GetTransform())) << "never under a destroyed object";
+  EXPECT_EQ(other.GetTransform().Parent(), nullptr);
 
   Quat before = child.GetTransform().Rotation();
   child.GetTransform().LookAlong({0, 0, 0});
