@@ -5,4 +5,4 @@
 namespace game {
 // Returns the first fault in the authored data, or an empty string.
 std::string RegisterGame();
-}
+}  // namespace game

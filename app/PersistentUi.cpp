@@ -48,8 +48,8 @@ void EnsurePersistentUi(eng::World& world, bool withStartupLoader) {
   eng::Object& ui = UiFactory::Root(world, "UI");
   auto* controller = ui.Add<UiController>();
   // The main menu's template comes first: "PanelMenuSetting" also contains its name.
-  controller->panels = {"PanelMenu", "PanelMenuSetting", "PanelCharacter", "PanelSelectCard", "PanelPause", "PanelEndgame",
-                        "PanelContinue"};
+  controller->panels = {"PanelMenu",  "PanelMenuSetting", "PanelCharacter", "PanelSelectCard",
+                        "PanelPause", "PanelEndgame",     "PanelContinue"};
   controller->UIParent = &UiFactory::Node(ui, "Panels").GetTransform();
   eng::UISprite& mask = UiFactory::Panel(ui, "BackgroundMask", {0, 0}, {1300, 740}, eng::Color(0, 0, 0, 0.45f), 0);
   mask.sprite = eng::Sprite::Generated(eng::SpriteShape::Square);

@@ -36,7 +36,8 @@ struct Scene {
     if (!renderer) return;
     world.AddSystem(renderer.get());
     world.CreateObject("Camera").Add<Camera>();
-    const SpriteShape shapes[] = {SpriteShape::Circle, SpriteShape::RoundedBox, SpriteShape::Capsule, SpriteShape::Triangle};
+    const SpriteShape shapes[] = {SpriteShape::Circle, SpriteShape::RoundedBox, SpriteShape::Capsule,
+                                  SpriteShape::Triangle};
     const Color colours[] = {Palette::PlayerBlue, Palette::EnemyRed, Palette::EnemyOrange, Palette::AccentYellow};
     Rng& rng = Rng::Global();
     for (int i = 0; i < sprites; ++i) {
@@ -114,7 +115,8 @@ void BM_DrawListSortAndBatch(benchmark::State& state) {
   Rng rng(3);
   const int n = static_cast<int>(state.range(0));
   std::vector<SortKey> keys(n);
-  for (int i = 0; i < n; ++i) keys[i] = {0, rng.Range(0, 3), rng.Range(0, 8), rng.Range(-1.f, 1.f), static_cast<uint64_t>(i)};
+  for (int i = 0; i < n; ++i)
+    keys[i] = {0, rng.Range(0, 3), rng.Range(0, 8), rng.Range(-1.f, 1.f), static_cast<uint64_t>(i)};
   for (auto _ : state) {
     list.Clear();
     for (int i = 0; i < n; ++i) {

@@ -21,11 +21,16 @@ std::vector<SoundManager::SoundSource> SoundManager::DefaultSoundList() {
   using D = Sound::SoundData;
   // Until each effect has a sound of its own, the nearest synthesised one stands in.
   return {
-      {D::Jump, eng::Assets("sounds/jump")},         {D::OffHandBlock, eng::Assets("sounds/hit")},
-      {D::OffHandBombard, eng::Assets("sounds/explosion")}, {D::OffHandIceStorm, eng::Assets("sounds/hit")},
-      {D::OffHandRing, eng::Assets("sounds/shot")},  {D::OffHandMedic, eng::Assets("sounds/coin")},
-      {D::ButtonClick, eng::Assets("sounds/click")}, {D::CardSelected, eng::Assets("sounds/coin")},
-      {D::DiamondPurchase, eng::Assets("sounds/coin")}, {D::GoldPurchase, eng::Assets("sounds/coin")},
+      {D::Jump, eng::Assets("sounds/jump")},
+      {D::OffHandBlock, eng::Assets("sounds/hit")},
+      {D::OffHandBombard, eng::Assets("sounds/explosion")},
+      {D::OffHandIceStorm, eng::Assets("sounds/hit")},
+      {D::OffHandRing, eng::Assets("sounds/shot")},
+      {D::OffHandMedic, eng::Assets("sounds/coin")},
+      {D::ButtonClick, eng::Assets("sounds/click")},
+      {D::CardSelected, eng::Assets("sounds/coin")},
+      {D::DiamondPurchase, eng::Assets("sounds/coin")},
+      {D::GoldPurchase, eng::Assets("sounds/coin")},
       {D::Upgrade, eng::Assets("sounds/coin")},
   };
 }

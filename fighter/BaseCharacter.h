@@ -99,8 +99,7 @@ class BaseCharacter : public eng::Component {
   eng::Object* targetToShoot = nullptr;
 
   // --- contact reports (from the leg spring, the engine contacts and the body collision)
-  void TouchGround(eng::Vec3 pos, eng::Vec3 groundNormal, eng::RigidBody2D* groundRig,
-                   eng::Transform* groundTransform);
+  void TouchGround(eng::Vec3 pos, eng::Vec3 groundNormal, eng::RigidBody2D* groundRig, eng::Transform* groundTransform);
   void TouchWall(eng::Vec2 normal, eng::Vec3 pos);
   bool ThereIsGroundBelow(eng::Vec3 pos, float range) const;
 

@@ -29,7 +29,8 @@ void BlockTrigger::OnEnable() {
   if (!b) return;
   Unsubscribe();
   subs[0] = b->SuperFirstBlockAction.Add([this](Block::TriggerType t) { DoSuperFirstBlock(t); }, this);
-  subs[1] = b->FirstBlockActionThatDelaysOthers.Add([this](Block::TriggerType t) { DoFirstBlockThatDelaysOthers(t); }, this);
+  subs[1] =
+      b->FirstBlockActionThatDelaysOthers.Add([this](Block::TriggerType t) { DoFirstBlockThatDelaysOthers(t); }, this);
   subs[2] = b->BlockAction.Add([this](Block::TriggerType t) { DoBlock(t); }, this);
   subs[3] = b->BlockActionEarly.Add([this](Block::TriggerType t) { DoBlockEarly(t); }, this);
   subs[4] = b->BlockProjectileAction.Add(
@@ -58,10 +59,17 @@ void BlockTrigger::SetBlock() {
   const int playerId = p ? p->playerID : 0;
   int id;
   switch (playerId) {
-    case 0: id = GameData::CurrentOffHandId(); break;
-    case 1: id = GameData::CurrentOffHandAi1Id; break;
-    case 2: id = GameData::CurrentOffHandAi2Id; break;
-    default: return;
+    case 0:
+      id = GameData::CurrentOffHandId();
+      break;
+    case 1:
+      id = GameData::CurrentOffHandAi1Id;
+      break;
+    case 2:
+      id = GameData::CurrentOffHandAi2Id;
+      break;
+    default:
+      return;
   }
   ActiveBlock(id);
 }

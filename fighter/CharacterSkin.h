@@ -9,7 +9,7 @@ namespace game {
 
 struct CharacterSkin {
   int skinId = 0;
-  eng::Sprite skinSprite;  // the head picture
+  eng::Sprite skinSprite;    // the head picture
   bool defaultSkin = false;  // plain skin: coloured by side instead of skinColor
   bool useColor = false;     // tint the head with skinColor
   eng::Color skinColor = eng::Color::White();

@@ -20,9 +20,8 @@ class Damagable : public eng::Component {
   // bounce has no attacker); `damagingWeapon` may be null.
   virtual void CallTakeDamage(eng::Vec2 damage, float damageAmount, eng::Vec2 damagePosition,
                               eng::Object* damagingWeapon, BaseCharacter* damagingPlayer, bool lethal) = 0;
-  virtual void TakeDamage(eng::Vec2 damage, float damageAmount, eng::Vec2 damagePosition,
-                          eng::Object* damagingWeapon, BaseCharacter* damagingPlayer, bool lethal,
-                          bool ignoreBlock) = 0;
+  virtual void TakeDamage(eng::Vec2 damage, float damageAmount, eng::Vec2 damagePosition, eng::Object* damagingWeapon,
+                          BaseCharacter* damagingPlayer, bool lethal, bool ignoreBlock) = 0;
   virtual void TakeDamage(eng::Vec2 damage, float damageAmount, eng::Vec2 damagePosition, eng::Color dmgColor,
                           eng::Object* damagingWeapon, BaseCharacter* damagingPlayer, bool lethal,
                           bool ignoreBlock) = 0;

@@ -7,8 +7,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Templates.h"
 #include "platform/core/World.h"
-#include "platform/render/ParticleEffect.h"
 #include "platform/render/Palette.h"
+#include "platform/render/ParticleEffect.h"
 
 namespace game {
 

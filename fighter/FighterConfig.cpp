@@ -52,7 +52,8 @@ class Reader : public eng::JsonFields {
     const json* layers = v;
     bool invert = false;
     if (v->is_object()) {
-      if (v->size() != 1 || !v->contains("allBut")) return Fail(field, "expected a list of layers or {\"allBut\": [layers]}");
+      if (v->size() != 1 || !v->contains("allBut"))
+        return Fail(field, "expected a list of layers or {\"allBut\": [layers]}");
       layers = &(*v)["allBut"];
       invert = true;
     }
@@ -100,11 +101,12 @@ class Reader : public eng::JsonFields {
   bool Color(const char* field, eng::Color& out) {
     const json* v = Find(field);
     if (!v) return false;
-    if (!v->is_array() || v->size() != 4 ||
-        !std::all_of(v->begin(), v->end(),
-                     [](const json& n) { return n.is_number_integer() && n.get<int64_t>() >= 0 && n.get<int64_t>() <= 255; }))
+    if (!v->is_array() || v->size() != 4 || !std::all_of(v->begin(), v->end(), [](const json& n) {
+          return n.is_number_integer() && n.get<int64_t>() >= 0 && n.get<int64_t>() <= 255;
+        }))
       return Fail(field, "expected [r, g, b, a] with values from 0 to 255");
-    out = {(*v)[0].get<float>() / 255, (*v)[1].get<float>() / 255, (*v)[2].get<float>() / 255, (*v)[3].get<float>() / 255};
+    out = {(*v)[0].get<float>() / 255, (*v)[1].get<float>() / 255, (*v)[2].get<float>() / 255,
+           (*v)[3].get<float>() / 255};
     return true;
   }
   bool Shape(const char* field, eng::Sprite& out) {
@@ -159,7 +161,8 @@ void ReadAll(Reader& r, FighterConfig& c) {
   r.Object("body", [&](Reader& b) {
     b.Int("layer", c.layer, 0, 31);
     b.Positive("scale", c.scale);
-    if (b.Vec2("size", c.bodySize) && (c.bodySize.x <= 0 || c.bodySize.y <= 0)) b.Fail("size", "expected sizes above 0");
+    if (b.Vec2("size", c.bodySize) && (c.bodySize.x <= 0 || c.bodySize.y <= 0))
+      b.Fail("size", "expected sizes above 0");
     b.Number("edgeRadius", c.bodyEdgeRadius, 0);
     b.Positive("mass", c.mass);
   });

@@ -77,7 +77,8 @@ eng::ParticleEffect* Burst(Object& parent, const char* name, int count, eng::Col
   return p;
 }
 
-eng::SpriteRenderer* Shape(Object& o, eng::SpriteShape shape, eng::Color color, Vec2 size, int sortingLayer, int order) {
+eng::SpriteRenderer* Shape(Object& o, eng::SpriteShape shape, eng::Color color, Vec2 size, int sortingLayer,
+                           int order) {
   auto* sr = o.Add<eng::SpriteRenderer>(eng::Sprite::Generated(shape, false), color, size);
   sr->sortingLayer = sortingLayer;
   sr->orderInLayer = order;
@@ -271,12 +272,20 @@ void FighterTemplates::BuildControls(Object& root, const FighterConfig& cfg) {
   // A release only stops the direction this button started, so rolling the thumb from one
   // arrow to the other keeps running.
   left->onPress.Add([input] { input->MoveLeft(); }, input);
-  left->onRelease.Add([input] { if (input->isLeftDown) input->StopMove(); }, input);
+  left->onRelease.Add(
+      [input] {
+        if (input->isLeftDown) input->StopMove();
+      },
+      input);
 
   eng::UIButton* right = button("Right", cfg.right, eng::SpriteShape::Circle);
   mark(*right, "▶", cfg.right.size * 0.55f);
   right->onPress.Add([input] { input->MoveRight(); }, input);
-  right->onRelease.Add([input] { if (input->isRightDown) input->StopMove(); }, input);
+  right->onRelease.Add(
+      [input] {
+        if (input->isRightDown) input->StopMove();
+      },
+      input);
 
   eng::UIButton* jump = button("Jump", cfg.jump, eng::SpriteShape::Circle);
   mark(*jump, "跳", cfg.jump.size * 0.35f);
@@ -288,11 +297,10 @@ void FighterTemplates::BuildControls(Object& root, const FighterConfig& cfg) {
   attack->onRelease.Add([input] { input->EndAttack(); }, input);
 
   eng::UIButton* offHand = button("OffHand", cfg.offHand, eng::SpriteShape::Circle);
-  controller->blockList = {eng::Sprite::Generated(eng::SpriteShape::RoundedBox, true),
-                           eng::Sprite::Generated(eng::SpriteShape::Circle, true),
-                           eng::Sprite::Generated(eng::SpriteShape::Triangle, true),
-                           eng::Sprite::Generated(eng::SpriteShape::Ring, true),
-                           eng::Sprite::Generated(eng::SpriteShape::Square, true)};
+  controller->blockList = {
+      eng::Sprite::Generated(eng::SpriteShape::RoundedBox, true),
+      eng::Sprite::Generated(eng::SpriteShape::Circle, true), eng::Sprite::Generated(eng::SpriteShape::Triangle, true),
+      eng::Sprite::Generated(eng::SpriteShape::Ring, true), eng::Sprite::Generated(eng::SpriteShape::Square, true)};
   // The picture is shown at its own pixel size; its node's scale fits that into the button.
   Object& iconNode = Child(offHand->GetObject(), "Icon");
   const float native = controller->blockList.front().NativeSize().x;

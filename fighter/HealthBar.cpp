@@ -61,8 +61,8 @@ HealthBar& HealthBar::Create(eng::Object& fighter, eng::Vec3 localOffset) {
   auto fill = [&](const char* name, eng::Color c, int order) {
     eng::Object& o = world.CreateObject(name, &root.GetTransform());
     o.GetTransform().SetLocalPosition({-bar->width * 0.5f, 0, 0});
-    auto* sr = o.Add<eng::SpriteRenderer>(eng::Sprite::Generated(eng::SpriteShape::Square), c,
-                                          eng::Vec2{0, kBarHeight});
+    auto* sr =
+        o.Add<eng::SpriteRenderer>(eng::Sprite::Generated(eng::SpriteShape::Square), c, eng::Vec2{0, kBarHeight});
     sr->pivot = {0, 0.5f};  // fills from the left edge
     sr->sortingLayer = kBarSortingLayer;
     sr->orderInLayer = order;

@@ -6,12 +6,12 @@
 #include <cmath>
 #include <limits>
 
+#include "cards/CharacterStatModifiers.h"
 #include "feel/GamefeelManager.h"
 #include "feel/ShowDamage.h"
 #include "fighter/BaseCharacter.h"
 #include "fighter/Block.h"
 #include "fighter/CharacterSkinHandler.h"
-#include "cards/CharacterStatModifiers.h"
 #include "fighter/CharacterStats.h"
 #include "fighter/DamageOverTime.h"
 #include "fighter/DeathEffect.h"

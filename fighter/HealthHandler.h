@@ -49,7 +49,7 @@ class HealthHandler : public Damagable {
   std::string deathEffectPhoenix = "DeathEffectPhoenix";  // played on a respawning death
   std::string reviveEffect = "ReviveEffect";              // runs the delayed revive of the revive offer
   std::string impactEffect = "ImpactEffect";              // played on every hit
-  float vampireMultiplier = 0;  // share of the damage this fighter deals that heals it
+  float vampireMultiplier = 0;                            // share of the damage this fighter deals that heals it
 
   // --- Damagable. The two full TakeDamage overloads do nothing on a fighter.
   void CallTakeDamage(eng::Vec2 damage, float damageAmount, eng::Vec2 damagePosition, eng::Object* damagingWeapon,

@@ -18,8 +18,8 @@ class PlayerVelocity;
 
 class Holding : public eng::Component {
  public:
-  float force = 0;  // spring toward the hand
-  float drag = 0;   // damper
+  float force = 0;               // spring toward the hand
+  float drag = 0;                // damper
   eng::Ref<Holdable> holdable;   // the weapon held now
   std::string holdableTemplate;  // the weapon template to make
   eng::Transform* handPos = nullptr;

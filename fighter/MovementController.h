@@ -15,7 +15,7 @@ namespace game {
 
 class MovementController : public eng::Component {
  public:
-  eng::Object* movementGo = nullptr;  // shown and hidden by the match flow and the panels
+  eng::Object* movementGo = nullptr;   // shown and hidden by the match flow and the panels
   std::vector<eng::Sprite> blockList;  // off-hand button picture by off-hand id
   eng::UISprite* blockImage = nullptr;
   eng::UISprite* loadBlock = nullptr;  // not read

@@ -78,7 +78,8 @@ void PlayerCollision::FixedUpdate() {
       vel->velocity += n * (g * 10 * ts);
       vel->velocity -= vel->velocity * (g * ts);
     }
-    if (BaseCharacter* other = col->GetObject().Root().Get<BaseCharacter>()) collideWithPlayerAction.Invoke(p, n * g, other);
+    if (BaseCharacter* other = col->GetObject().Root().Get<BaseCharacter>())
+      collideWithPlayerAction.Invoke(p, n * g, other);
     if (IsFlying()) DoBounce(p, n);
   }
   lastPos = t.Position().xy();

@@ -44,8 +44,8 @@ void PlayerMovement::Move(eng::Vec2 direction) {
   const float speed = stats ? stats->movementSpeed : 1.f;
   // Only downward input counts (a fast fall), at double weight.
   const eng::Vec2 dir{direction.x, std::clamp(direction.y, -1.f, 0.f) * 2};
-  const eng::Vec2 f = dir * (TimeHandler::timeScale * (1 - slow) * speed * force * vel.mass * 0.01f * multiplier *
-                             slowAmount);
+  const eng::Vec2 f =
+      dir * (TimeHandler::timeScale * (1 - slow) * speed * force * vel.mass * 0.01f * multiplier * slowAmount);
   vel.AddForce(f, ForceMode::Force);
 }
 

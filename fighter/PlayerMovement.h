@@ -31,8 +31,8 @@ class PlayerMovement : public eng::Component {
   eng::Vec3 moveDirection;  // x: -1 left, +1 right; y: only the AI sets it
   bool jumpWasPressed = false, jumpIsPressed = false, shootWasPressed = false, shootIsPressed = false,
        shootWasReleased = false;  // not read
-  bool shieldWasPressed = false;   // the AI's block request
-  bool editorMove = false;         // read the keyboard's horizontal axis
+  bool shieldWasPressed = false;  // the AI's block request
+  bool editorMove = false;        // read the keyboard's horizontal axis
   bool controlledElseWhere = false;
   bool stunnedInput = false;
   bool isInitPhakeShootPos = false;

@@ -1,10 +1,9 @@
 // The match controller's sequences: countdown, between rounds, end of match.
 #include "match/GameController.h"
 
-#include "feel/Sound.h"
 #include "ai/PlayerAI.h"
+#include "feel/Sound.h"
 #include "fighter/MovementController.h"
-#include "platform/core/World.h"
 #include "match/GameUtils.h"
 #include "match/MapController.h"
 #include "match/MapTweener.h"
@@ -16,6 +15,7 @@
 #include "menus/UiController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Rng.h"
+#include "platform/core/World.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/UIFilledSprite.h"
 #include "platform/ui/UILabel.h"
@@ -45,13 +45,22 @@ int GameController::TotalRound() { return TotalRoundFor(GameData::MatchLevel());
 
 float GameController::AIDamageMultiplierFor(int totalRound) {
   switch (totalRound) {
-    case 1: return 0.7f;
-    case 2: return 0.8f;
-    case 3: return 0.9f;
-    case 4: case 5: case 6: return 1.0f;
-    case 7: return 1.05f;
-    case 8: return 1.1f;
-    default: return 1.2f;
+    case 1:
+      return 0.7f;
+    case 2:
+      return 0.8f;
+    case 3:
+      return 0.9f;
+    case 4:
+    case 5:
+    case 6:
+      return 1.0f;
+    case 7:
+      return 1.05f;
+    case 8:
+      return 1.1f;
+    default:
+      return 1.2f;
   }
 }
 

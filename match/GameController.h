@@ -43,7 +43,8 @@ class GameController : public SingletonBehavior<GameController> {
   eng::Ref<eng::UIFilledSprite> levelFill;
   eng::Ref<eng::UILabel> levelText;
   float scanDelay = 0.2f;
-  std::array<std::string, 8> winTextList = {"Easy", "REKT", "继续!", "Destroyed", "胜利", "我要!我要!", "冲冲冲", "哈哈哈"};
+  std::array<std::string, 8> winTextList = {"Easy", "REKT",       "继续!",  "Destroyed",
+                                            "胜利", "我要!我要!", "冲冲冲", "哈哈哈"};
   std::array<std::string, 5> loseTextList = {"难啊", "多加练习", "升级你的装备", "失败者", "赢不了啊"};
 
   void StartRound();

@@ -21,8 +21,8 @@ struct LoadingBar {
   // "加载中... {0:0}%": the percentage without decimals, halves rounded away from zero.
   static std::string Caption(float value01);
   void ShowProgress() const;  // every frame, while the tween's value is above 0
-  float Begin();               // random duration, reset, play forward; returns the duration
-  void Reset() const;          // fill 0 and the tween back to its beginning
+  float Begin();              // random duration, reset, play forward; returns the duration
+  void Reset() const;         // fill 0 and the tween back to its beginning
 };
 
 }  // namespace game

@@ -1,9 +1,9 @@
 // Map rotation.
 #include "match/MapController.h"
 
+#include "ai/PlayerAI.h"
 #include "fighter/CharacterSkinHandler.h"
 #include "fighter/HealthHandler.h"
-#include "ai/PlayerAI.h"
 #include "match/GameController.h"
 #include "match/MapTweener.h"
 #include "match/Player.h"
@@ -35,11 +35,15 @@ int MapController::DrawDifferent(int count, int previous) {
   return id;
 }
 
-int MapController::GetRandomMapId() const { return DrawDifferent(static_cast<int>(mapTemplates.size()), CurrentMapId()); }
+int MapController::GetRandomMapId() const {
+  return DrawDifferent(static_cast<int>(mapTemplates.size()), CurrentMapId());
+}
 int MapController::GetRandomBackgroundId() const {
   return DrawDifferent(static_cast<int>(backgroundPar.size()), CurrentBackgroundId());
 }
-int MapController::GetRandomFrontId() const { return DrawDifferent(static_cast<int>(frontPar.size()), CurrentFrontId()); }
+int MapController::GetRandomFrontId() const {
+  return DrawDifferent(static_cast<int>(frontPar.size()), CurrentFrontId());
+}
 
 void MapController::ShowOnly(std::vector<eng::Ref<eng::ParticleEffect>>& effects, int index) {
   for (int i = 0; i < static_cast<int>(effects.size()); ++i) {
@@ -87,7 +91,8 @@ void MapController::SpawnMap(bool showImmediately) {
   }
   // A human killed after the round was already won (the controller ignores that loss) must not
   // enter the next round dead.
-  if (Player* human = pm->GetPlayerWithID(0); human && human->dead && human->healthHandler) human->healthHandler->Revive(true);
+  if (Player* human = pm->GetPlayerWithID(0); human && human->dead && human->healthHandler)
+    human->healthHandler->Revive(true);
   pm->CallMovePlayers();
 }
 

@@ -2,7 +2,6 @@
 #include "match/MapData.h"
 
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "match/MapTweener.h"
@@ -23,10 +22,14 @@ namespace {
 using nlohmann::json;
 
 bool ColorByName(const std::string& name, eng::Color& out) {
-  if (name == "ground") out = eng::Palette::Ground;
-  else if (name == "platform") out = eng::Palette::GroundTop;
-  else if (name == "crate") out = eng::Color(0.78f, 0.55f, 0.30f);
-  else return false;
+  if (name == "ground")
+    out = eng::Palette::Ground;
+  else if (name == "platform")
+    out = eng::Palette::GroundTop;
+  else if (name == "crate")
+    out = eng::Color(0.78f, 0.55f, 0.30f);
+  else
+    return false;
   return true;
 }
 
@@ -125,8 +128,8 @@ void MapData::Build(const MapDefinition& def, int groundLayer, eng::Object& root
     eng::Object& o = world.CreateObject(piece.name, &root.GetTransform());
     o.layer = groundLayer;
     o.GetTransform().SetLocalPosition({piece.pos.x, piece.pos.y, 0});
-    auto* sprite = o.Add<eng::SpriteRenderer>(eng::Sprite::Generated(eng::SpriteShape::RoundedBox, true), piece.color,
-                                              piece.size);
+    auto* sprite =
+        o.Add<eng::SpriteRenderer>(eng::Sprite::Generated(eng::SpriteShape::RoundedBox, true), piece.color, piece.size);
     sprite->sortingLayer = 0;
     // Sliced, so the outline and corners keep one width however long the piece is.
     sprite->drawMode = eng::SpriteRenderer::DrawMode::Sliced;

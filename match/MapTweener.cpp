@@ -43,7 +43,11 @@ void MapTweener::Awake() {
 void MapTweener::Start() {
   GameController* gc = GameController::Find();
   if (gc && gc->startGame) {
-    onDoneTweenShowEvent.Add([] { if (auto* c = GameController::Find()) c->StartRound(); }, this);
+    onDoneTweenShowEvent.Add(
+        [] {
+          if (auto* c = GameController::Find()) c->StartRound();
+        },
+        this);
   } else {
     onDoneTweenShowEvent.Add([this] { GetPanelSelectCard(); }, this);
     if (TalvoBridge* bridge = TalvoBridge::Find()) bridge->ShowInterstitial();

@@ -35,7 +35,8 @@ void PlayerAssigner::Create(bool isAi) {
   } else {
     if (player->holding) {
       const int weapon = GameData::CurrentMainHandId();
-      if (weapon < static_cast<int>(player->weaponList.size())) player->holding->holdableTemplate = player->weaponList[weapon];
+      if (weapon < static_cast<int>(player->weaponList.size()))
+        player->holding->holdableTemplate = player->weaponList[weapon];
     }
   }
   players.emplace_back(player);

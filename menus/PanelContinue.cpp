@@ -29,7 +29,8 @@ void PanelContinue::Build(eng::Object& root) {
   UiFactory::Panel(root, "Frame", {0, 0}, {640, 460}, eng::Palette::UIPanel, 2);
   UiFactory::Label(root, "Title", "复活?", {0, 150}, 60);
   panel->counterText = &UiFactory::Label(root, "Counter", "5", {0, 40}, 110);
-  eng::UIButton& revive = UiFactory::Button(root, "RevivalButton", "复活", {0, -90}, {300, 90}, eng::Palette::HealthGreen);
+  eng::UIButton& revive =
+      UiFactory::Button(root, "RevivalButton", "复活", {0, -90}, {300, 90}, eng::Palette::HealthGreen);
   revive.onClick.Add([panel] { panel->OnRevivalButton(); }, panel);
   eng::UIButton& no = UiFactory::Button(root, "NoTksButton", "不用了", {0, -185}, {220, 64}, eng::Palette::UITextDim);
   no.onClick.Add([panel] { panel->OnNoTksButton(); }, panel);

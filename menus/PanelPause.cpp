@@ -21,7 +21,8 @@ void PanelPause::Build(eng::Object& root) {
   panel->cardParent = &UiFactory::Node(root, "Cards", {0, -140});
   eng::UIButton& resume = UiFactory::Button(root, "ResumeButton", "继续", {150, -220}, {240, 84});
   resume.onClick.Add([panel] { panel->OnResumeButton(); }, panel);
-  eng::UIButton& retreat = UiFactory::Button(root, "RetreatButton", "撤退", {-150, -220}, {240, 84}, eng::Palette::EnemyRed);
+  eng::UIButton& retreat =
+      UiFactory::Button(root, "RetreatButton", "撤退", {-150, -220}, {240, 84}, eng::Palette::EnemyRed);
   retreat.onClick.Add([panel] { panel->OnRetreatButton(); }, panel);
 }
 

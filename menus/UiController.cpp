@@ -8,8 +8,8 @@
 namespace game {
 
 const char* UiController::NameOf(PanelName name) {
-  static const char* const kNames[] = {"PanelMenu",       "PanelMenuSetting", "PanelShop",   "PanelCharacter",
-                                       "PanelInventory",  "PanelSpin",        "PanelTalent", "PanelReady",
+  static const char* const kNames[] = {"PanelMenu",       "PanelMenuSetting", "PanelShop",    "PanelCharacter",
+                                       "PanelInventory",  "PanelSpin",        "PanelTalent",  "PanelReady",
                                        "PanelSelectCard", "PanelPause",       "PanelEndgame", "PanelDailyReward",
                                        "DailyMission",    "PanelContinue"};
   return kNames[static_cast<int>(name)];

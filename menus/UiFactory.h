@@ -28,8 +28,8 @@ class UiFactory {
   static eng::UIButton& Button(eng::Object& parent, std::string name, std::string text, eng::Vec2 pos,
                                eng::Vec2 size = {260, 84}, eng::Color color = {1.00f, 0.82f, 0.12f}, int depth = 20);
   // A bar: a dark back and a horizontal fill child named "Fill".
-  static eng::UIFilledSprite& Bar(eng::Object& parent, std::string name, eng::Vec2 pos, eng::Vec2 size,
-                                  eng::Color fill, int depth = 12);
+  static eng::UIFilledSprite& Bar(eng::Object& parent, std::string name, eng::Vec2 pos, eng::Vec2 size, eng::Color fill,
+                                  int depth = 12);
   // A node with a UIRoot: the top of a UI tree.
   static eng::Object& Root(eng::World& world, std::string name);
 };

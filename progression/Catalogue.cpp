@@ -46,15 +46,19 @@ class EntryReader : public eng::JsonFields {
   bool Currency(const char* field, CurrencyType& out) {
     std::string name;
     if (!String(field, name)) return false;
-    if (name == "Gold") out = CurrencyType::Gold;
-    else if (name == "Diamond") out = CurrencyType::Diamond;
-    else return Fail(field, "expected \"Gold\" or \"Diamond\", found " + Quote(name));
+    if (name == "Gold")
+      out = CurrencyType::Gold;
+    else if (name == "Diamond")
+      out = CurrencyType::Diamond;
+    else
+      return Fail(field, "expected \"Gold\" or \"Diamond\", found " + Quote(name));
     return true;
   }
   bool Role(const std::string& expected) {
     std::string role;
     if (!String("role", role)) return false;
-    if (role != expected) return Fail("role", "expected " + Quote(expected) + " at this position, found " + Quote(role));
+    if (role != expected)
+      return Fail("role", "expected " + Quote(expected) + " at this position, found " + Quote(role));
     return true;
   }
 
@@ -173,10 +177,11 @@ Catalogue::LoadResult Catalogue::Load(const std::string& assetDir) {
   fs::path dir = fs::path(assetDir) / "catalogue";
   Catalogue& c = result.catalogue;
   KeyOwners owners;
-  bool ok = ReadShopList((dir / "weapons.json").string(), ShopItemType::MainHand, owners, c.mainHandList, result.error) &&
-            ReadShopList((dir / "offhands.json").string(), ShopItemType::OffHand, owners, c.offHandList, result.error) &&
-            ReadShopList((dir / "skins.json").string(), ShopItemType::Skin, owners, c.skinList, result.error) &&
-            ReadTalents((dir / "talents.json").string(), c.talentItemList, result.error);
+  bool ok =
+      ReadShopList((dir / "weapons.json").string(), ShopItemType::MainHand, owners, c.mainHandList, result.error) &&
+      ReadShopList((dir / "offhands.json").string(), ShopItemType::OffHand, owners, c.offHandList, result.error) &&
+      ReadShopList((dir / "skins.json").string(), ShopItemType::Skin, owners, c.skinList, result.error) &&
+      ReadTalents((dir / "talents.json").string(), c.talentItemList, result.error);
   if (!ok) c = Catalogue{};
   return result;
 }

@@ -9,9 +9,9 @@
 namespace game {
 
 struct Catalogue {
-  std::vector<ShopItemInfo> mainHandList;  // weapons.json
-  std::vector<ShopItemInfo> offHandList;   // offhands.json: block, bombard, ice storm, ring, medic
-  std::vector<ShopItemInfo> skinList;      // skins.json
+  std::vector<ShopItemInfo> mainHandList;      // weapons.json
+  std::vector<ShopItemInfo> offHandList;       // offhands.json: block, bombard, ice storm, ring, medic
+  std::vector<ShopItemInfo> skinList;          // skins.json
   std::vector<TalentItemInfo> talentItemList;  // talents.json: the ten talents in stat order
 
   struct LoadResult;

@@ -17,11 +17,18 @@ bool ShopItemInfo::IsUnlocked() const { return GameData::ReadBool(KeyOf(*this, "
 void ShopItemInfo::SetIsUnlocked(bool v) {
   GameData::WriteBool(KeyOf(*this, "_unlocked"), v);
   switch (shopItemType) {
-    case ShopItemType::MainHand: GameData::SetMainHandWarning(true); break;
-    case ShopItemType::OffHand: GameData::SetOffHandWarning(true); break;
-    case ShopItemType::Skin: GameData::SetSkinWarning(true); break;
+    case ShopItemType::MainHand:
+      GameData::SetMainHandWarning(true);
+      break;
+    case ShopItemType::OffHand:
+      GameData::SetOffHandWarning(true);
+      break;
+    case ShopItemType::Skin:
+      GameData::SetSkinWarning(true);
+      break;
     case ShopItemType::Gold:
-    case ShopItemType::Diamond: break;
+    case ShopItemType::Diamond:
+      break;
   }
 }
 

@@ -307,9 +307,15 @@ int main(int argc, char** argv) {
     float peak;  // effects sit above the music; UI sounds below the fight
   };
   const Sound sounds[] = {
-      {"shot", Shot, 0.89f},         {"hit", Hit, 0.89f},           {"jump", Jump, 0.6f},
-      {"click", Click, 0.5f},        {"explosion", Explosion, 0.94f}, {"reload", Reload, 0.7f},
-      {"countdown", Countdown, 0.6f}, {"fight", Fight, 0.75f},        {"coin", Coin, 0.6f},
+      {"shot", Shot, 0.89f},
+      {"hit", Hit, 0.89f},
+      {"jump", Jump, 0.6f},
+      {"click", Click, 0.5f},
+      {"explosion", Explosion, 0.94f},
+      {"reload", Reload, 0.7f},
+      {"countdown", Countdown, 0.6f},
+      {"fight", Fight, 0.75f},
+      {"coin", Coin, 0.6f},
       {"music", music::Render, 0.7f},
   };
   size_t total = 0;

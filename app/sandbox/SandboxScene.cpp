@@ -47,10 +47,13 @@ void Body(eng::World& w, int i, bool circle, Vec2 pos) {
   o.GetTransform().SetLocalEulerAngles({0, 0, i * 17.f});
   const Color colors[] = {Palette::PlayerBlue, Palette::EnemyRed, Palette::EnemyOrange, Palette::HealthGreen};
   const float size = 0.6f + 0.15f * (i % 3);
-  o.Add<eng::SpriteRenderer>(eng::Sprite::Generated(circle ? eng::SpriteShape::Circle : eng::SpriteShape::RoundedBox, true),
-                             colors[i % 4], Vec2{size, size});
-  if (circle) o.Add<eng::CircleCollider2D>()->SetRadius(size * 0.5f);
-  else o.Add<eng::BoxCollider2D>()->SetSize({size, size});
+  o.Add<eng::SpriteRenderer>(
+      eng::Sprite::Generated(circle ? eng::SpriteShape::Circle : eng::SpriteShape::RoundedBox, true), colors[i % 4],
+      Vec2{size, size});
+  if (circle)
+    o.Add<eng::CircleCollider2D>()->SetRadius(size * 0.5f);
+  else
+    o.Add<eng::BoxCollider2D>()->SetSize({size, size});
   o.Add<eng::RigidBody2D>();
 }
 
@@ -141,13 +144,15 @@ void Interface(eng::World& w) {
   auto* audio = button.GetObject().Add<eng::AudioSource>();
   eng::Ref<eng::TweenScale> popRef(pop);
   eng::Ref<eng::AudioSource> audioRef(audio);
-  button.onClick.Add([popRef, audioRef] {
-    if (auto* t = popRef.Get()) {
-      t->ResetToBeginning();
-      t->PlayForward();
-    }
-    if (auto* a = audioRef.Get()) a->PlayOneShot(eng::Assets("sounds/click"));
-  }, &button);
+  button.onClick.Add(
+      [popRef, audioRef] {
+        if (auto* t = popRef.Get()) {
+          t->ResetToBeginning();
+          t->PlayForward();
+        }
+        if (auto* a = audioRef.Get()) a->PlayOneShot(eng::Assets("sounds/click"));
+      },
+      &button);
 }
 
 }  // namespace

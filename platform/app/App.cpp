@@ -34,8 +34,7 @@ constexpr float kHeadlessFrame = 1.f / 60.f;
 // the end of it (one transaction per frame).
 class RunDriver : public FrameSystem {
  public:
-  RunDriver(World& w, std::vector<ScriptEvent> events, std::vector<CaptureRequest> caps, Renderer* r,
-            KeyValueStore* s)
+  RunDriver(World& w, std::vector<ScriptEvent> events, std::vector<CaptureRequest> caps, Renderer* r, KeyValueStore* s)
       : world(w), script(std::move(events)), renderer(r), store(s) {
     for (auto& c : caps) captures.emplace_back(c);
   }
@@ -70,7 +69,8 @@ class RunDriver : public FrameSystem {
         break;
       }
       case ScriptEvent::Kind::Click:
-        if (!UIDriver::Click(world, e.name)) Log::Warn("Script line " + std::to_string(e.line) + ": could not click " + e.name);
+        if (!UIDriver::Click(world, e.name))
+          Log::Warn("Script line " + std::to_string(e.line) + ": could not click " + e.name);
         break;
     }
   }
@@ -148,10 +148,10 @@ int RunApp(int argc, char** argv, const AppConfig& config) {
   const std::string data = DataFolder(config);
   Log::SetFile(opt.logPath.empty() ? data + "log.txt" : opt.logPath);
   if (opt.date) Calendar::SetOverride(*opt.date);
-  uint64_t seed = opt.seed ? *opt.seed
-                           : (opt.headless ? 1u
-                                           : static_cast<uint64_t>(
-                                                 std::chrono::steady_clock::now().time_since_epoch().count()));
+  uint64_t seed =
+      opt.seed
+          ? *opt.seed
+          : (opt.headless ? 1u : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   Rng::Global().Seed(seed);
   Log::Info("Random seed " + std::to_string(seed));
 
@@ -175,9 +175,12 @@ int RunApp(int argc, char** argv, const AppConfig& config) {
     audio.Init(opt.headless);
     Input::Reset();
     int pointerListener = Input::AddPointerListener([](int id, Vec2 pos, int phase) {
-      if (phase == 0) UIInput::PointerDown(id, pos);
-      else if (phase == 1) UIInput::PointerMove(id, pos);
-      else UIInput::PointerUp(id, pos);
+      if (phase == 0)
+        UIInput::PointerDown(id, pos);
+      else if (phase == 1)
+        UIInput::PointerMove(id, pos);
+      else
+        UIInput::PointerUp(id, pos);
     });
     RunDriver driver(world, std::move(script), opt.captures, renderer.get(), store.get());
     world.AddSystem(&driver);
@@ -186,8 +189,10 @@ int RunApp(int argc, char** argv, const AppConfig& config) {
     if (config.onStart) config.onStart(world);
 
     const std::string scene = opt.scene.empty() ? config.startScene : opt.scene;
-    if (config.openScene) config.openScene(world, scene);
-    else world.LoadScene(scene);
+    if (config.openScene)
+      config.openScene(world, scene);
+    else
+      world.LoadScene(scene);
 
     const auto startWall = std::chrono::steady_clock::now();
     auto lastWall = startWall;
@@ -238,7 +243,8 @@ int RunApp(int argc, char** argv, const AppConfig& config) {
         // Pace to the target rate when vsync does not.
         auto budget = std::chrono::duration<double>(1.0 / Time::targetFrameRate);
         auto spent = std::chrono::steady_clock::now() - lastWall;
-        if (spent < budget) SDL_Delay(static_cast<Uint32>(std::chrono::duration<double, std::milli>(budget - spent).count()));
+        if (spent < budget)
+          SDL_Delay(static_cast<Uint32>(std::chrono::duration<double, std::milli>(budget - spent).count()));
       }
     }
     world.Quit();

@@ -16,9 +16,7 @@ bool ParseNumber(const std::string& s, T& out) {
   return ec == std::errc() && ptr == end;
 }
 
-bool ParseSeconds(const std::string& s, double& out) {
-  return ParseNumber(s, out) && std::isfinite(out) && out >= 0;
-}
+bool ParseSeconds(const std::string& s, double& out) { return ParseNumber(s, out) && std::isfinite(out) && out >= 0; }
 
 }  // namespace
 
@@ -80,11 +78,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::ve
       o.scene = v;
     } else if (a == "--frames") {
       long n = 0;
-      if (!value(v) || !ParseNumber(v, n) || n <= 0) return fail("--frames needs a positive integer, got \"" + v + "\"");
+      if (!value(v) || !ParseNumber(v, n) || n <= 0)
+        return fail("--frames needs a positive integer, got \"" + v + "\"");
       o.frames = n;
     } else if (a == "--seconds") {
       double s = 0;
-      if (!value(v) || !ParseSeconds(v, s) || s <= 0) return fail("--seconds needs a positive number, got \"" + v + "\"");
+      if (!value(v) || !ParseSeconds(v, s) || s <= 0)
+        return fail("--seconds needs a positive number, got \"" + v + "\"");
       o.seconds = s;
     } else if (a == "--capture") {
       size_t at = std::string::npos;
@@ -94,7 +94,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::ve
       if (!ParseSeconds(v.substr(at + 1), c.seconds)) return fail("--capture needs PATH@SECONDS, got \"" + v + "\"");
       std::string ext = c.path.size() >= 4 ? c.path.substr(c.path.size() - 4) : "";
       std::transform(ext.begin(), ext.end(), ext.begin(), ::tolower);
-      if (ext != ".png" && ext != ".jpg" && ext != "jpeg") return fail("--capture path must end in .png or .jpg: \"" + c.path + "\"");
+      if (ext != ".png" && ext != ".jpg" && ext != "jpeg")
+        return fail("--capture path must end in .png or .jpg: \"" + c.path + "\"");
       o.captures.push_back(c);
     } else {
       return fail("unknown argument \"" + a + "\"");

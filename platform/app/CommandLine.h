@@ -17,10 +17,10 @@ struct CaptureRequest {
 struct Options {
   bool help = false;
   bool headless = false;
-  std::string savePath;                 // empty: the player's data folder
+  std::string savePath;  // empty: the player's data folder
   std::optional<uint64_t> seed;
   std::optional<LocalDate> date;
-  std::string scene;                    // empty: the start-up scene
+  std::string scene;  // empty: the start-up scene
   std::optional<long> frames;
   std::optional<double> seconds;
   std::string logPath;

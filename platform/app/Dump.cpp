@@ -23,8 +23,8 @@ void AddObjects(const Object& o, nlohmann::json& out) {
   for (auto& c : o.Components()) {
     if (!c->IsDestroyed()) comps.push_back(c->TypeName());
   }
-  out.push_back({{"path", o.Path()}, {"active", o.ActiveInHierarchy()}, {"position", {p.x, p.y, p.z}},
-                 {"components", comps}});
+  out.push_back(
+      {{"path", o.Path()}, {"active", o.ActiveInHierarchy()}, {"position", {p.x, p.y, p.z}}, {"components", comps}});
   for (Transform* child : o.GetTransform().Children()) AddObjects(child->GetObject(), out);
 }
 }  // namespace
@@ -43,9 +43,15 @@ nlohmann::json Dump::Build(World& world, const KeyValueStore* store) {
   if (store) {
     for (const auto& e : store->All()) {
       switch (e.type) {
-        case KeyValueStore::Type::Int: kv[e.key] = {{"type", "int"}, {"value", e.intValue}}; break;
-        case KeyValueStore::Type::Float: kv[e.key] = {{"type", "float"}, {"value", e.floatValue}}; break;
-        case KeyValueStore::Type::String: kv[e.key] = {{"type", "string"}, {"value", e.stringValue}}; break;
+        case KeyValueStore::Type::Int:
+          kv[e.key] = {{"type", "int"}, {"value", e.intValue}};
+          break;
+        case KeyValueStore::Type::Float:
+          kv[e.key] = {{"type", "float"}, {"value", e.floatValue}};
+          break;
+        case KeyValueStore::Type::String:
+          kv[e.key] = {{"type", "string"}, {"value", e.stringValue}};
+          break;
       }
     }
   }

@@ -2,9 +2,8 @@
 // game add their own sections by name ("widgets", "match"); docs/dump-format.md lists them.
 #pragma once
 #include <functional>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace eng {
 

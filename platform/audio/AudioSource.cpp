@@ -11,9 +11,7 @@ namespace eng {
 
 double AudioSource::Now() const { return paused ? pausedAt : Time::unscaledTime; }
 
-bool AudioSource::Sounding(const Voice& v) const {
-  return v.loop || Now() - v.startedAt < double(v.clip->Length());
-}
+bool AudioSource::Sounding(const Voice& v) const { return v.loop || Now() - v.startedAt < double(v.clip->Length()); }
 
 float AudioSource::LevelOf(const Voice& v) const {
   return mute ? 0.f : std::clamp(volume, 0.f, 1.f) * std::max(v.volumeScale, 0.f);

@@ -30,9 +30,7 @@ void Component::SetEnabled(bool on) {
   }
 }
 
-bool Component::IsActiveAndEnabled() const {
-  return !destroyed && enabled && owner && owner->ActiveInHierarchy();
-}
+bool Component::IsActiveAndEnabled() const { return !destroyed && enabled && owner && owner->ActiveInHierarchy(); }
 
 std::string Component::TypeName() const { return DemangledTypeName(typeid(*this)); }
 

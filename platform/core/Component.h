@@ -51,9 +51,12 @@ class Component : public Tracked {
   void CancelInvokes();
 
   // Shortcuts to the owning object's lookups.
-  template <class T> T* Get() const;
-  template <class T> T* GetInParent() const;
-  template <class T> T* GetInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* Get() const;
+  template <class T>
+  T* GetInParent() const;
+  template <class T>
+  T* GetInChildren(bool includeInactive = false) const;
 
  protected:
   friend class World;

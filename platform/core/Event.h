@@ -18,8 +18,8 @@ class Event {
   // `owner` ties the handler to an object's or component's life; pass nullptr for none.
   Subscription Add(std::function<void(A...)> fn, const Tracked* owner = nullptr) {
     Subscription id = ++nextId;
-    handlers.push_back({id, std::make_shared<std::function<void(A...)>>(std::move(fn)),
-                        owner ? owner->Life() : nullptr, owner != nullptr});
+    handlers.push_back({id, std::make_shared<std::function<void(A...)>>(std::move(fn)), owner ? owner->Life() : nullptr,
+                        owner != nullptr});
     return id;
   }
   void Remove(Subscription id) {

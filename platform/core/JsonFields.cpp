@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdint>
-
 #include <nlohmann/json.hpp>
 
 namespace eng {
@@ -44,7 +43,8 @@ const json* JsonFields::Checked(const char* field, bool (*fits)(const json&), co
 }
 
 bool JsonFields::Number(const char* field, float& out) {
-  const json* v = Checked(field, [](const json& j) { return j.is_number(); }, "expected a number");
+  const json* v = Checked(
+      field, [](const json& j) { return j.is_number(); }, "expected a number");
   if (v) out = v->get<float>();
   return v != nullptr;
 }
@@ -64,13 +64,15 @@ bool JsonFields::Int(const char* field, int& out, int min, int max) {
 }
 
 bool JsonFields::Bool(const char* field, bool& out) {
-  const json* v = Checked(field, [](const json& j) { return j.is_boolean(); }, "expected true or false");
+  const json* v = Checked(
+      field, [](const json& j) { return j.is_boolean(); }, "expected true or false");
   if (v) out = v->get<bool>();
   return v != nullptr;
 }
 
 bool JsonFields::String(const char* field, std::string& out) {
-  const json* v = Checked(field, [](const json& j) { return j.is_string(); }, "expected a string");
+  const json* v = Checked(
+      field, [](const json& j) { return j.is_string(); }, "expected a string");
   if (v) out = v->get<std::string>();
   return v != nullptr;
 }

@@ -2,10 +2,9 @@
 // so every data file reports bad edits alike ("…/fighter.json: movement.force: expected a number").
 #pragma once
 #include <climits>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "platform/math/Vector.h"
 
@@ -32,11 +31,11 @@ class JsonFields {
   // A field that may be left out: nullptr, without a fault, when absent or after an earlier fault.
   const nlohmann::json* Optional(const char* field);
 
-  bool Number(const char* field, float& out);                                // "expected a number"
+  bool Number(const char* field, float& out);  // "expected a number"
   // Outside [min, max]: "expected an integer from <min> to <max>"; the default range names no bounds.
   bool Int(const char* field, int& out, int min = INT_MIN, int max = INT_MAX);  // "expected an integer"
-  bool Bool(const char* field, bool& out);                                   // "expected true or false"
-  bool String(const char* field, std::string& out);                          // "expected a string"
+  bool Bool(const char* field, bool& out);                                      // "expected true or false"
+  bool String(const char* field, std::string& out);                             // "expected a string"
   bool NonEmptyString(const char* field, std::string& out);  // "expected a non-empty string", also for a non-string
   bool Vec2(const char* field, eng::Vec2& out);              // "expected [x, y]"
   // A [x, y] that is not a field of this object (an entry of a list); `field` names it in the fault.

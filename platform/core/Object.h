@@ -129,7 +129,16 @@ class Object : public Tracked {
 }  // namespace eng
 
 namespace eng {
-template <class T> T* Component::Get() const { return owner->Get<T>(); }
-template <class T> T* Component::GetInParent() const { return owner->GetInParent<T>(); }
-template <class T> T* Component::GetInChildren(bool inc) const { return owner->GetInChildren<T>(inc); }
+template <class T>
+T* Component::Get() const {
+  return owner->Get<T>();
+}
+template <class T>
+T* Component::GetInParent() const {
+  return owner->GetInParent<T>();
+}
+template <class T>
+T* Component::GetInChildren(bool inc) const {
+  return owner->GetInChildren<T>(inc);
+}
 }  // namespace eng

@@ -42,7 +42,10 @@ class Ref {
   T* operator->() const { return Get(); }
   T& operator*() const { return *Get(); }
   explicit operator bool() const { return Get() != nullptr; }
-  void Reset() { ptr = nullptr; life.reset(); }
+  void Reset() {
+    ptr = nullptr;
+    life.reset();
+  }
   // True when both name the same target (or both are empty), alive or not.
   bool Is(const T* p) const { return Get() == p; }
   bool operator==(const Ref& o) const { return Get() == o.Get(); }

@@ -79,7 +79,7 @@ enum class WaitKind { None, Seconds, RealSeconds, NextFrame, EndOfFrame, NextFix
 namespace detail {
 // Registers the wait on the sequence that is running now.
 void SuspendCurrent(std::coroutine_handle<> leaf, WaitKind kind, double amount, std::function<bool()> pred);
-}
+}  // namespace detail
 
 struct Seconds {
   float seconds;

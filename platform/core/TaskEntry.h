@@ -13,8 +13,8 @@ class Component;
 struct TaskEntry {
   uint64_t id = 0;
   Component* owner = nullptr;
-  Task::Handle root;              // owns the coroutine frames; empty once the entry is over
-  std::coroutine_handle<> leaf;   // the innermost sequence, the one to resume
+  Task::Handle root;             // owns the coroutine frames; empty once the entry is over
+  std::coroutine_handle<> leaf;  // the innermost sequence, the one to resume
   WaitKind kind = WaitKind::None;
   double wake = 0;
   uint64_t regFrame = 0, regStep = 0, regEof = 0;

@@ -13,7 +13,7 @@ struct Time {
   static inline double unscaledTime = 0;
   static inline double realtimeSinceStartup = 0;  // the injected clock (wall clock in a window)
   static inline double fixedTime = 0;
-  static inline float fixedDeltaTime = 0.02f;   // one physics step
+  static inline float fixedDeltaTime = 0.02f;  // one physics step
   static inline float timeScale = 1;
   static inline float maximumDeltaTime = 0.1f;  // caps the catch-up after a stall (5 steps)
   static inline int targetFrameRate = 60;

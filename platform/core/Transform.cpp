@@ -10,9 +10,7 @@
 namespace eng {
 namespace {
 bool FiniteVec(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-bool FiniteQuat(Quat q) {
-  return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
-}
+bool FiniteQuat(Quat q) { return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w); }
 }  // namespace
 
 void Transform::MarkDirty() {
@@ -61,18 +59,14 @@ void Transform::SetLocalScale(Vec3 s) {
 
 Vec3 Transform::Position() const { return World().Translation(); }
 
-void Transform::SetPosition(Vec3 p) {
-  SetLocalPosition(parent ? parent->InverseTransformPoint(p) : p);
-}
+void Transform::SetPosition(Vec3 p) { SetLocalPosition(parent ? parent->InverseTransformPoint(p) : p); }
 
 Quat Transform::Rotation() const {
   World();
   return worldRot;
 }
 
-void Transform::SetRotation(Quat q) {
-  SetLocalRotation(parent ? parent->Rotation().Inverse() * q : q);
-}
+void Transform::SetRotation(Quat q) { SetLocalRotation(parent ? parent->Rotation().Inverse() * q : q); }
 
 Vec3 Transform::LossyScale() const {
   Vec3 s = localScale;

@@ -67,7 +67,7 @@ class Transform {
   Transform* Child(int i) const { return i >= 0 && i < ChildCount() ? children[i] : nullptr; }
   int SiblingIndex() const;
   void SetSiblingIndex(int index);
-  bool IsChildOf(const Transform& other) const;  // true for self too
+  bool IsChildOf(const Transform& other) const;      // true for self too
   Transform* Find(std::string_view namePath) const;  // "Child/Grandchild"
 
   Object& GetObject() const { return *owner; }

@@ -376,7 +376,8 @@ void detail::SuspendCurrent(std::coroutine_handle<> leaf, WaitKind kind, double 
   World::Current().SuspendCurrent(leaf, kind, amount, std::move(pred));
 }
 
-std::coroutine_handle<> Task::promise_type::FinalAwaiter::await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+std::coroutine_handle<> Task::promise_type::FinalAwaiter::await_suspend(
+    std::coroutine_handle<promise_type> h) noexcept {
   if (h.promise().continuation) return h.promise().continuation;
   World::Current().SuspendCurrent({}, WaitKind::None, 0, {});
   return std::noop_coroutine();
@@ -394,7 +395,9 @@ void World::SuspendCurrent(std::coroutine_handle<> leaf, WaitKind kind, double a
   }
   e->leaf = leaf;
   e->kind = kind;
-  e->wake = amount + (kind == WaitKind::Seconds ? Time::time : kind == WaitKind::RealSeconds ? Time::realtimeSinceStartup : 0);
+  e->wake = amount + (kind == WaitKind::Seconds       ? Time::time
+                      : kind == WaitKind::RealSeconds ? Time::realtimeSinceStartup
+                                                      : 0);
   e->regFrame = Time::frameCount;
   e->regStep = Time::fixedStepCount;
   e->regEof = eofCount;
@@ -483,8 +486,8 @@ void World::ResumeTasks(WaitKind pass) {
         due = pass == WaitKind::NextFrame && e.regFrame < Time::frameCount && Time::time + 1e-6 >= e.wake;
         break;
       case WaitKind::RealSeconds:
-        due = pass == WaitKind::NextFrame && e.regFrame < Time::frameCount &&
-              Time::realtimeSinceStartup + 1e-6 >= e.wake;
+        due =
+            pass == WaitKind::NextFrame && e.regFrame < Time::frameCount && Time::realtimeSinceStartup + 1e-6 >= e.wake;
         break;
       case WaitKind::Until:
         due = pass == WaitKind::NextFrame && e.regFrame < Time::frameCount && (!e.condition || e.condition());

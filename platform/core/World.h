@@ -4,9 +4,9 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -24,10 +24,10 @@ class FrameSystem {
  public:
   virtual ~FrameSystem() = default;
   virtual void BeginFrame() {}
-  virtual void PhysicsStep() {}    // after FixedUpdate and NextFixedStep sequences
-  virtual void AfterUpdate() {}    // after Update and the frame's sequences, before LateUpdate
-  virtual void Render() {}         // after LateUpdate
-  virtual void EndFrame() {}       // after EndOfFrame sequences and freeing
+  virtual void PhysicsStep() {}  // after FixedUpdate and NextFixedStep sequences
+  virtual void AfterUpdate() {}  // after Update and the frame's sequences, before LateUpdate
+  virtual void Render() {}       // after LateUpdate
+  virtual void EndFrame() {}     // after EndOfFrame sequences and freeing
   virtual void OnObjectDestroyed(Object&) {}
 };
 
@@ -86,6 +86,7 @@ class World {
    public:
     explicit BuildScope(World& w);
     ~BuildScope();
+
    private:
     World& world;
   };

@@ -21,11 +21,11 @@ struct PadBinding {
   SDL_Keycode key;
 };
 constexpr PadBinding kPadBindings[] = {
-    {SDL_CONTROLLER_BUTTON_A, SDLK_SPACE},        // south: jump
-    {SDL_CONTROLLER_BUTTON_X, SDLK_k},            // west: fire
-    {SDL_CONTROLLER_BUTTON_B, SDLK_l},            // east: off-hand
-    {SDL_CONTROLLER_BUTTON_Y, SDLK_j},            // north: jump boost
-    {SDL_CONTROLLER_BUTTON_START, SDLK_ESCAPE},   // pause / back
+    {SDL_CONTROLLER_BUTTON_A, SDLK_SPACE},       // south: jump
+    {SDL_CONTROLLER_BUTTON_X, SDLK_k},           // west: fire
+    {SDL_CONTROLLER_BUTTON_B, SDLK_l},           // east: off-hand
+    {SDL_CONTROLLER_BUTTON_Y, SDLK_j},           // north: jump boost
+    {SDL_CONTROLLER_BUTTON_START, SDLK_ESCAPE},  // pause / back
     {SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDLK_LEFT},
     {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, SDLK_RIGHT},
     {SDL_CONTROLLER_BUTTON_DPAD_UP, SDLK_UP},
@@ -152,10 +152,14 @@ void FingerEvent(const SDL_TouchFingerEvent& e, const std::function<Vec2(Vec2)>&
 
 int MouseButtonIndex(Uint8 sdlButton) {
   switch (sdlButton) {
-    case SDL_BUTTON_LEFT: return 0;
-    case SDL_BUTTON_RIGHT: return 1;
-    case SDL_BUTTON_MIDDLE: return 2;
-    default: return -1;
+    case SDL_BUTTON_LEFT:
+      return 0;
+    case SDL_BUTTON_RIGHT:
+      return 1;
+    case SDL_BUTTON_MIDDLE:
+      return 2;
+    default:
+      return -1;
   }
 }
 

@@ -24,12 +24,30 @@ Color Color::FromHSV(float h, float s, float v, float a) {
   float c = v * s, hp = h * 6.f, x = c * (1 - std::fabs(std::fmod(hp, 2.f) - 1)), m = v - c;
   float r = 0, g = 0, b = 0;
   switch (static_cast<int>(hp) % 6) {
-    case 0: r = c; g = x; break;
-    case 1: r = x; g = c; break;
-    case 2: g = c; b = x; break;
-    case 3: g = x; b = c; break;
-    case 4: r = x; b = c; break;
-    default: r = c; b = x; break;
+    case 0:
+      r = c;
+      g = x;
+      break;
+    case 1:
+      r = x;
+      g = c;
+      break;
+    case 2:
+      g = c;
+      b = x;
+      break;
+    case 3:
+      g = x;
+      b = c;
+      break;
+    case 4:
+      r = x;
+      b = c;
+      break;
+    default:
+      r = c;
+      b = x;
+      break;
   }
   return {r + m, g + m, b + m, a};
 }
@@ -38,10 +56,16 @@ void Color::ToHSV(float& h, float& s, float& v) const {
   float mx = std::max({r, g, b}), mn = std::min({r, g, b}), d = mx - mn;
   v = mx;
   s = mx <= 0 ? 0 : d / mx;
-  if (d <= 0) { h = 0; return; }
-  if (mx == r) h = std::fmod((g - b) / d, 6.f);
-  else if (mx == g) h = (b - r) / d + 2.f;
-  else h = (r - g) / d + 4.f;
+  if (d <= 0) {
+    h = 0;
+    return;
+  }
+  if (mx == r)
+    h = std::fmod((g - b) / d, 6.f);
+  else if (mx == g)
+    h = (b - r) / d + 2.f;
+  else
+    h = (r - g) / d + 4.f;
   h /= 6.f;
   if (h < 0) h += 1.f;
 }

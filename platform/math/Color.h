@@ -19,7 +19,10 @@ struct Color {
   constexpr Color operator*(Color o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
   constexpr bool operator==(const Color&) const = default;
   Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
-  uint8_t R8() const; uint8_t G8() const; uint8_t B8() const; uint8_t A8() const;
+  uint8_t R8() const;
+  uint8_t G8() const;
+  uint8_t B8() const;
+  uint8_t A8() const;
 };
 
 }  // namespace eng

@@ -7,7 +7,9 @@ namespace eng {
 
 class Curve {
  public:
-  struct Key { float time, value, inTangent = 0, outTangent = 0; };
+  struct Key {
+    float time, value, inTangent = 0, outTangent = 0;
+  };
   Curve() = default;
   explicit Curve(std::vector<Key> keys);
   // Value at t; before the first key and after the last the end values hold.

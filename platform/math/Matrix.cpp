@@ -8,9 +8,18 @@ namespace eng {
 Matrix34 Matrix34::TRS(Vec3 t, Quat r, Vec3 s) {
   Vec3 cx = r * Vec3{s.x, 0, 0}, cy = r * Vec3{0, s.y, 0}, cz = r * Vec3{0, 0, s.z};
   Matrix34 o;
-  o.m[0][0] = cx.x; o.m[0][1] = cy.x; o.m[0][2] = cz.x; o.m[0][3] = t.x;
-  o.m[1][0] = cx.y; o.m[1][1] = cy.y; o.m[1][2] = cz.y; o.m[1][3] = t.y;
-  o.m[2][0] = cx.z; o.m[2][1] = cy.z; o.m[2][2] = cz.z; o.m[2][3] = t.z;
+  o.m[0][0] = cx.x;
+  o.m[0][1] = cy.x;
+  o.m[0][2] = cz.x;
+  o.m[0][3] = t.x;
+  o.m[1][0] = cx.y;
+  o.m[1][1] = cy.y;
+  o.m[1][2] = cz.y;
+  o.m[1][3] = t.y;
+  o.m[2][0] = cx.z;
+  o.m[2][1] = cy.z;
+  o.m[2][2] = cz.z;
+  o.m[2][3] = t.z;
   return o;
 }
 
@@ -45,9 +54,15 @@ Matrix34 Matrix34::Inverse() const {
   if (std::fabs(det) < 1e-12f) return {};
   float inv = 1.f / det;
   Matrix34 o;
-  o.m[0][0] = A * inv; o.m[0][1] = -(b * i - c * h) * inv; o.m[0][2] = (b * f - c * e) * inv;
-  o.m[1][0] = B * inv; o.m[1][1] = (a * i - c * g) * inv;  o.m[1][2] = -(a * f - c * d) * inv;
-  o.m[2][0] = C * inv; o.m[2][1] = -(a * h - b * g) * inv; o.m[2][2] = (a * e - b * d) * inv;
+  o.m[0][0] = A * inv;
+  o.m[0][1] = -(b * i - c * h) * inv;
+  o.m[0][2] = (b * f - c * e) * inv;
+  o.m[1][0] = B * inv;
+  o.m[1][1] = (a * i - c * g) * inv;
+  o.m[1][2] = -(a * f - c * d) * inv;
+  o.m[2][0] = C * inv;
+  o.m[2][1] = -(a * h - b * g) * inv;
+  o.m[2][2] = (a * e - b * d) * inv;
   Vec3 t = Translation();
   for (int r = 0; r < 3; ++r) o.m[r][3] = -(o.m[r][0] * t.x + o.m[r][1] * t.y + o.m[r][2] * t.z);
   return o;

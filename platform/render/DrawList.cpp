@@ -67,8 +67,9 @@ uint64_t Pack(const SortKey& k) {
   uint32_t bits;
   std::memcpy(&bits, &k.z, sizeof bits);
   uint32_t ascending = (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;  // orders like the float
-  uint32_t far = ~ascending;  // larger z first
-  return (static_cast<uint64_t>(k.pass != 0) << 63) | (field(k.primary) << 47) | (field(k.secondary) << 31) | (far >> 1);
+  uint32_t far = ~ascending;                                               // larger z first
+  return (static_cast<uint64_t>(k.pass != 0) << 63) | (field(k.primary) << 47) | (field(k.secondary) << 31) |
+         (far >> 1);
 }
 }  // namespace
 

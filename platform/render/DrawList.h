@@ -15,18 +15,18 @@ namespace eng {
 // drawables (and tests) work without a graphics device.
 using TextureKey = uint32_t;
 namespace texture_key {
-constexpr TextureKey kNone = 0;   // untextured colour
-constexpr TextureKey kAtlas = 1;  // the generated shapes
-constexpr TextureKey kImageBase = 0x100;       // + image index
-constexpr TextureKey kTextBase = 0x40000000;   // + text cache slot
+constexpr TextureKey kNone = 0;               // untextured colour
+constexpr TextureKey kAtlas = 1;              // the generated shapes
+constexpr TextureKey kImageBase = 0x100;      // + image index
+constexpr TextureKey kTextBase = 0x40000000;  // + text cache slot
 }  // namespace texture_key
 
 // Lexicographic draw order; earlier draws first (behind).
 struct SortKey {
-  int pass = 0;       // 0 world, 1 UI
-  int primary = 0;    // world: sorting layer; UI: depth (batching clamps to +-32767)
-  int secondary = 0;  // world: order in layer (likewise)
-  float z = 0;        // world: larger z draws first (further from the camera)
+  int pass = 0;         // 0 world, 1 UI
+  int primary = 0;      // world: sorting layer; UI: depth (batching clamps to +-32767)
+  int secondary = 0;    // world: order in layer (likewise)
+  float z = 0;          // world: larger z draws first (further from the camera)
   uint64_t serial = 0;  // creation order (world) or hierarchy order (UI): ties never reorder
   bool operator<(const SortKey& o) const;
 };

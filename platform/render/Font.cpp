@@ -92,8 +92,8 @@ std::string Font::FindFontFile() {
 
 std::unique_ptr<Font> Font::Open(const std::string& path) {
   if (path.empty() || !std::filesystem::exists(path)) {
-    Log::Error(std::string("no font found") + (path.empty() ? "" : " at '" + path + "'") +
-               ": install the package " + kPackage + " (or set STICKDUEL_FONT to a .ttf/.ttc file); text cannot be drawn");
+    Log::Error(std::string("no font found") + (path.empty() ? "" : " at '" + path + "'") + ": install the package " +
+               kPackage + " (or set STICKDUEL_FONT to a .ttf/.ttc file); text cannot be drawn");
     return nullptr;
   }
   if (!TTF_WasInit() && TTF_Init() != 0) {

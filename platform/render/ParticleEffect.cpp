@@ -136,7 +136,9 @@ void ParticleEffect::Submit(DrawList& list, const CameraView&, const Affine2& to
     Vec2 centre = toLogical.Apply(p.pos);
     float h = size * 0.5f * ppu;
     if (h <= 0 || c.a <= 0) continue;
-    Vec2 q[4] = {{centre.x - h, centre.y + h}, {centre.x + h, centre.y + h}, {centre.x + h, centre.y - h},
+    Vec2 q[4] = {{centre.x - h, centre.y + h},
+                 {centre.x + h, centre.y + h},
+                 {centre.x + h, centre.y - h},
                  {centre.x - h, centre.y - h}};
     if (OutsideView(q)) continue;
     list.Quad(q, uv, Color8::From(c));

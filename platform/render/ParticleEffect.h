@@ -44,8 +44,8 @@ class ParticleEffect : public Drawable {
   bool looping = false;
   bool playOnEnable = true;
   FloatRange startLifetime{0.6f, 1.0f};
-  FloatRange startSpeed{2, 4};     // world units per second
-  float startSpeedMultiplier = 1;  // scales startSpeed; dust sets it from the runner's speed
+  FloatRange startSpeed{2, 4};        // world units per second
+  float startSpeedMultiplier = 1;     // scales startSpeed; dust sets it from the runner's speed
   FloatRange startSize{0.15f, 0.3f};  // world units
   ColorRange startColor;
   Vec2 gravity{0, 0};  // world units per second squared
@@ -67,7 +67,7 @@ class ParticleEffect : public Drawable {
   // --- look ---
   Sprite sprite = Sprite::Generated(SpriteShape::SoftDot);
 
-  void Play();  // restarts the cycle (keeps living particles)
+  void Play();                             // restarts the cycle (keeps living particles)
   void Stop(bool clearParticles = false);  // ends emission; living particles play out
   void Clear();
   void Emit(int count);  // immediately, playing or not

@@ -13,8 +13,8 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Drawable.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/Drawable.h"
 #include "platform/render/Font.h"
 #include "platform/render/Screen.h"
 #include "platform/render/detail/Atlas.h"
@@ -49,8 +49,8 @@ struct Renderer::Impl {
   std::unique_ptr<detail::TextCache> text;
   DrawList list;
   detail::UIPass ui;
-  Letterbox output;  // logical -> output pixels
-  Letterbox windowFit;  // logical -> window points (differs from output on high-DPI)
+  Letterbox output;                    // logical -> output pixels
+  Letterbox windowFit;                 // logical -> window points (differs from output on high-DPI)
   SDL_Surface* lastCapture = nullptr;  // window mode: the frame read back at the last capture
   bool drewFrame = false;
   bool capturePending = false;
@@ -163,7 +163,8 @@ struct Renderer::Impl {
           const Rect& r = list.Clips()[clip];
           Vec2 a = output.LogicalToTarget(r.Min()), z = output.LogicalToTarget(r.Max());
           SDL_Rect cr{static_cast<int>(std::floor(a.x)), static_cast<int>(std::floor(a.y)),
-                      static_cast<int>(std::ceil(z.x) - std::floor(a.x)), static_cast<int>(std::ceil(z.y) - std::floor(a.y))};
+                      static_cast<int>(std::ceil(z.x) - std::floor(a.x)),
+                      static_cast<int>(std::ceil(z.y) - std::floor(a.y))};
           SDL_Rect inside;
           clippedAway = !SDL_IntersectRect(&cr, &viewport, &inside);
           if (!clippedAway) SDL_RenderSetClipRect(sdl, &inside);
@@ -235,17 +236,17 @@ std::unique_ptr<Renderer> Renderer::Create(RenderSettings settings) {
     return nullptr;
   }
   if (settings.headless) {
-    impl->target = SDL_CreateRGBSurfaceWithFormat(0, Screen::kLogicalWidth, Screen::kLogicalHeight, 32,
-                                                  SDL_PIXELFORMAT_ARGB8888);
+    impl->target =
+        SDL_CreateRGBSurfaceWithFormat(0, Screen::kLogicalWidth, Screen::kLogicalHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     if (impl->target) impl->sdl = SDL_CreateSoftwareRenderer(impl->target);
   } else {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       Log::Error(std::string("renderer not created: SDL video failed: ") + SDL_GetError());
       return nullptr;
     }
-    impl->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    settings.windowWidth, settings.windowHeight,
-                                    SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
+    impl->window =
+        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.windowWidth,
+                         settings.windowHeight, SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
     if (!impl->window) {
       Log::Error(std::string("renderer not created: no window: ") + SDL_GetError());
       SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -23,9 +23,7 @@ struct Letterbox {
   Vec2 TargetToLogical(Vec2 p) const { return {(p.x - offsetX) / scale, (p.y - offsetY) / scale}; }
   Vec2 LogicalToTarget(Vec2 p) const { return {p.x * scale + offsetX, p.y * scale + offsetY}; }
   // The view's rect in target pixels (top-left origin).
-  Rect Viewport() const {
-    return {offsetX, offsetY, Screen::kLogicalWidth * scale, Screen::kLogicalHeight * scale};
-  }
+  Rect Viewport() const { return {offsetX, offsetY, Screen::kLogicalWidth * scale, Screen::kLogicalHeight * scale}; }
 };
 
 }  // namespace eng

@@ -45,8 +45,9 @@ void Nudge(DrawVertex& v) { v.pos = {Nudged(v.pos.x), Nudged(v.pos.y)}; }
 
 DrawVertex Mid(const DrawVertex& a, const DrawVertex& b) {
   auto m8 = [](uint8_t x, uint8_t y) { return static_cast<uint8_t>((x + y + 1) / 2); };
-  return {(a.pos + b.pos) * 0.5f, {m8(a.color.r, b.color.r), m8(a.color.g, b.color.g), m8(a.color.b, b.color.b),
-                                   m8(a.color.a, b.color.a)}, (a.uv + b.uv) * 0.5f};
+  return {(a.pos + b.pos) * 0.5f,
+          {m8(a.color.r, b.color.r), m8(a.color.g, b.color.g), m8(a.color.b, b.color.b), m8(a.color.a, b.color.a)},
+          (a.uv + b.uv) * 0.5f};
 }
 
 }  // namespace

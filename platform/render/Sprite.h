@@ -16,9 +16,9 @@ enum class SpriteShape : uint8_t {
   Circle,
   Ring,
   RoundedBox,
-  Capsule,  // horizontal, 2:1; its round ends survive horizontal stretching when sliced
-  Triangle, // apex up
-  SoftDot,  // radial fall-off, for particles and glows
+  Capsule,   // horizontal, 2:1; its round ends survive horizontal stretching when sliced
+  Triangle,  // apex up
+  SoftDot,   // radial fall-off, for particles and glows
 };
 
 // Where a sprite's pixels are: texture, uv corners (uv0 top-left, uv1 bottom-right),

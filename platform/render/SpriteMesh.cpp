@@ -37,7 +37,10 @@ bool AppendSprite(DrawList& list, const SortKey& key, const SpriteFrame& frame, 
   float r = frame.border[2] * opt.sliceScale, t = frame.border[3] * opt.sliceScale;
   float fx = l + r > local.w && l + r > 0 ? local.w / (l + r) : 1;
   float fy = b + t > local.h && b + t > 0 ? local.h / (b + t) : 1;
-  l *= fx; r *= fx; b *= fy; t *= fy;
+  l *= fx;
+  r *= fx;
+  b *= fy;
+  t *= fy;
   float xs[4] = {local.x, local.x + l, local.x + local.w - r, local.x + local.w};
   float ys[4] = {local.y, local.y + b, local.y + local.h - t, local.y + local.h};
   Vec2 du = frame.uv1 - frame.uv0;

@@ -11,8 +11,8 @@ class SpriteRenderer : public Drawable {
   enum class DrawMode { Simple, Sliced };
 
   Sprite sprite;
-  Vec2 size{1, 1};        // world units, before the transform's scale
-  Vec2 pivot{0.5f, 0.5f}; // (0,0) bottom-left, (1,1) top-right
+  Vec2 size{1, 1};         // world units, before the transform's scale
+  Vec2 pivot{0.5f, 0.5f};  // (0,0) bottom-left, (1,1) top-right
   Color color = Color::White();
   bool flipX = false, flipY = false;  // mirror about the pivot
   DrawMode drawMode = DrawMode::Simple;

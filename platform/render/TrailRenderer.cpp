@@ -28,7 +28,8 @@ void TrailRenderer::LateUpdate() {
   DropExpired(Time::time);
   if (!emitting) return;
   Vec3 pos = GetTransform().Position();
-  if (points.empty() || Vec3::Distance(points.back().pos, pos) >= minVertexDistance) points.push_back({pos, Time::time});
+  if (points.empty() || Vec3::Distance(points.back().pos, pos) >= minVertexDistance)
+    points.push_back({pos, Time::time});
 }
 
 void TrailRenderer::Submit(DrawList& list, const CameraView&, const Affine2& toLogical) {
@@ -45,7 +46,8 @@ void TrailRenderer::Submit(DrawList& list, const CameraView&, const Affine2& toL
   for (const TrailPoint& p : points) add(p.pos, p.born);
   Vec3 head = GetTransform().Position();
   if (emitting && Vec3::Distance(head, points.back().pos) > 1e-4f) add(head, now);
-  AppendStrip(list, WorldKey(GetTransform().World().m[2][3]), scratch.data(), static_cast<int>(scratch.size()), toLogical);
+  AppendStrip(list, WorldKey(GetTransform().World().m[2][3]), scratch.data(), static_cast<int>(scratch.size()),
+              toLogical);
 }
 
 }  // namespace eng

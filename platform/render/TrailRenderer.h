@@ -11,8 +11,8 @@ namespace eng {
 
 class TrailRenderer : public Drawable {
  public:
-  float time = 0.5f;             // seconds a point lives
-  float widthMultiplier = 0.2f;  // world units
+  float time = 0.5f;                   // seconds a point lives
+  float widthMultiplier = 0.2f;        // world units
   float startWidth = 1, endWidth = 0;  // fractions of widthMultiplier at the head and the tail
   Color startColor = Color::White(), endColor = Color::White().WithAlpha(0);
   float minVertexDistance = 0.1f;  // world units between recorded points

@@ -43,12 +43,10 @@ void UIPass::Visit(const Object& o, float alphaAbove, int clip, const Rect* clip
 void UIPass::Draw(World& world, DrawList& list, TextSource* text) {
   entries.clear();
   for (Object* root : world.Roots()) Visit(*root, 1, -1, nullptr, false, list);
-  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-    return a.depth != b.depth ? a.depth < b.depth : a.order < b.order;
-  });
+  std::sort(entries.begin(), entries.end(),
+            [](const Entry& a, const Entry& b) { return a.depth != b.depth ? a.depth < b.depth : a.order < b.order; });
   UIDrawContext ctx(list, text);
-  const Affine2 referenceToLogical =
-      Affine2::ScaleTranslate(1, -1, UIRoot::kWidth * 0.5f, UIRoot::kHeight * 0.5f);
+  const Affine2 referenceToLogical = Affine2::ScaleTranslate(1, -1, UIRoot::kWidth * 0.5f, UIRoot::kHeight * 0.5f);
   for (size_t i = 0; i < entries.size(); ++i) {
     const Entry& e = entries[i];
     ctx.toLogical = referenceToLogical * Affine2::FromMatrixXY(e.widget->ReferenceMatrix());

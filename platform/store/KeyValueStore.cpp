@@ -24,9 +24,12 @@ constexpr const char* kCreateTable =
 
 const char* TypeName(KeyValueStore::Type type) {
   switch (type) {
-    case KeyValueStore::Type::Int: return "int";
-    case KeyValueStore::Type::Float: return "float";
-    case KeyValueStore::Type::String: return "string";
+    case KeyValueStore::Type::Int:
+      return "int";
+    case KeyValueStore::Type::Float:
+      return "float";
+    case KeyValueStore::Type::String:
+      return "string";
   }
   return "string";
 }
@@ -265,10 +268,13 @@ struct KeyValueStore::Impl {
   static bool SameValue(const Value& v, Type type, int i, float f, std::string_view s) {
     if (v.type != type) return false;
     switch (type) {
-      case Type::Int: return v.intValue == i;
+      case Type::Int:
+        return v.intValue == i;
       // Bitwise, so that writing -0 over 0 (or one NaN over another) still reaches the file.
-      case Type::Float: return std::bit_cast<uint32_t>(v.floatValue) == std::bit_cast<uint32_t>(f);
-      case Type::String: return v.stringValue == s;
+      case Type::Float:
+        return std::bit_cast<uint32_t>(v.floatValue) == std::bit_cast<uint32_t>(f);
+      case Type::String:
+        return v.stringValue == s;
     }
     return false;
   }
@@ -284,8 +290,10 @@ struct KeyValueStore::Impl {
     value.type = type;
     value.intValue = type == Type::Int ? i : 0;
     value.floatValue = type == Type::Float ? f : 0;
-    if (type == Type::String) value.stringValue.assign(s);
-    else value.stringValue.clear();
+    if (type == Type::String)
+      value.stringValue.assign(s);
+    else
+      value.stringValue.clear();
     WriteRow(it->first, value);
   }
 
@@ -296,8 +304,12 @@ struct KeyValueStore::Impl {
     sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     sqlite3_bind_text(upsert, 2, TypeName(value.type), -1, SQLITE_STATIC);
     switch (value.type) {
-      case Type::Int: sqlite3_bind_int(upsert, 3, value.intValue); break;
-      case Type::Float: sqlite3_bind_double(upsert, 3, value.floatValue); break;
+      case Type::Int:
+        sqlite3_bind_int(upsert, 3, value.intValue);
+        break;
+      case Type::Float:
+        sqlite3_bind_double(upsert, 3, value.floatValue);
+        break;
       case Type::String:
         sqlite3_bind_text(upsert, 3, value.stringValue.data(), static_cast<int>(value.stringValue.size()),
                           SQLITE_STATIC);

@@ -50,8 +50,8 @@ void UIButton::LateUpdate() {
     if (UIWidget* w = HitWidget()) {
       dimmedWidget = w;
       undimmedColor = w->color;
-      w->color = {undimmedColor.r * disabledShade, undimmedColor.g * disabledShade,
-                  undimmedColor.b * disabledShade, undimmedColor.a};
+      w->color = {undimmedColor.r * disabledShade, undimmedColor.g * disabledShade, undimmedColor.b * disabledShade,
+                  undimmedColor.a};
     }
   } else if (isEnabled && dimmedWidget) {
     Undim();

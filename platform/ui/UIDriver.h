@@ -1,10 +1,9 @@
 // The test driver's hooks into the UI: click a button by its name path, and list what is on
 // screen as JSON.
 #pragma once
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 namespace eng {
 

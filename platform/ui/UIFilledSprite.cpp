@@ -26,13 +26,17 @@ void UIFilledSprite::Draw(UIDrawContext& ctx) {
   Vec2 du = f.uv1 - f.uv0;
   if (fillKind == FillKind::Horizontal) {
     float w = r.w * a, cut = du.x * a;
-    if (!reverse) ctx.Image(f.texture, {r.x, r.y, w, r.h}, f.uv0, {f.uv0.x + cut, f.uv1.y}, color);
-    else ctx.Image(f.texture, {r.x + r.w - w, r.y, w, r.h}, {f.uv1.x - cut, f.uv0.y}, f.uv1, color);
+    if (!reverse)
+      ctx.Image(f.texture, {r.x, r.y, w, r.h}, f.uv0, {f.uv0.x + cut, f.uv1.y}, color);
+    else
+      ctx.Image(f.texture, {r.x + r.w - w, r.y, w, r.h}, {f.uv1.x - cut, f.uv0.y}, f.uv1, color);
   } else if (fillKind == FillKind::Vertical) {
     // Texture v runs downwards, local y upwards.
     float h = r.h * a, cut = du.y * a;
-    if (!reverse) ctx.Image(f.texture, {r.x, r.y, r.w, h}, {f.uv0.x, f.uv1.y - cut}, f.uv1, color);
-    else ctx.Image(f.texture, {r.x, r.y + r.h - h, r.w, h}, f.uv0, {f.uv1.x, f.uv0.y + cut}, color);
+    if (!reverse)
+      ctx.Image(f.texture, {r.x, r.y, r.w, h}, {f.uv0.x, f.uv1.y - cut}, f.uv1, color);
+    else
+      ctx.Image(f.texture, {r.x, r.y + r.h - h, r.w, h}, f.uv0, {f.uv1.x, f.uv0.y + cut}, color);
   } else {
     DrawRadial(ctx, f, r);
   }
@@ -50,7 +54,8 @@ void UIFilledSprite::DrawRadial(UIDrawContext& ctx, const SpriteFrame& f, const 
   float side = reverse ? -1.f : 1.f;
   auto edge = [&](float angle) {
     Vec2 d{std::sin(angle) * side, std::cos(angle)};
-    float t = std::min(std::fabs(d.x) > 1e-6f ? hw / std::fabs(d.x) : 1e30f, std::fabs(d.y) > 1e-6f ? hh / std::fabs(d.y) : 1e30f);
+    float t = std::min(std::fabs(d.x) > 1e-6f ? hw / std::fabs(d.x) : 1e30f,
+                       std::fabs(d.y) > 1e-6f ? hh / std::fabs(d.y) : 1e30f);
     return c + d * t;
   };
   float corner = std::atan2(hw, hh);

@@ -14,9 +14,8 @@ void UIGrid::Reposition() {
     cells.push_back(child);
   }
   if (sortByName) {
-    std::stable_sort(cells.begin(), cells.end(), [](const Transform* a, const Transform* b) {
-      return a->GetObject().name < b->GetObject().name;
-    });
+    std::stable_sort(cells.begin(), cells.end(),
+                     [](const Transform* a, const Transform* b) { return a->GetObject().name < b->GetObject().name; });
   }
   const int perLine = maxPerLine > 0 ? maxPerLine : static_cast<int>(cells.size());
   for (int i = 0; i < static_cast<int>(cells.size()); ++i) {

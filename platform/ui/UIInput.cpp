@@ -34,7 +34,9 @@ UIInput::PointerSlot* UIInput::FindSlot(int id) {
   return nullptr;
 }
 
-void UIInput::RemoveSlot(int id) { std::erase_if(Slots(), [id](const PointerSlot& s) { return s.id == id; }); }
+void UIInput::RemoveSlot(int id) {
+  std::erase_if(Slots(), [id](const PointerSlot& s) { return s.id == id; });
+}
 
 namespace {
 

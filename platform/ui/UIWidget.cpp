@@ -10,9 +10,7 @@ namespace eng {
 
 bool Rect::Contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
 
-bool Rect::Overlaps(const Rect& o) const {
-  return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h;
-}
+bool Rect::Overlaps(const Rect& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
 
 Rect Rect::Intersect(const Rect& o) const {
   float x0 = std::max(x, o.x), y0 = std::max(y, o.y);
@@ -55,8 +53,10 @@ Matrix34 UIWidget::ReferenceMatrix() const {
 Rect UIWidget::ReferenceRect() const {
   Matrix34 m = ReferenceMatrix();
   Rect local = LocalRect();
-  Vec3 corners[4] = {{local.x, local.y, 0}, {local.x + local.w, local.y, 0},
-                     {local.x, local.y + local.h, 0}, {local.x + local.w, local.y + local.h, 0}};
+  Vec3 corners[4] = {{local.x, local.y, 0},
+                     {local.x + local.w, local.y, 0},
+                     {local.x, local.y + local.h, 0},
+                     {local.x + local.w, local.y + local.h, 0}};
   Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
   for (Vec3 c : corners) {
     Vec3 p = m.MultiplyPoint(c);

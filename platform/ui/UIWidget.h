@@ -53,7 +53,10 @@ class UIWidget : public Component {
   bool IsVisible() const;
   UIRoot* Root() const;
   // Sets width and height together.
-  void SetSize(Vec2 size) { width = size.x; height = size.y; }
+  void SetSize(Vec2 size) {
+    width = size.x;
+    height = size.y;
+  }
   Vec2 Size() const { return {width, height}; }
 
   // Shown by the widget dump; labels return their text.

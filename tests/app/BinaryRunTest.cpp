@@ -6,10 +6,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 namespace {
 namespace fs = std::filesystem;
@@ -104,8 +103,8 @@ TEST_F(BinaryRunTest, ScriptedClicksGoFromTheMenuToTheLoadout) {
         "4.5 click UI/Panels/PanelMenu/PlayButton\n"
         "5.0 touch down 10 10\n"
         "5.1 touch up 10 10\n");
-  RunResult r = Start("--headless --seconds 5.5 --save " + Path("s.sqlite") + " --dump " + Path("d.json") + " --input " +
-                Path("script.txt"));
+  RunResult r = Start("--headless --seconds 5.5 --save " + Path("s.sqlite") + " --dump " + Path("d.json") +
+                      " --input " + Path("script.txt"));
   ASSERT_EQ(r.exitCode, 0) << r.err;
   auto d = ReadDump("d.json");
   bool loadout = false;
@@ -115,8 +114,8 @@ TEST_F(BinaryRunTest, ScriptedClicksGoFromTheMenuToTheLoadout) {
 }
 
 TEST_F(BinaryRunTest, CapturesAreWrittenAtTheirTime) {
-  RunResult r = Start("--headless --scene sandbox --seconds 1 --save " + Path("s.sqlite") + " --capture " + Path("a.png") +
-                "@0.5 --capture " + Path("b.jpg") + "@0.9");
+  RunResult r = Start("--headless --scene sandbox --seconds 1 --save " + Path("s.sqlite") + " --capture " +
+                      Path("a.png") + "@0.5 --capture " + Path("b.jpg") + "@0.9");
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_GT(fs::file_size(Path("a.png")), 10000u);
   EXPECT_GT(fs::file_size(Path("b.jpg")), 10000u);

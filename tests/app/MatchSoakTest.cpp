@@ -63,7 +63,8 @@ TEST(MatchSoakTest, AMinuteOfPlayAcrossBothMapsKeepsEveryFighterInTheArena) {
 
       game::GameController* gc = game::GameController::Find();
       ASSERT_NE(gc, nullptr);
-      if (world.FindByPath("UI/Panels/PanelSelectCard")) eng::UIDriver::Click(world, "UI/Panels/PanelSelectCard/ContinueButton");
+      if (world.FindByPath("UI/Panels/PanelSelectCard"))
+        eng::UIDriver::Click(world, "UI/Panels/PanelSelectCard/ContinueButton");
       if (world.FindByPath("UI/Panels/PanelEndgame")) resultsShown = true;
       if (auto* mc = game::MapController::Find(); mc && mc->CurrentMapTweener())
         maps.insert(mc->CurrentMapTweener()->GetObject().name);

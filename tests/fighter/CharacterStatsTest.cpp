@@ -1,7 +1,5 @@
 // Health, weapon damage and damage taken against hand-computed tables, the half-to-even
 // rounding of weapon damage, and the talents read by list position.
-#include "fighter/CharacterStats.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -10,6 +8,7 @@
 #include <memory>
 
 #include "fighter/CharacterSkin.h"
+#include "fighter/CharacterStats.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/store/Prefs.h"
@@ -67,11 +66,10 @@ TEST_F(CharacterStatsTest, HealthGrowsTwelvePercentPerLevelAndWithTheTalent) {
     float talent, bonus, expected;
   };
   const Case cases[] = {
-      {nullptr, 5, 0.5f, 10, 1},           // no skin: alive with 1, not 0
-      {&skin, 1, 0, 0, 100},               // level 1: the skin's own health
-      {&skin, 2, 0, 0, 112},
-      {&skin, 3, 0.5f, 10, 1.5f * 125.44f + 10},
-      {&skin, 0, 0, 0, 100 / 1.12f},       // below level 1 the same formula shrinks it
+      {nullptr, 5, 0.5f, 10, 1},  // no skin: alive with 1, not 0
+      {&skin, 1, 0, 0, 100},      // level 1: the skin's own health
+      {&skin, 2, 0, 0, 112},         {&skin, 3, 0.5f, 10, 1.5f * 125.44f + 10},
+      {&skin, 0, 0, 0, 100 / 1.12f},  // below level 1 the same formula shrinks it
       {&skin, 1, 0, -30, 70},
   };
   for (const Case& c : cases) {
@@ -87,11 +85,11 @@ TEST_F(CharacterStatsTest, DamageGrowsTenPercentPerLevelAndRoundsHalvesToEven) {
     float expected;
   };
   const Case cases[] = {
-      {10, 1, 10}, {2.5f, 1, 2}, {3.5f, 1, 4}, {-2.5f, 1, -2}, {0.5f, 1, 0}, {1.5f, 1, 2},
-      {10, 0, 9},   // 9.09: levels of 0 or below follow the same formula
-      {10, -1, 8},  // 8.26
-      {10, 3, 12},  // 12.1
-      {20, 5, 29},  // 29.28
+      {10, 1, 10},  {2.5f, 1, 2}, {3.5f, 1, 4}, {-2.5f, 1, -2},
+      {0.5f, 1, 0}, {1.5f, 1, 2}, {10, 0, 9},  // 9.09: levels of 0 or below follow the same formula
+      {10, -1, 8},                             // 8.26
+      {10, 3, 12},                             // 12.1
+      {20, 5, 29},                             // 29.28
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.base << " at level " << c.level);
@@ -111,9 +109,9 @@ TEST_F(CharacterStatsTest, DamageTalentScalesBeforeTheRounding) {
 TEST_F(CharacterStatsTest, TalentsAreReadByListPositionAndMissingOnesAreZero) {
   EXPECT_EQ(stats->TalentExp(), 0);  // no list at all
   Talents(1, 10);                    // position i holds (i + 1) × 10 %
-  const float values[] = {stats->TalentHealth(),  stats->TalentDamage(),      stats->TalentSpeed(),
-                          stats->TalentAvoid(),   stats->TalentSkillDamage(), stats->TalentCooldown(),
-                          stats->TalentCritical(), stats->TalentGoldBonus(),  stats->TalentDefense(),
+  const float values[] = {stats->TalentHealth(),   stats->TalentDamage(),      stats->TalentSpeed(),
+                          stats->TalentAvoid(),    stats->TalentSkillDamage(), stats->TalentCooldown(),
+                          stats->TalentCritical(), stats->TalentGoldBonus(),   stats->TalentDefense(),
                           stats->TalentExp()};
   for (int i = 0; i < 10; ++i) EXPECT_NEAR(values[i], 0.1f * static_cast<float>(i + 1), 1e-6f) << "position " << i;
   GameFollowData::Instance()->talentItemList.resize(3);
@@ -133,10 +131,10 @@ TEST_F(CharacterStatsTest, DamageTakenRisesOnlyForAVictimBelowItsAttacker) {
     double expected;
   };
   const Case cases[] = {
-      {100, 0, 0, 3, 5, 100},                                // a higher-level victim takes no less
-      {100, 0.2f, 0, 5, 5, 80},                              // defence talent
+      {100, 0, 0, 3, 5, 100},    // a higher-level victim takes no less
+      {100, 0.2f, 0, 5, 5, 80},  // defence talent
       {100, 0.2f, 0.1f, 5, 3, 0.8 * 100 * 0.9 * std::pow(0.92, -2)},
-      {40, 1, 0, 9, 1, 0},                                   // full defence
+      {40, 1, 0, 9, 1, 0},  // full defence
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.attacker << " hits " << c.victim);

@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 
-#include "tests/support/TestSave.h"
 #include "fighter/BaseCharacter.h"
 #include "fighter/FighterConfig.h"
 #include "fighter/FighterTemplates.h"
@@ -26,6 +25,7 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/store/Prefs.h"
+#include "tests/support/TestSave.h"
 
 namespace game::testing {
 

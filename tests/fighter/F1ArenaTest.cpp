@@ -147,8 +147,7 @@ TEST_F(F1ArenaTest, GroundSteeperThanSeventyDegreesIsNeverStoodOn) {
     SCOPED_TRACE(c.slopeDegrees);
     // A short slab whose top face passes right under the front foot, clear of the body.
     const float a = c.slopeDegrees * eng::kDeg2Rad;
-    eng::BoxCollider2D& slope =
-        Box("Slope", {0.15f + 0.5f * std::sin(a), 0.7f - 0.5f * std::cos(a)}, {0.5f, 1});
+    eng::BoxCollider2D& slope = Box("Slope", {0.15f + 0.5f * std::sin(a), 0.7f - 0.5f * std::cos(a)}, {0.5f, 1});
     slope.GetTransform().SetEulerAngles({0, 0, c.slopeDegrees});
     Player& p = Spawn({0, 1.5f});
     // Not playing: nothing moves or ages, so only the reports can change the ground state.

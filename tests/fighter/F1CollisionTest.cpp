@@ -65,12 +65,9 @@ TEST_F(F1CollisionTest, OnlySteepSurfacesPushedIntoBecomeWallGrabs) {
     bool grab;
   };
   const Case cases[] = {
-      {"pushing into a straight wall", 0, 1, true},
-      {"barely pushing", 0, 0.11f, true},
-      {"standing still", 0, 0.1f, false},
-      {"moving away", 0, -1, false},
-      {"overhang of |y| 0.44", -0.44f, 1, true},
-      {"overhang of |y| 0.46", -0.46f, 1, false},
+      {"pushing into a straight wall", 0, 1, true}, {"barely pushing", 0, 0.11f, true},
+      {"standing still", 0, 0.1f, false},           {"moving away", 0, -1, false},
+      {"overhang of |y| 0.44", -0.44f, 1, true},    {"overhang of |y| 0.46", -0.46f, 1, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

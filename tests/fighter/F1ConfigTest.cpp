@@ -24,7 +24,8 @@ class F1ConfigTest : public ::testing::Test {
     eng::Log::SetQuiet(true);
     std::ifstream in(FighterConfig::DefaultPath());
     shipped = json::parse(in);
-    file = (std::filesystem::temp_directory_path() / ("stickduel-fighter-" + std::to_string(getpid()) + ".json")).string();
+    file =
+        (std::filesystem::temp_directory_path() / ("stickduel-fighter-" + std::to_string(getpid()) + ".json")).string();
   }
   void TearDown() override {
     std::filesystem::remove(file);
@@ -69,10 +70,15 @@ TEST_F(F1ConfigTest, FaultsNameTheFileAndTheField) {
       {"bad layer", [](json& d) { d["legs"]["mask"] = json::array({40}); }, "legs.mask: expected layers from 0 to 31"},
       {"curve going back", [](json& d) { d["legs"]["animationCurve"] = json::parse("[[0,1],[0.5,0],[0.4,1]]"); },
        "legs.animationCurve[2]: key times must increase"},
-      {"one skin", [](json& d) { d["skins"] = json::array({d["skins"][0]}); }, "skins: expected an array of at least 2 entries"},
-      {"skin colour", [](json& d) { d["skins"][1]["skinColor"] = json::array({300, 0, 0, 255}); },
+      {"one skin", [](json& d) { d["skins"] = json::array({d["skins"][0]}); },
+       "skins: expected an array of at least 2 entries"},
+      {"skin colour",
+       [](json& d) {
+         d["skins"][1]["skinColor"] = json::array({300, 0, 0, 255});
+       },
        "skins[1].skinColor: expected [r, g, b, a] with values from 0 to 255"},
-      {"nested button", [](json& d) { d["controls"]["jump"]["size"] = -5; }, "controls.jump.size: expected a number above 0"},
+      {"nested button", [](json& d) { d["controls"]["jump"]["size"] = -5; },
+       "controls.jump.size: expected a number above 0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -161,7 +161,8 @@ TEST_F(F1HubContactTest, HardLandingDustScalesWithTheFallSpeed) {
     bool plays;
     float scale;
   };
-  const Case cases[] = {{-20, false, 0}, {-20.01f, true, 0.25f}, {-30, true, 0.375f}, {-40, true, 0.5f}, {-80, true, 0.5f}};
+  const Case cases[] = {
+      {-20, false, 0}, {-20.01f, true, 0.25f}, {-30, true, 0.375f}, {-40, true, 0.5f}, {-80, true, 0.5f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.vy);
     land->Stop(true);

@@ -147,8 +147,8 @@ TEST_F(F1MotionTest, AirTimeGravityGrowsWithTheShorterClockAndLiftsWhenNegative)
   const Case cases[] = {
       {0.5f, 1e9f, 1, -0.5f * 10 * kGameScale * kStep},
       {0.5f, 1e9f, 2, -0.25f * 10 * kGameScale * kStep},
-      {2, 0.3f, 1, -0.3f * 10 * kGameScale * kStep},  // a fresh wall grab resets the clock too
-      {0, 1e9f, 1, 0},                                // on the ground: nothing extra
+      {2, 0.3f, 1, -0.3f * 10 * kGameScale * kStep},     // a fresh wall grab resets the clock too
+      {0, 1e9f, 1, 0},                                   // on the ground: nothing extra
       {-0.4f, 1e9f, 2, 0.4f * 10 * kGameScale * kStep},  // a knock-up lifts, whatever the exponent
   };
   for (const Case& c : cases) {
@@ -279,7 +279,7 @@ TEST_F(F1JumpTest, GroundJumpZeroesTheFallAndBoostsAlongTheRun) {
     eng::Vec2 before, after;
   };
   const Case cases[] = {
-      {{5, 0}, {5 * 1.1f, 10}},    // the boost follows the horizontal speed
+      {{5, 0}, {5 * 1.1f, 10}},     // the boost follows the horizontal speed
       {{-5, -7}, {-5 * 1.1f, 10}},  // a fall is cancelled before the push
       {{0, 3}, {0, 13}},            // rising speed is kept
   };

@@ -1,10 +1,9 @@
 // The health bar: both bars spring up from empty at spawn, the health bar follows a hit at
 // once and the white bar only after half a second; colours tell the human from the computer.
-#include "fighter/HealthBar.h"
-
 #include <gtest/gtest.h>
 
 #include "HealthTestWorld.h"
+#include "fighter/HealthBar.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace game::testing {

@@ -86,11 +86,11 @@ TEST_F(HealthDamageTest, MissionsCountOnlyTheHumansSideOfAHit) {
     int dealDamage, takeDamage;
   };
   const Hit hits[] = {
-      {human, ai1, 12, 0},  // the human deals
-      {ai1, human, 0, 12},  // the human takes
-      {ai1, ai2, 0, 0},     // computers hitting each other count for nobody
-      {nullptr, ai1, 0, 0}, // no attacker (a wall bounce)
-      {ai1, ai1, 0, 0},     // self-inflicted (an ice storm's damage)
+      {human, ai1, 12, 0},   // the human deals
+      {ai1, human, 0, 12},   // the human takes
+      {ai1, ai2, 0, 0},      // computers hitting each other count for nobody
+      {nullptr, ai1, 0, 0},  // no attacker (a wall bounce)
+      {ai1, ai1, 0, 0},      // self-inflicted (an ice storm's damage)
   };
   for (const Hit& hit : hits) {
     GameData::WriteInt("DealDamage_Progress", 0);

@@ -37,11 +37,11 @@ TEST_F(HealthHealAndPushTest, HealAmountsParticlesAndLogLines) {
     const char* healLine;  // null: no heal happens
   };
   const Case cases[] = {
-      {50, 0, 50, 0, nullptr},           // nothing to heal
-      {50, -20, 50, 0, nullptr},         // a negative heal is no damage either
-      {100, 10, 100, 0, nullptr},        // already full
+      {50, 0, 50, 0, nullptr},                    // nothing to heal
+      {50, -20, 50, 0, nullptr},                  // a negative heal is no damage either
+      {100, 10, 100, 0, nullptr},                 // already full
       {50, 100, 100, 10, "Character Heal: 100"},  // capped, most particles
-      {50, 3, 53, 1, "Character Heal: 3"},         // fewest particles
+      {50, 3, 53, 1, "Character Heal: 3"},        // fewest particles
       {50, 12.5f, 62.5f, 2, "Character Heal: 12.5"},
   };
   for (const Case& c : cases) {

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/TestSave.h"
 #include "cards/CharacterStatModifiers.h"
 #include "fighter/Block.h"
 #include "fighter/DamageOverTime.h"
@@ -29,6 +28,7 @@
 #include "platform/core/World.h"
 #include "platform/store/Prefs.h"
 #include "progression/DailyMission.h"
+#include "tests/support/TestSave.h"
 
 namespace game::testing {
 

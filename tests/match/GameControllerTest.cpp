@@ -22,10 +22,9 @@ TEST_F(GameControllerTest, RoundsAndDamageScaleFollowTheSavedMatchLevel) {
     float multiplier;
   };
   // Both ends of every band; 9 rounds never occurs.
-  const Case cases[] = {{0, 1, 0.7f},   {1, 1, 0.7f},   {2, 2, 0.8f},   {4, 2, 0.8f},   {5, 3, 0.9f},
-                        {8, 3, 0.9f},   {9, 4, 1.0f},   {13, 4, 1.0f},  {14, 5, 1.0f},  {21, 5, 1.0f},
-                        {22, 6, 1.0f},  {34, 6, 1.0f},  {35, 7, 1.05f}, {55, 7, 1.05f}, {56, 8, 1.1f},
-                        {89, 8, 1.1f},  {90, 10, 1.2f}, {400, 10, 1.2f}};
+  const Case cases[] = {{0, 1, 0.7f},   {1, 1, 0.7f},   {2, 2, 0.8f},  {4, 2, 0.8f},  {5, 3, 0.9f},   {8, 3, 0.9f},
+                        {9, 4, 1.0f},   {13, 4, 1.0f},  {14, 5, 1.0f}, {21, 5, 1.0f}, {22, 6, 1.0f},  {34, 6, 1.0f},
+                        {35, 7, 1.05f}, {55, 7, 1.05f}, {56, 8, 1.1f}, {89, 8, 1.1f}, {90, 10, 1.2f}, {400, 10, 1.2f}};
   for (const Case& c : cases) {
     GameData::SetMatchLevel(c.matchLevel);
     EXPECT_EQ(GameController::TotalRound(), c.rounds) << "match level " << c.matchLevel;

@@ -4,7 +4,6 @@
 
 #include <fstream>
 #include <functional>
-
 #include <nlohmann/json.hpp>
 
 #include "MatchTestWorld.h"
@@ -24,12 +23,12 @@ class MapDataTest : public MatchTestWorld {
  protected:
   static json ValidFile() {
     auto map = [](const char* name) {
-      return json{{"name", name},
-                  {"pieces",
-                   json::array({{{"name", "Ground"}, {"pos", {0, -4}}, {"size", {17, 1}}, {"color", "ground"}},
-                                {{"name", "Crate"}, {"pos", {1, -3}}, {"size", {1, 1}}, {"color", "crate"},
-                                 {"mass", 500}}})},
-                  {"spawnPoints", json::array({{-5, -3}, {5, -3}, {0, 2}})}};
+      return json{
+          {"name", name},
+          {"pieces",
+           json::array({{{"name", "Ground"}, {"pos", {0, -4}}, {"size", {17, 1}}, {"color", "ground"}},
+                        {{"name", "Crate"}, {"pos", {1, -3}}, {"size", {1, 1}}, {"color", "crate"}, {"mass", 500}}})},
+          {"spawnPoints", json::array({{-5, -3}, {5, -3}, {0, 2}})}};
     };
     return json{{"layers", {{"ground", 9}}}, {"maps", json::array({map("MapA"), map("MapB")})}};
   }
@@ -84,7 +83,10 @@ TEST_F(MapDataTest, FaultsNameTheFileAndTheField) {
       {"no pieces", [](json& j) { j["maps"][0]["pieces"] = json::array(); }, "maps[0].pieces: "},
       {"position not a pair", [](json& j) { j["maps"][0]["pieces"][1]["pos"] = {1}; },
        "maps[0].pieces[1].pos: expected [x, y]"},
-      {"size not positive", [](json& j) { j["maps"][1]["pieces"][0]["size"] = {0, 1}; },
+      {"size not positive",
+       [](json& j) {
+         j["maps"][1]["pieces"][0]["size"] = {0, 1};
+       },
        "maps[1].pieces[0].size: must be positive"},
       {"unknown colour", [](json& j) { j["maps"][1]["pieces"][0]["color"] = "purple"; },
        "maps[1].pieces[0].color: unknown colour \"purple\""},

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/TestSave.h"
 #include "app/GameScene.h"
 #include "app/GameSetup.h"
 #include "fighter/HealthHandler.h"
@@ -31,6 +30,7 @@
 #include "progression/DailyMission.h"
 #include "services/AdService.h"
 #include "services/TalvoBridge.h"
+#include "tests/support/TestSave.h"
 
 namespace game::testing {
 

@@ -19,7 +19,7 @@ struct ClockCondition {
   const char* name;
   bool slowMotion;  // a death slow motion running through the countdown
   bool hitStop;
-  float realRate;   // real time against engine time
+  float realRate;  // real time against engine time
 };
 
 void PrintTo(const ClockCondition& c, std::ostream* os) { *os << c.name; }

@@ -6,8 +6,8 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
-#include <thread>
 #include <ostream>
+#include <thread>
 
 #include "MatchTestWorld.h"
 #include "match/GameLoader.h"

@@ -33,10 +33,10 @@ TEST_F(TalvoBridgeTest, InterstitialsAreAtLeastTheSavedIntervalApart) {
     bool shown;
   };
   const Request requests[] = {
-      {10, true, false},   // the first 45 s of the run show none
-      {46, true, true},    //
-      {76, true, false},   // 30 s after the last one
-      {140, false, false}, // due, but the service had nothing to show: the clock is not reset
+      {10, true, false},    // the first 45 s of the run show none
+      {46, true, true},     //
+      {76, true, false},    // 30 s after the last one
+      {140, false, false},  // due, but the service had nothing to show: the clock is not reset
       {141, true, true},
   };
   int closes = 0;

@@ -41,9 +41,15 @@ TEST_F(TimeHandlerTest, FactorsBelowOneSlowTheGameAndPauseStopsIt) {
     float scale;
   };
   const Case cases[] = {
-      {1, 1, 1, false, 0.85f},          {0.25f, 1, 1, false, 0.2125f}, {1.5f, 1, 1, false, 0.85f},
-      {2, 3, 4, false, 0.85f},          {1, 0, 1, false, 0},          {1, 1, 0, false, 0},
-      {0.25f, 0.5f, 1, false, 0.10625f}, {1, 1, 1, true, 0},           {0.25f, 1, 1, true, 0},
+      {1, 1, 1, false, 0.85f},
+      {0.25f, 1, 1, false, 0.2125f},
+      {1.5f, 1, 1, false, 0.85f},
+      {2, 3, 4, false, 0.85f},
+      {1, 0, 1, false, 0},
+      {1, 1, 0, false, 0},
+      {0.25f, 0.5f, 1, false, 0.10625f},
+      {1, 1, 1, true, 0},
+      {0.25f, 1, 1, true, 0},
   };
   for (const Case& c : cases) {
     clock->gameOverTime = c.gameOverTime;

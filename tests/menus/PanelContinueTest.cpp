@@ -37,10 +37,12 @@ class PanelContinueTest : public MatchTestWorld {
   }
   bool ControlsShown() const { return world->FindObjectOfType<MovementController>(true)->movementGo->ActiveSelf(); }
   static bool Frozen(const Player& p) {
-    return !p.playerVel->simulated && p.playerVel->isKinematic && !p.mainCol->Enabled() && !p.healthHandler->canTakeDamage;
+    return !p.playerVel->simulated && p.playerVel->isKinematic && !p.mainCol->Enabled() &&
+           !p.healthHandler->canTakeDamage;
   }
   static bool Released(const Player& p) {
-    return p.playerVel->simulated && !p.playerVel->isKinematic && p.mainCol->Enabled() && p.healthHandler->canTakeDamage;
+    return p.playerVel->simulated && !p.playerVel->isKinematic && p.mainCol->Enabled() &&
+           p.healthHandler->canTakeDamage;
   }
   bool LoseTauntShown() const {
     const eng::UILabel& t = *Gc()->endRoundText.Get();

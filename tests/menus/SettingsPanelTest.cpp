@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "feel/SoundManager.h"
-#include "tests/match/MatchTestWorld.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/UILabel.h"
 #include "progression/GameData.h"
+#include "tests/match/MatchTestWorld.h"
 
 namespace game::testing {
 namespace {

@@ -15,7 +15,8 @@ class UiControllerTest : public MatchTestWorld {
  protected:
   void SetUp() override {
     MatchTestWorld::SetUp();
-    for (const char* name : {"PanelMenuSettingScreen", "PanelMenuMain", "panelshop", "PanelShopFront", "PanelPauseScreen"})
+    for (const char* name :
+         {"PanelMenuSettingScreen", "PanelMenuMain", "panelshop", "PanelShopFront", "PanelPauseScreen"})
       eng::Templates::Register(name, [](eng::Object&) {});
     OpenScene(*world, "menu");
     Frame();

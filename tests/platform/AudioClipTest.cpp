@@ -31,9 +31,8 @@ TEST(AudioClipTest, CommittedSoundsHaveTheirIntendedLengths) {
   const struct {
     const char* name;
     float seconds;
-  } sounds[] = {{"shot", 0.28f}, {"hit", 0.22f},       {"jump", 0.2f},      {"click", 0.05f},
-                {"explosion", 1.8f}, {"reload", 0.5f}, {"countdown", 0.35f}, {"fight", 0.7f},
-                {"coin", 0.4f},      {"music", 19.2f}};
+  } sounds[] = {{"shot", 0.28f},  {"hit", 0.22f},       {"jump", 0.2f},  {"click", 0.05f}, {"explosion", 1.8f},
+                {"reload", 0.5f}, {"countdown", 0.35f}, {"fight", 0.7f}, {"coin", 0.4f},   {"music", 19.2f}};
   for (const auto& s : sounds) {
     ClipRef clip = Assets(std::string("sounds/") + s.name);
     EXPECT_TRUE(clip->IsReadable()) << s.name;
@@ -98,7 +97,8 @@ std::string WriteOgg(const std::string& name, const char* codec, uint32_t rate, 
   page(bytes, 0, samples / 2, std::vector<unsigned char>(200, 0x55));
   page(bytes, 4, samples, {});
   const std::string path = (fs::path(::testing::TempDir()) / (std::to_string(::getpid()) + "-" + name)).string();
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
   return path;
 }
 
@@ -108,7 +108,8 @@ TEST(AudioClipTest, OggLengthComesFromTheLastPage) {
   EXPECT_NEAR(vorbis->Length(), 3.f, 1e-4f);
 
   ClipRef other;
-  const auto errors = CaptureErrors([&] { other = AudioClip::Load(WriteOgg("not_vorbis.ogg", "OpusHe", 48000, 48000)); });
+  const auto errors =
+      CaptureErrors([&] { other = AudioClip::Load(WriteOgg("not_vorbis.ogg", "OpusHe", 48000, 48000)); });
   EXPECT_FALSE(other->IsReadable());
   EXPECT_EQ(errors.size(), 1u);
 }

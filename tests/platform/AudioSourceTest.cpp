@@ -21,7 +21,8 @@ namespace {
 
 // A quiet 440 Hz tone of an exact length, as 16-bit mono 44.1 kHz PCM.
 std::string WriteTone(const std::string& name, double seconds) {
-  const std::string path = (std::filesystem::path(::testing::TempDir()) / (std::to_string(::getpid()) + "-" + name)).string();
+  const std::string path =
+      (std::filesystem::path(::testing::TempDir()) / (std::to_string(::getpid()) + "-" + name)).string();
   const uint32_t frames = uint32_t(std::lround(seconds * 44100));
   std::vector<int16_t> pcm(frames);
   for (uint32_t i = 0; i < frames; ++i) pcm[i] = int16_t(2000 * std::sin(2 * 3.14159265 * 440 * i / 44100.0));

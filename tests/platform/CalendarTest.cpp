@@ -1,13 +1,16 @@
 // Checks strict date parsing, day arithmetic across month, year and leap boundaries, and the override.
-#include "platform/core/Calendar.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/core/Calendar.h"
 
 namespace eng {
 namespace {
 
 TEST(CalendarTest, ParseAcceptsOnlyRealZeroPaddedDates) {
-  struct Case { const char* text; std::optional<LocalDate> expected; };
+  struct Case {
+    const char* text;
+    std::optional<LocalDate> expected;
+  };
   const Case cases[] = {
       {"2026-03-15", LocalDate{2026, 3, 15}},
       {"2024-02-29", LocalDate{2024, 2, 29}},
@@ -39,23 +42,18 @@ TEST(CalendarTest, ToStringPadsAndParsesBack) {
 }
 
 TEST(CalendarTest, AddDaysCrossesMonthYearAndLeapBoundaries) {
-  struct Case { LocalDate from; int days; LocalDate expected; };
-  const Case cases[] = {
-      {{2026, 1, 31}, 1, {2026, 2, 1}},
-      {{2023, 12, 31}, 1, {2024, 1, 1}},
-      {{2024, 1, 1}, -1, {2023, 12, 31}},
-      {{2024, 2, 28}, 1, {2024, 2, 29}},
-      {{2023, 2, 28}, 1, {2023, 3, 1}},
-      {{2100, 2, 28}, 1, {2100, 3, 1}},
-      {{2000, 2, 28}, 1, {2000, 2, 29}},
-      {{2024, 3, 1}, -1, {2024, 2, 29}},
-      {{2024, 1, 1}, 366, {2025, 1, 1}},
-      {{2025, 1, 1}, 365, {2026, 1, 1}},
-      {{2026, 6, 15}, 0, {2026, 6, 15}},
-      {{1970, 1, 1}, -1, {1969, 12, 31}},
+  struct Case {
+    LocalDate from;
+    int days;
+    LocalDate expected;
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(c.from.AddDays(c.days), c.expected) << c.from.ToString() << " + " << c.days;
+  const Case cases[] = {
+      {{2026, 1, 31}, 1, {2026, 2, 1}},  {{2023, 12, 31}, 1, {2024, 1, 1}}, {{2024, 1, 1}, -1, {2023, 12, 31}},
+      {{2024, 2, 28}, 1, {2024, 2, 29}}, {{2023, 2, 28}, 1, {2023, 3, 1}},  {{2100, 2, 28}, 1, {2100, 3, 1}},
+      {{2000, 2, 28}, 1, {2000, 2, 29}}, {{2024, 3, 1}, -1, {2024, 2, 29}}, {{2024, 1, 1}, 366, {2025, 1, 1}},
+      {{2025, 1, 1}, 365, {2026, 1, 1}}, {{2026, 6, 15}, 0, {2026, 6, 15}}, {{1970, 1, 1}, -1, {1969, 12, 31}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.from.AddDays(c.days), c.expected) << c.from.ToString() << " + " << c.days;
 }
 
 TEST(CalendarTest, DayCountsMatchKnownDatesAndRoundTrip) {

@@ -10,10 +10,11 @@ using namespace eng;
 const std::vector<std::string> kScenes = {"startup", "menu", "game", "sandbox"};
 
 TEST(CommandLineTest, AcceptsEveryOption) {
-  auto r = ParseCommandLine({"--headless", "--save", "/tmp/s.sqlite", "--seed", "42", "--date", "2026-12-24", "--scene",
-                             "game", "--seconds", "2.5", "--log", "l.txt", "--input", "in.txt", "--capture",
-                             "a.png@1.5", "--capture", "b@x.jpg@2", "--dump", "d.json"},
-                            kScenes);
+  auto r =
+      ParseCommandLine({"--headless", "--save",    "/tmp/s.sqlite", "--seed",    "42",        "--date", "2026-12-24",
+                        "--scene",    "game",      "--seconds",     "2.5",       "--log",     "l.txt",  "--input",
+                        "in.txt",     "--capture", "a.png@1.5",     "--capture", "b@x.jpg@2", "--dump", "d.json"},
+                       kScenes);
   ASSERT_EQ(r.error, "");
   const Options& o = r.options;
   EXPECT_TRUE(o.headless);

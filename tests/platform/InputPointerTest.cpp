@@ -23,7 +23,8 @@ class InputPointerTest : public ::testing::Test {
     }
     return nullptr;
   }
-  static void Feed(const SdlTestEvent& e, const std::function<Vec2(Vec2)>& toLogical = [](Vec2 p) { return p; }) {
+  static void Feed(
+      const SdlTestEvent& e, const std::function<Vec2(Vec2)>& toLogical = [](Vec2 p) { return p; }) {
     Input::HandleSdlEvent(e.Get(), toLogical);
   }
 };
@@ -119,8 +120,7 @@ TEST_F(InputPointerTest, ListenersGetDownMoveUpOfHeldPointersOnly) {
   Input::InjectPointer(0, {15, 25}, false);
   Input::InjectPointer(0, {15, 25}, false);  // a second lift of the same finger is noise
   Input::InjectPointer(1, {1, 2}, true);
-  const std::vector<Event> expected = {
-      {0, {10, 20}, 0}, {0, {15, 25}, 1}, {0, {15, 25}, 2}, {1, {1, 2}, 0}};
+  const std::vector<Event> expected = {{0, {10, 20}, 0}, {0, {15, 25}, 1}, {0, {15, 25}, 2}, {1, {1, 2}, 0}};
   EXPECT_EQ(first, expected);
   EXPECT_EQ(second, std::vector<Event>(expected.begin(), expected.begin() + 3));
   Input::RemovePointerListener(a);

@@ -72,11 +72,21 @@ TEST_F(InputTest, AxesFromHeldKeys) {
     float expected;
   };
   const Case cases[] = {
-      {{}, "Horizontal", 0},          {{"A"}, "Horizontal", -1},       {{"Left"}, "Horizontal", -1},
-      {{"D"}, "Horizontal", 1},       {{"Right"}, "Horizontal", 1},    {{"A", "D"}, "Horizontal", 0},
-      {{"Left", "D"}, "Horizontal", 0}, {{"A", "Left"}, "Horizontal", -1}, {{"W"}, "Vertical", 1},
-      {{"Up"}, "Vertical", 1},        {{"S"}, "Vertical", -1},         {{"Down"}, "Vertical", -1},
-      {{"W", "Down"}, "Vertical", 0}, {{"A"}, "Vertical", 0},          {{"D"}, "horizontal", 1},
+      {{}, "Horizontal", 0},
+      {{"A"}, "Horizontal", -1},
+      {{"Left"}, "Horizontal", -1},
+      {{"D"}, "Horizontal", 1},
+      {{"Right"}, "Horizontal", 1},
+      {{"A", "D"}, "Horizontal", 0},
+      {{"Left", "D"}, "Horizontal", 0},
+      {{"A", "Left"}, "Horizontal", -1},
+      {{"W"}, "Vertical", 1},
+      {{"Up"}, "Vertical", 1},
+      {{"S"}, "Vertical", -1},
+      {{"Down"}, "Vertical", -1},
+      {{"W", "Down"}, "Vertical", 0},
+      {{"A"}, "Vertical", 0},
+      {{"D"}, "horizontal", 1},
   };
   for (const Case& c : cases) {
     Input::Reset();

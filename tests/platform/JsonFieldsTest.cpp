@@ -1,11 +1,11 @@
 // The shared field readers of the data loaders: the edges of each reader's checks, absent fields in
 // both modes, and the first fault winning across nested readers.
-#include "platform/core/JsonFields.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <nlohmann/json.hpp>
+
+#include "platform/core/JsonFields.h"
 
 namespace eng {
 namespace {
@@ -27,23 +27,47 @@ TEST(JsonFieldsTest, EachReaderNamesItsFaultAtTheEdges) {
   using A = JsonFields::Absent;
   const Row rows[] = {
       {"top of a range", {{"n", 31}}, [&](JsonFields& r) { return r.Int("n", i, 0, 31); }, A::Missing, ""},
-      {"past a range", {{"n", 32}}, [&](JsonFields& r) { return r.Int("n", i, 0, 31); }, A::Missing,
+      {"past a range",
+       {{"n", 32}},
+       [&](JsonFields& r) { return r.Int("n", i, 0, 31); },
+       A::Missing,
        "f: n: expected an integer from 0 to 31"},
       // Past int64 it would wrap to -1, inside this range.
-      {"huge unsigned", {{"n", 18446744073709551615ull}}, [&](JsonFields& r) { return r.Int("n", i, -1000, 1000); },
-       A::Missing, "f: n: expected an integer from -1000 to 1000"},
-      {"past int", {{"n", 3000000000ll}}, [&](JsonFields& r) { return r.Int("n", i); }, A::Missing,
+      {"huge unsigned",
+       {{"n", 18446744073709551615ull}},
+       [&](JsonFields& r) { return r.Int("n", i, -1000, 1000); },
+       A::Missing,
+       "f: n: expected an integer from -1000 to 1000"},
+      {"past int",
+       {{"n", 3000000000ll}},
+       [&](JsonFields& r) { return r.Int("n", i); },
+       A::Missing,
        "f: n: expected an integer"},
-      {"fraction as int", {{"n", 2.5}}, [&](JsonFields& r) { return r.Int("n", i); }, A::Missing,
+      {"fraction as int",
+       {{"n", 2.5}},
+       [&](JsonFields& r) { return r.Int("n", i); },
+       A::Missing,
        "f: n: expected an integer"},
-      {"number as string", {{"n", 5}}, [&](JsonFields& r) { return r.String("n", s); }, A::Missing,
+      {"number as string",
+       {{"n", 5}},
+       [&](JsonFields& r) { return r.String("n", s); },
+       A::Missing,
        "f: n: expected a string"},
       {"empty string", {{"n", ""}}, [&](JsonFields& r) { return r.String("n", s); }, A::Missing, ""},
-      {"number as name", {{"n", 5}}, [&](JsonFields& r) { return r.NonEmptyString("n", s); }, A::Missing,
+      {"number as name",
+       {{"n", 5}},
+       [&](JsonFields& r) { return r.NonEmptyString("n", s); },
+       A::Missing,
        "f: n: expected a non-empty string"},
-      {"empty name", {{"n", ""}}, [&](JsonFields& r) { return r.NonEmptyString("n", s); }, A::Missing,
+      {"empty name",
+       {{"n", ""}},
+       [&](JsonFields& r) { return r.NonEmptyString("n", s); },
+       A::Missing,
        "f: n: expected a non-empty string"},
-      {"point with a word", {{"n", {1, "a"}}}, [&](JsonFields& r) { return r.Vec2("n", v); }, A::Missing,
+      {"point with a word",
+       {{"n", {1, "a"}}},
+       [&](JsonFields& r) { return r.Vec2("n", v); },
+       A::Missing,
        "f: n: expected [x, y]"},
       {"absent", json::object(), [&](JsonFields& r) { return r.Number("n", f); }, A::Missing, "f: n: missing"},
       {"absent as null", json::object(), [&](JsonFields& r) { return r.Vec2("n", v); }, A::AsNull,

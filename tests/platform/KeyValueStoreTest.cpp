@@ -1,6 +1,4 @@
 // Drives the real SQLite-backed store in temporary folders: round trips, recovery from bad files, kills.
-#include "platform/store/KeyValueStore.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -16,6 +14,7 @@
 #include <thread>
 
 #include "platform/core/Log.h"
+#include "platform/store/KeyValueStore.h"
 
 namespace eng {
 namespace {
@@ -25,9 +24,8 @@ using Type = KeyValueStore::Type;
 class KeyValueStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("stickduel-kvs-" + std::to_string(getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = fs::temp_directory_path() / ("stickduel-kvs-" + std::to_string(getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
     fs::create_directories(dir);
     Log::SetQuiet(true);
@@ -73,9 +71,15 @@ struct Row {
 
 void Write(KeyValueStore& store, const Row& row) {
   switch (row.type) {
-    case Type::Int: store.SetInt(row.key, row.i); break;
-    case Type::Float: store.SetFloat(row.key, row.f); break;
-    case Type::String: store.SetString(row.key, row.s); break;
+    case Type::Int:
+      store.SetInt(row.key, row.i);
+      break;
+    case Type::Float:
+      store.SetFloat(row.key, row.f);
+      break;
+    case Type::String:
+      store.SetString(row.key, row.s);
+      break;
   }
 }
 
@@ -83,13 +87,17 @@ void ExpectHolds(const KeyValueStore& store, const Row& row) {
   SCOPED_TRACE("key '" + row.key + "'");
   ASSERT_EQ(store.TypeOf(row.key), row.type);
   switch (row.type) {
-    case Type::Int: EXPECT_EQ(store.GetInt(row.key, -7), row.i); break;
+    case Type::Int:
+      EXPECT_EQ(store.GetInt(row.key, -7), row.i);
+      break;
     case Type::Float:
       // Bitwise: -0 must come back as -0.
       EXPECT_EQ(std::signbit(store.GetFloat(row.key, -7)), std::signbit(row.f));
       EXPECT_EQ(store.GetFloat(row.key, -7), row.f);
       break;
-    case Type::String: EXPECT_EQ(store.GetString(row.key, "default"), row.s); break;
+    case Type::String:
+      EXPECT_EQ(store.GetString(row.key, "default"), row.s);
+      break;
   }
 }
 

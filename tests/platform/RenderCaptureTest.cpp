@@ -12,14 +12,14 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Font.h"
 #include "platform/render/LineRenderer.h"
-#include "platform/render/ParticleEffect.h"
-#include "platform/render/TrailRenderer.h"
-#include "platform/render/Camera.h"
 #include "platform/render/Palette.h"
+#include "platform/render/ParticleEffect.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/TrailRenderer.h"
 #include "platform/ui/UIFilledSprite.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIRoot.h"
@@ -99,16 +99,19 @@ TEST_F(RenderCaptureTest, CapturedSceneShowsSpriteLabelsAndFill) {
   ground.GetTransform().SetPosition({0, -4.2f, 0});
   ground.Add<SpriteRenderer>(Sprite::Generated(SpriteShape::Square), Palette::Ground, Vec2{20, 1.6f});
 
-  auto* panel = UIChild("Panel", {200, 120}).Add<UISprite>(Sprite::Generated(SpriteShape::RoundedBox, true), Palette::UIPanel);
+  auto* panel =
+      UIChild("Panel", {200, 120}).Add<UISprite>(Sprite::Generated(SpriteShape::RoundedBox, true), Palette::UIPanel);
   panel->SetSize({560, 300});
   auto* loading = UIChild("Loading", {200, 190}).Add<UILabel>("加载中... 50%", 44);
   loading->SetOutlineWidth(3);
   auto* start = UIChild("Start", {200, 90}).Add<UILabel>("开始!", 64);
   start->color = Palette::AccentYellow;
   start->SetOutlineWidth(5);
-  auto* barBack = UIChild("BarBack", {200, 10}).Add<UISprite>(Sprite::Generated(SpriteShape::Capsule), Palette::Outline);
+  auto* barBack =
+      UIChild("BarBack", {200, 10}).Add<UISprite>(Sprite::Generated(SpriteShape::Capsule), Palette::Outline);
   barBack->SetSize({420, 36});
-  auto* bar = UIChild("Bar", {200, 10}).Add<UIFilledSprite>(Sprite::Generated(SpriteShape::Square), Palette::HealthGreen);
+  auto* bar =
+      UIChild("Bar", {200, 10}).Add<UIFilledSprite>(Sprite::Generated(SpriteShape::Square), Palette::HealthGreen);
   bar->SetSize({400, 24});
   bar->depth = 1;
   bar->SetFillAmount(0.5f);
@@ -148,7 +151,7 @@ TEST_F(RenderCaptureTest, CapturedSceneShowsSpriteLabelsAndFill) {
   EXPECT_TRUE(Near(PixelAtWorld(img, {-3, -1}), Palette::EnemyRed));
   EXPECT_TRUE(Near(PixelAtWorld(img, {-6, 2}), Palette::PlayerBlue));
   EXPECT_TRUE(Near(PixelAtWorld(img, {7, -2.5f}), Palette::Sky));
-  EXPECT_TRUE(Near(PixelAtWorld(img, {-5, 3.3f}), Palette::Outline));  // the rope's low point
+  EXPECT_TRUE(Near(PixelAtWorld(img, {-5, 3.3f}), Palette::Outline));                          // the rope's low point
   EXPECT_FALSE(Near(PixelAtWorld(img, {2.6f, -2 + std::sin(4.5f) * 0.5f}), Palette::Sky, 4));  // where the bullet was
   // The Chinese labels put glyph pixels inside their rects (they sit on the panel).
   Color panelColour = Color::Lerp(Palette::Sky, Palette::UIPanel.WithAlpha(1), Palette::UIPanel.a);
@@ -157,8 +160,10 @@ TEST_F(RenderCaptureTest, CapturedSceneShowsSpriteLabelsAndFill) {
   EXPECT_GT(start->WindowRect().w, 64);  // several glyphs wide, outline included
   // The bar is filled on its left half only.
   Rect br = bar->WindowRect();
-  EXPECT_TRUE(Near(img.At(static_cast<int>(br.x + br.w * 0.25f), static_cast<int>(br.y + br.h / 2)), Palette::HealthGreen));
-  EXPECT_FALSE(Near(img.At(static_cast<int>(br.x + br.w * 0.75f), static_cast<int>(br.y + br.h / 2)), Palette::HealthGreen));
+  EXPECT_TRUE(
+      Near(img.At(static_cast<int>(br.x + br.w * 0.25f), static_cast<int>(br.y + br.h / 2)), Palette::HealthGreen));
+  EXPECT_FALSE(
+      Near(img.At(static_cast<int>(br.x + br.w * 0.75f), static_cast<int>(br.y + br.h / 2)), Palette::HealthGreen));
 
   // JPEG by extension.
   Frame((dir / "scene.jpg").string());
@@ -269,18 +274,50 @@ TEST_F(RenderCaptureTest, WidgetsDrawWithTheirFullTransform) {
     std::vector<Probe> probes;
   };
   const Case cases[] = {
-      {"a tall bar turned 90 lies flat", SpriteShape::Square, {20, 120}, {1, 1}, 90, 1,
+      {"a tall bar turned 90 lies flat",
+       SpriteShape::Square,
+       {20, 120},
+       {1, 1},
+       90,
+       1,
        {{0, 0, true}, {-40, 0, true}, {40, 0, true}, {0, -40, false}, {0, 40, false}}},
-      {"scale stretches it sideways", SpriteShape::Square, {20, 20}, {6, 1}, 0, 1,
+      {"scale stretches it sideways",
+       SpriteShape::Square,
+       {20, 20},
+       {6, 1},
+       0,
+       1,
        {{-40, 0, true}, {40, 0, true}, {0, -40, false}, {0, 40, false}}},
-      {"scaled, then turned -90", SpriteShape::Square, {20, 20}, {6, 1}, -90, 1,
+      {"scaled, then turned -90",
+       SpriteShape::Square,
+       {20, 20},
+       {6, 1},
+       -90,
+       1,
        {{-40, 0, false}, {40, 0, false}, {0, -40, true}, {0, 40, true}}},
       // Nine-sliced: the caps keep their round ends pointing along the turned bar.
-      {"a sliced capsule turned 90 stands on round ends", SpriteShape::Capsule, {160, 40}, {1, 1}, 90, 1,
-       {{0, -77, true}, {-16, -77, false}, {16, -77, false}, {0, 77, true}, {-16, 77, false}, {16, 77, false},
-        {-16, 0, true}, {16, 0, true}, {-30, 0, false}}},
+      {"a sliced capsule turned 90 stands on round ends",
+       SpriteShape::Capsule,
+       {160, 40},
+       {1, 1},
+       90,
+       1,
+       {{0, -77, true},
+        {-16, -77, false},
+        {16, -77, false},
+        {0, 77, true},
+        {-16, 77, false},
+        {16, 77, false},
+        {-16, 0, true},
+        {16, 0, true},
+        {-30, 0, false}}},
       // Local x runs down the screen after -90, so the filled left half is the upper one.
-      {"a half fill turned -90 fills the upper half", SpriteShape::Square, {120, 20}, {1, 1}, -90, 0.5f,
+      {"a half fill turned -90 fills the upper half",
+       SpriteShape::Square,
+       {120, 20},
+       {1, 1},
+       -90,
+       0.5f,
        {{0, -30, true}, {0, 30, false}, {-30, 0, false}}},
   };
   for (const Case& c : cases) {
@@ -389,23 +426,27 @@ TEST_F(RenderCaptureTest, MaskClipsDescendantsToItsRect) {
   Object& maskObj = UIChild("Mask", {0, 0});
   auto* mask = maskObj.Add<UISpriteMask>();
   mask->SetSize({100, 100});
-  auto* content = UIChild("Content", {0, 0}, &maskObj).Add<UISprite>(Sprite::Generated(SpriteShape::Square), Palette::PlayerBlue);
+  auto* content =
+      UIChild("Content", {0, 0}, &maskObj).Add<UISprite>(Sprite::Generated(SpriteShape::Square), Palette::PlayerBlue);
   content->SetSize({400, 400});
-  auto* sibling = UIChild("Sibling", {0, -150}).Add<UISprite>(Sprite::Generated(SpriteShape::Square), Palette::EnemyRed);
+  auto* sibling =
+      UIChild("Sibling", {0, -150}).Add<UISprite>(Sprite::Generated(SpriteShape::Square), Palette::EnemyRed);
   sibling->SetSize({40, 40});
   FrameImage img = Frame();
   EXPECT_TRUE(Near(img.At(640, 360), Palette::PlayerBlue));
   EXPECT_TRUE(Near(img.At(640 + 45, 360 - 45), Palette::PlayerBlue));
-  EXPECT_TRUE(Near(img.At(640 + 60, 360), Palette::Sky));   // content outside the mask is cut
+  EXPECT_TRUE(Near(img.At(640 + 60, 360), Palette::Sky));        // content outside the mask is cut
   EXPECT_TRUE(Near(img.At(640, 360 + 150), Palette::EnemyRed));  // not a descendant: not clipped
 }
 
 TEST_F(RenderCaptureTest, ThousandAtlasSpritesBatchIntoAFewCalls) {
-  const SpriteShape shapes[] = {SpriteShape::Circle, SpriteShape::RoundedBox, SpriteShape::Capsule, SpriteShape::Triangle};
+  const SpriteShape shapes[] = {SpriteShape::Circle, SpriteShape::RoundedBox, SpriteShape::Capsule,
+                                SpriteShape::Triangle};
   for (int i = 0; i < 1000; ++i) {
     Object& o = world.CreateObject("S");
     o.GetTransform().SetPosition({-8 + (i % 40) * 0.4f, -4 + (i / 40) * 0.32f, static_cast<float>(i % 7)});
-    auto* s = o.Add<SpriteRenderer>(Sprite::Generated(shapes[i % 4], i % 3 == 0), Palette::EnemyOrange, Vec2{0.3f, 0.3f});
+    auto* s =
+        o.Add<SpriteRenderer>(Sprite::Generated(shapes[i % 4], i % 3 == 0), Palette::EnemyOrange, Vec2{0.3f, 0.3f});
     s->orderInLayer = i % 5;
     s->sortingLayer = i % 2;
   }

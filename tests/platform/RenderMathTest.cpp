@@ -72,10 +72,10 @@ TEST(RenderMathTest, LetterboxFitsTheLogicalViewAndMapsBack) {
     float w, h, scale, offX, offY;
   };
   const Case cases[] = {
-      {1280, 720, 1, 0, 0},          // exact
-      {2560, 1440, 2, 0, 0},         // high-DPI output
-      {1920, 1200, 1.5f, 0, 60},     // 16:10: bars above and below
-      {2400, 1080, 1.5f, 240, 0},    // tall phone held sideways: bars left and right
+      {1280, 720, 1, 0, 0},        // exact
+      {2560, 1440, 2, 0, 0},       // high-DPI output
+      {1920, 1200, 1.5f, 0, 60},   // 16:10: bars above and below
+      {2400, 1080, 1.5f, 240, 0},  // tall phone held sideways: bars left and right
       {1000, 1000, 0.78125f, 0, 218.75f},
   };
   for (const Case& c : cases) {
@@ -103,7 +103,8 @@ TEST(RenderMathTest, ReferenceSpaceIsCentredYUp) {
   struct Case {
     Vec2 screen, reference;
   };
-  const Case cases[] = {{{0, 0}, {-640, 360}}, {{640, 360}, {0, 0}}, {{1280, 720}, {640, -360}}, {{100, 700}, {-540, -340}}};
+  const Case cases[] = {
+      {{0, 0}, {-640, 360}}, {{640, 360}, {0, 0}}, {{1280, 720}, {640, -360}}, {{100, 700}, {-540, -340}}};
   for (const Case& c : cases) {
     EXPECT_EQ(UIRoot::ScreenToReference(c.screen), c.reference);
     EXPECT_EQ(UIRoot::ReferenceToScreen(c.reference), c.screen);
@@ -213,8 +214,7 @@ TEST(RenderMathTest, DrawListSortsThenMergesNeighboursSharingATexture) {
   };
   const Case cases[] = {
       {"all atlas", {{0, 0, 0, 1, A}, {2, 1, 0, 2, A}, {-1, 5, 3, 3, A}}, {A}},
-      {"an image between two atlas items splits them",
-       {{0, 0, 0, 1, A}, {0, 1, 0, 2, I}, {0, 2, 0, 3, A}}, {A, I, A}},
+      {"an image between two atlas items splits them", {{0, 0, 0, 1, A}, {0, 1, 0, 2, I}, {0, 2, 0, 3, A}}, {A, I, A}},
       {"sorting brings the atlas items together", {{0, 0, 0, 1, A}, {-1, 9, 0, 2, I}, {0, 2, 0, 3, A}}, {I, A}},
       {"far z draws first", {{0, 0, 1, 1, A}, {0, 0, 5, 2, I}}, {I, A}},
       {"creation order breaks ties", {{0, 0, 0, 2, A}, {0, 0, 0, 1, I}}, {I, A}},

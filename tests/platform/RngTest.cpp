@@ -1,6 +1,4 @@
 // Checks the seeded random source against the published PCG32 output and the shape of every draw.
-#include "platform/core/Rng.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +8,8 @@
 #include <map>
 #include <numbers>
 #include <numeric>
+
+#include "platform/core/Rng.h"
 
 namespace eng {
 namespace {
@@ -45,7 +45,9 @@ TEST(RngTest, SeedAndStreamDetermineTheSequence) {
 }
 
 TEST(RngTest, IntRangeStaysInBoundsAndReachesBothEnds) {
-  struct Case { int lo, hi; };
+  struct Case {
+    int lo, hi;
+  };
   const Case cases[] = {{0, 10}, {-5, 3}, {0, 2}, {-1000, -990}, {INT_MAX - 4, INT_MAX}, {INT_MIN, INT_MIN + 3}};
   Rng rng(1234);
   for (const Case& c : cases) {
@@ -83,8 +85,10 @@ TEST(RngTest, IntRangeHasNoModuloBias) {
 }
 
 TEST(RngTest, FloatRangeIsInclusiveAndNeverLeavesItsBounds) {
-  struct Case { float lo, hi; };
-  const Case cases[] = {{0.f, 1.f}, {0.1f, 0.7f}, {-3.5f, -1.25f}, {-FLT_MAX, FLT_MAX},
+  struct Case {
+    float lo, hi;
+  };
+  const Case cases[] = {{0.f, 1.f},      {0.1f, 0.7f},  {-3.5f, -1.25f}, {-FLT_MAX, FLT_MAX},
                         {1e-30f, 1e30f}, {-1.f, 1e-8f}, {-1e30f, 1e-30f}};
   for (const Case& c : cases) {
     Rng rng(kSeedFirstDrawMax, 54);

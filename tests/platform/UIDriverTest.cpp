@@ -83,8 +83,7 @@ TEST_F(UIDriverTest, ClickRefusesWithAReason) {
       {"inactive", "UIRoot/Panel/Play", [](World&, Menu& m) { m.panel->SetActive(false); }, "inactive"},
       {"not a button", "UIRoot/Panel/Title", [](World&, Menu&) {}, "no UIButton"},
       {"disabled", "UIRoot/Panel/Play", [](World&, Menu& m) { m.button->isEnabled = false; }, "disabled"},
-      {"faded out", "UIRoot/Panel/Play", [](World&, Menu& m) { m.panel->Get<UIWidget>()->alpha = 0; },
-       "not visible"},
+      {"faded out", "UIRoot/Panel/Play", [](World&, Menu& m) { m.panel->Get<UIWidget>()->alpha = 0; }, "not visible"},
       {"covered", "UIRoot/Panel/Play",
        [](World& w, Menu& m) {
          Object& cover = w.CreateObject("Cover", &m.panel->GetTransform());

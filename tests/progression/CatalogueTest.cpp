@@ -1,7 +1,5 @@
 // The catalogue loader: the shipped data loads, and each kind of bad edit is refused with an error
 // naming the file and the field.
-#include "progression/Catalogue.h"
-
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -10,6 +8,8 @@
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+
+#include "progression/Catalogue.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,5 @@
 // GameData against a real store in a temporary folder: saved keys and defaults, event order, the
 // checks on equipped ids and on the parsed strings, and running without a store.
-#include "progression/GameData.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -14,6 +12,7 @@
 #include "platform/core/World.h"
 #include "platform/store/Prefs.h"
 #include "progression/Catalogue.h"
+#include "progression/GameData.h"
 #include "progression/GameFollowData.h"
 
 namespace game {
@@ -195,8 +194,9 @@ TEST_F(GameDataTest, TalentWarningNeedsAnUpgradeLeftAndThePrice) {
     bool expected;
   };
   const Row rows[] = {
-      {0, 0, 1000, false}, {1, 4, 5, true}, {1, 4, 4, false}, {-2, 0, 50, false},
-      {3, 0, 1, true},     {3, 0, 0, false}, {1, INT_MAX, INT_MAX, false},
+      {0, 0, 1000, false},          {1, 4, 5, true}, {1, 4, 4, false},
+      {-2, 0, 50, false},           {3, 0, 1, true}, {3, 0, 0, false},
+      {1, INT_MAX, INT_MAX, false},
   };
   for (const Row& row : rows) {
     store->SetInt("TalentFreeUpgrade", row.freeUpgrades);

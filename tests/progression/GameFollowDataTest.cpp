@@ -1,7 +1,5 @@
 // GameFollowData and its records against a real store: the fresh install, the creation rule, the
 // whole-list questions, the unlock badges and the composed saved keys of items and talents.
-#include "progression/GameFollowData.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -13,6 +11,7 @@
 #include "platform/core/World.h"
 #include "platform/store/Prefs.h"
 #include "progression/GameData.h"
+#include "progression/GameFollowData.h"
 
 namespace game {
 namespace {
@@ -148,8 +147,10 @@ TEST_F(GameFollowDataTest, UnlockWritesTheComposedKeyAndShowsTheBadgeOfItsKind) 
     for (bool written : {true, false}) {
       for (const char* b : badges) store->SetInt(b, 0);
       ShopItemInfo item = Item("Ice Storm", 2, row.type, CurrencyType::Gold);
-      if (written) GameFollowData::Instance()->UnlockItem(item);
-      else item.SetIsUnlocked(false);  // even a re-lock shows the badge
+      if (written)
+        GameFollowData::Instance()->UnlockItem(item);
+      else
+        item.SetIsUnlocked(false);  // even a re-lock shows the badge
       EXPECT_EQ(store->GetInt("Ice Storm_2_unlocked", -1), written ? 1 : 0);
       EXPECT_EQ(item.IsUnlocked(), written);
       for (const char* b : badges) EXPECT_EQ(store->GetInt(b), row.badge && std::string(b) == row.badge) << b;

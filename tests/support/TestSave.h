@@ -21,8 +21,8 @@ class TestSave {
  public:
   explicit TestSave(const std::string& prefix) {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir = std::filesystem::temp_directory_path() / ("stickduel-" + prefix + "-" + std::to_string(getpid()) + "-" +
-                                                    info->test_suite_name() + "-" + info->name());
+    dir = std::filesystem::temp_directory_path() /
+          ("stickduel-" + prefix + "-" + std::to_string(getpid()) + "-" + info->test_suite_name() + "-" + info->name());
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     store = std::make_unique<eng::KeyValueStore>((dir / "save.db").string());
