@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # One-step set-up on Debian 12: installs what is missing, builds, then plays or tests.
 #   bash tools/setup.sh play   install, build Release into build/, start the game
-#   bash tools/setup.sh test   install, build, run every test (Release, then ASan+UBSan)
+#   bash tools/setup.sh test   install, check layering and formatting, build, run every test (Release, then ASan+UBSan)
 set -euo pipefail
 mode="${1:-play}"
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 
-packages=(build-essential cmake ninja-build pkg-config
+packages=(build-essential cmake ninja-build pkg-config clang-format
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   libbox2d-dev libsqlite3-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei)
@@ -32,6 +32,8 @@ case "$mode" in
     exec ./build/stickduel "${@:2}"
     ;;
   test)
+    bash tools/check_layering.sh
+    bash tools/check_format.sh
     cmake --preset release
     cmake --build --preset release -j "$jobs"
     ctest --preset release -j "$jobs"

@@ -46,7 +46,8 @@ class Ref {
     ptr = nullptr;
     life.reset();
   }
-  // True when both name the same target (or both are empty), alive or not.
+  // True when this handle's target is alive and is `p`. A handle whose target is destroyed
+  // reads as empty, so it then matches only nullptr.
   bool Is(const T* p) const { return Get() == p; }
   bool operator==(const Ref& o) const { return Get() == o.Get(); }
 
