@@ -6,7 +6,7 @@
 #include "app/sandbox/SandboxScene.h"
 #include "feel/ShowDamage.h"
 #include "fighter/DeathEffect.h"
-#include "fighter/FighterTemplates.h"
+#include "match/FighterTemplates.h"
 #include "match/MapData.h"
 #include "match/MatchDump.h"
 #include "menus/PanelCharacter.h"

@@ -3,7 +3,7 @@
 #pragma once
 #include <cmath>
 
-#include "match/TimeHandler.h"
+#include "common/TimeHandler.h"
 #include "platform/math/MathUtil.h"
 
 namespace game {

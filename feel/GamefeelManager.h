@@ -3,7 +3,7 @@
 #pragma once
 #include <vector>
 
-#include "match/SingletonBehavior.h"
+#include "common/SingletonBehavior.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Vector.h"
 

@@ -3,8 +3,8 @@
 #pragma once
 #include <vector>
 
+#include "common/DontDestroy.h"
 #include "feel/Sound.h"
-#include "match/DontDestroy.h"
 
 namespace eng {
 class AudioSource;

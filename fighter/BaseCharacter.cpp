@@ -4,23 +4,21 @@
 
 #include <algorithm>
 
-#include "ai/PlayerAI.h"
-#include "cards/CharacterStatModifiers.h"
+#include "common/TimeHandler.h"
 #include "feel/GamefeelManager.h"
 #include "fighter/Block.h"
 #include "fighter/BlockTrigger.h"
 #include "fighter/CharacterSkinHandler.h"
+#include "fighter/CharacterStatModifiers.h"
 #include "fighter/CharacterStats.h"
 #include "fighter/HandPos.h"
 #include "fighter/HealthHandler.h"
 #include "fighter/Holding.h"
+#include "fighter/Player.h"
 #include "fighter/PlayerJump.h"
 #include "fighter/PlayerMovement.h"
 #include "fighter/PlayerVelocity.h"
 #include "fighter/StunHandler.h"
-#include "match/GameController.h"
-#include "match/Player.h"
-#include "match/TimeHandler.h"
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -125,10 +123,7 @@ bool BaseCharacter::ThereIsGroundBelow(eng::Vec3 pos, float range) const {
 
 void BaseCharacter::SetAI(BaseCharacter*) {
   AI = true;
-  if (PlayerAI* ai = Get<PlayerAI>()) {
-    ai->SetEnabled(true);
-    ai->enableMovement = false;
-  }
+  becomeAIAction.Invoke();
   if (movement) movement->controlledElseWhere = true;
 }
 
@@ -169,8 +164,6 @@ CharacterStats* BaseCharacter::Stats() {
   if (!cached && eng::World::HasCurrent()) cached = eng::World::Current().FindObjectOfType<CharacterStats>();
   return cached.Get();
 }
-
-GameController* BaseCharacter::GC() { return GameController::Find(); }
 
 Player* BaseCharacter::GetPlayer() const { return dynamic_cast<Player*>(const_cast<BaseCharacter*>(this)); }
 

@@ -36,9 +36,7 @@ class BlockTrigger;
 class StatsAfterDealingDamage;
 class DealDamageToPlayer;
 class CharacterStats;
-class GameController;
 class Player;
-class PlayerAI;
 class Gun;
 
 class BaseCharacter : public eng::Component {
@@ -84,6 +82,8 @@ class BaseCharacter : public eng::Component {
   eng::Event<float, eng::Vec3, eng::Vec3, eng::Transform*> TouchGroundAction;
   // (sinceWallGrab, contact point, wall normal)
   eng::Event<float, eng::Vec3, eng::Vec3> TouchWallAction;
+  // SetAI made this a computer fighter: the controller, which sits above the fighter, listens.
+  eng::Event<> becomeAIAction;
   Holding* holding = nullptr;
   bool AI = false;
   int ViewID = 0;
@@ -113,7 +113,6 @@ class BaseCharacter : public eng::Component {
 
   // --- derived lookups (the scene's singletons, this object's own parts)
   static CharacterStats* Stats();
-  static GameController* GC();
   Player* GetPlayer() const;
   eng::TweenPosition* GetTweenPosition() const;
   bool IsMine() const { return !AI; }

@@ -3,12 +3,12 @@
 
 #include <cmath>
 
+#include "common/TimeHandler.h"
 #include "feel/GamefeelManager.h"
 #include "fighter/BaseCharacter.h"
 #include "fighter/HealthHandler.h"
 #include "fighter/PlayerMovement.h"
 #include "fighter/PlayerVelocity.h"
-#include "match/TimeHandler.h"
 #include "platform/core/Object.h"
 #include "platform/core/Rng.h"
 #include "platform/core/Time.h"

@@ -5,7 +5,7 @@
 #include "fighter/BaseCharacter.h"
 #include "fighter/Block.h"
 #include "fighter/CharacterStats.h"
-#include "match/Player.h"
+#include "fighter/Player.h"
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
 #include "progression/GameData.h"

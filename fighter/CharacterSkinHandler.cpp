@@ -3,7 +3,7 @@
 
 #include "fighter/BaseCharacter.h"
 #include "fighter/BlockTrigger.h"
-#include "match/Player.h"
+#include "fighter/Player.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Rng.h"

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
+#include "common/TimeHandler.h"
 #include "fighter/BaseCharacter.h"
 #include "fighter/HealthHandler.h"
-#include "match/TimeHandler.h"
 #include "platform/core/Object.h"
 
 namespace game {

@@ -2,8 +2,8 @@
 #include "fighter/DeathEffect.h"
 
 #include "fighter/HealthHandler.h"
-#include "match/Player.h"
-#include "match/PlayerManager.h"
+#include "fighter/Player.h"
+#include "fighter/PlayerManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Templates.h"
 #include "platform/core/World.h"

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/TimeHandler.h"
 #include "fighter/BaseCharacter.h"
 #include "fighter/PlayerVelocity.h"
-#include "match/TimeHandler.h"
 #include "platform/core/Object.h"
 
 namespace game {

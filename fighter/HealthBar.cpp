@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
+#include "common/TimeHandler.h"
 #include "feel/FRILerp.h"
 #include "fighter/BaseCharacter.h"
 #include "fighter/HealthHandler.h"
-#include "match/TimeHandler.h"
 #include "platform/core/World.h"
 #include "platform/render/Palette.h"
 #include "platform/render/SpriteRenderer.h"

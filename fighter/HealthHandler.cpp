@@ -6,23 +6,21 @@
 #include <cmath>
 #include <limits>
 
-#include "cards/CharacterStatModifiers.h"
+#include "common/TimeHandler.h"
 #include "feel/GamefeelManager.h"
-#include "feel/ShowDamage.h"
 #include "fighter/BaseCharacter.h"
 #include "fighter/Block.h"
 #include "fighter/CharacterSkinHandler.h"
+#include "fighter/CharacterStatModifiers.h"
 #include "fighter/CharacterStats.h"
 #include "fighter/DamageOverTime.h"
 #include "fighter/DeathEffect.h"
 #include "fighter/Holding.h"
+#include "fighter/Player.h"
 #include "fighter/PlayerCollision.h"
+#include "fighter/PlayerManager.h"
 #include "fighter/PlayerMovement.h"
 #include "fighter/PlayerVelocity.h"
-#include "match/GameController.h"
-#include "match/Player.h"
-#include "match/PlayerManager.h"
-#include "match/TimeHandler.h"
 #include "platform/core/Log.h"
 #include "platform/core/Rng.h"
 #include "platform/core/Templates.h"
@@ -37,7 +35,6 @@ namespace {
 
 constexpr int kHumanID = 0;
 // Pool positions of the missions counted here.
-constexpr int kKillEnemyMission = 0;
 constexpr int kDealDamageMission = 6;
 constexpr int kTakeDamageMission = 9;
 constexpr int kMedicOffHand = 4;
@@ -66,8 +63,6 @@ void HealthHandler::Resolve() {
 }
 
 CharacterStats* HealthHandler::Stats() const { return BaseCharacter::Stats(); }
-
-GameController* HealthHandler::GController() const { return BaseCharacter::GC(); }
 
 // --- damage ---------------------------------------------------------------------------------
 
@@ -113,9 +108,7 @@ void HealthHandler::TakeDamage(eng::Vec2 damage, float dmg, BaseCharacter* damag
     }
   }
 
-  if (GameController* gc = GController()) {
-    if (ShowDamage* numbers = gc->showDamage.Get()) numbers->OnTakeDamage(d, GetTransform().Position(), critical);
-  }
+  damageNumberAction.Invoke(d, GetTransform().Position(), critical);
 
   data->health -= d;
   onHealthChange.Invoke();
@@ -174,19 +167,7 @@ void HealthHandler::Die(eng::Vec2 deathDirection, BaseCharacter* damagingPlayer)
   RunDeathOutcome(damagingPlayer);
 }
 
-void HealthHandler::RunDeathOutcome(BaseCharacter* damagingPlayer) {
-  GameController* gc = GController();
-  if (PlayerIdOf(data) == kHumanID) {
-    if (gc) gc->EndGame(false, 3);
-    return;
-  }
-  if (damagingPlayer && PlayerIdOf(damagingPlayer) == kHumanID) {
-    GameController::SetPlayerKillCount(GameController::PlayerKillCount() + 1);
-    DailyMission::AddProgress(kKillEnemyMission, 1);
-  }
-  PlayerManager* roster = PlayerManager::Instance();
-  if (gc && roster && roster->IsAllAIDie()) gc->NextRound();
-}
+void HealthHandler::RunDeathOutcome(BaseCharacter* damagingPlayer) { deathAction.Invoke(*data, damagingPlayer); }
 
 void HealthHandler::DiePhoenix(eng::Vec2 deathDirection) {
   Resolve();

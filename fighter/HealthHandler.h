@@ -19,7 +19,6 @@ class BaseCharacter;
 class CharacterStatModifiers;
 class CharacterStats;
 class DamageOverTime;
-class GameController;
 
 class HealthHandler : public Damagable {
  public:
@@ -42,6 +41,12 @@ class HealthHandler : public Damagable {
   eng::Event<> delayedReviveAction;  // the revive protection ended
   eng::Event<> reviveAction;         // a revive began
   eng::Event<> onHealthChange;       // after damage, heal and revive
+  // The match sits above the fighters, so they tell it through these two; with no listener a
+  // fighter simply fights on its own. A hit's number is asked for (amount, where, critical)
+  // before the health drops; a death has played out (hidden, or about to be destroyed): the
+  // dead fighter and its killer, which may be null.
+  static inline eng::Event<float, eng::Vec3, bool> damageNumberAction;
+  static inline eng::Event<BaseCharacter&, BaseCharacter*> deathAction;
   // Destroy the whole fighter on death instead of hiding it. Ignored for a fighter the roster
   // holds: the roster keeps every fighter for the whole match.
   bool destroyOnDeath = false;
@@ -94,7 +99,6 @@ class HealthHandler : public Damagable {
   std::string ImmunitySources() const;
 
   CharacterStats* Stats() const;
-  GameController* GController() const;
 
  protected:
   void Awake() override;

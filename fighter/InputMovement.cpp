@@ -3,10 +3,10 @@
 
 #include "fighter/BaseCharacter.h"
 #include "fighter/BlockTrigger.h"
+#include "fighter/Player.h"
 #include "fighter/PlayerJump.h"
+#include "fighter/PlayerManager.h"
 #include "fighter/PlayerMovement.h"
-#include "match/Player.h"
-#include "match/PlayerManager.h"
 
 namespace game {
 

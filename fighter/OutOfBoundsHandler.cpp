@@ -3,13 +3,12 @@
 
 #include <algorithm>
 
+#include "common/GameUtils.h"
+#include "common/TimeHandler.h"
 #include "fighter/BaseCharacter.h"
 #include "fighter/Block.h"
 #include "fighter/HealthHandler.h"
 #include "fighter/PlayerVelocity.h"
-#include "match/GameController.h"
-#include "match/GameUtils.h"
-#include "match/TimeHandler.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
 #include "platform/math/MathUtil.h"
@@ -30,10 +29,8 @@ void OutOfBoundsHandler::Start() {
   data = t.Root().GetObject().Get<BaseCharacter>();
   mainCam = eng::Camera::Main();
   t.SetParent(nullptr);
-  // The match controller knows the visible arena; without one the screen size the camera
-  // gives is used.
-  eng::Vec2 half = GameUtils::screenSize;
-  if (const GameController* gc = GameController::Find()) half = gc->screenSize.xy();
+  // The visible arena, as the match controller measured it from the camera when it woke.
+  const eng::Vec2 half = GameUtils::screenSize;
   xCam = half.x;
   yCam = half.y;
 }

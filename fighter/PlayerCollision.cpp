@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/TimeHandler.h"
 #include "feel/GamefeelManager.h"
 #include "fighter/BaseCharacter.h"
 #include "fighter/HealthHandler.h"
 #include "fighter/PlayerMovement.h"
 #include "fighter/PlayerVelocity.h"
-#include "match/TimeHandler.h"
 #include "platform/core/Object.h"
 #include "platform/math/MathUtil.h"
 #include "platform/physics/BoxCollider2D.h"

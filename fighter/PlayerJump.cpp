@@ -2,13 +2,13 @@
 // follows the run, and the jump dust.
 #include "fighter/PlayerJump.h"
 
-#include "cards/CharacterStatModifiers.h"
+#include "common/TimeHandler.h"
 #include "feel/Sound.h"
 #include "fighter/BaseCharacter.h"
 #include "fighter/CharacterSkinHandler.h"
+#include "fighter/CharacterStatModifiers.h"
 #include "fighter/PlayerMovement.h"
 #include "fighter/PlayerVelocity.h"
-#include "match/TimeHandler.h"
 #include "platform/core/Object.h"
 #include "platform/input/Input.h"
 #include "platform/render/ParticleEffect.h"

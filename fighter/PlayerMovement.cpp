@@ -3,14 +3,14 @@
 
 #include <algorithm>
 
-#include "cards/CharacterStatModifiers.h"
+#include "common/TimeHandler.h"
 #include "fighter/BaseCharacter.h"
+#include "fighter/CharacterStatModifiers.h"
 #include "fighter/CharacterStats.h"
 #include "fighter/HealthHandler.h"
+#include "fighter/Player.h"
+#include "fighter/PlayerManager.h"
 #include "fighter/PlayerVelocity.h"
-#include "match/Player.h"
-#include "match/PlayerManager.h"
-#include "match/TimeHandler.h"
 #include "platform/core/Object.h"
 #include "platform/input/Input.h"
 #include "platform/render/ParticleEffect.h"

@@ -1,8 +1,8 @@
 // Integration of the fighter's point mass: base gravity, then the position from the velocity.
 #include "fighter/PlayerVelocity.h"
 
+#include "common/TimeHandler.h"
 #include "fighter/BaseCharacter.h"
-#include "match/TimeHandler.h"
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
 

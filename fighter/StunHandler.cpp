@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
+#include "common/TimeHandler.h"
 #include "fighter/BaseCharacter.h"
 #include "fighter/Block.h"
 #include "fighter/PlayerMovement.h"
 #include "fighter/PlayerVelocity.h"
-#include "match/TimeHandler.h"
 #include "platform/core/Object.h"
 #include "platform/render/ParticleEffect.h"
 

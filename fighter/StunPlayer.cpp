@@ -1,9 +1,9 @@
 // The stun an attack object delivers.
 #include "fighter/StunPlayer.h"
 
-#include "cards/CharacterStatModifiers.h"
+#include "fighter/CharacterStatModifiers.h"
+#include "fighter/Player.h"
 #include "fighter/StunHandler.h"
-#include "match/Player.h"
 #include "platform/core/Object.h"
 #include "weapons/SpawnedAttack.h"
 

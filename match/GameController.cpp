@@ -2,14 +2,16 @@
 #include "match/GameController.h"
 
 #include "ai/PlayerAI.h"
+#include "common/GameUtils.h"
+#include "common/TimeHandler.h"
+#include "feel/ShowDamage.h"
 #include "feel/Sound.h"
+#include "fighter/HealthHandler.h"
 #include "fighter/MovementController.h"
-#include "match/GameUtils.h"
+#include "fighter/Player.h"
+#include "fighter/PlayerManager.h"
 #include "match/MapController.h"
 #include "match/MapTweener.h"
-#include "match/Player.h"
-#include "match/PlayerManager.h"
-#include "match/TimeHandler.h"
 #include "menus/CoinUi.h"
 #include "menus/PanelEndGame.h"
 #include "menus/UiController.h"
@@ -91,6 +93,18 @@ void GameController::Awake() {
   GameData::SetRoundLevel(1);
   SetPlayerKillCount(0);
   cardImageList.clear();
+  // The clock and the fighters sit below the match and never call it: it listens instead.
+  TimeHandler::matchPaused = [] {
+    const GameController* gc = Find();
+    return gc && gc->gamePaused;
+  };
+  HealthHandler::damageNumberAction.Add(
+      [this](float amount, eng::Vec3 at, bool critical) {
+        if (Find() == this && showDamage) showDamage->OnTakeDamage(amount, at, critical);
+      },
+      this);
+  HealthHandler::deathAction.Add([this](BaseCharacter& dead, BaseCharacter* killer) { OnFighterDied(dead, killer); },
+                                 this);
 }
 
 void GameController::Start() {
@@ -269,6 +283,26 @@ eng::Task GameController::EndSequence(bool win, float timeShowEndPanel) {
 void GameController::OnBackButton() {
   Sound::Play(Sound::SoundData::ButtonClick);
   if (UiController* ui = UiController::Instance()) ui->GetPanel(UiController::PanelName::PanelPause);
+}
+
+void GameController::OnFighterDied(BaseCharacter& dead, BaseCharacter* killer) {
+  // Only the scene's controller decides, as a duplicate never runs the match.
+  if (Find() != this) return;
+  constexpr int kHumanID = 0;
+  constexpr int kKillEnemyMission = 0;
+  const auto idOf = [](const BaseCharacter* c) {
+    const Player* p = c ? c->GetPlayer() : nullptr;
+    return p ? p->playerID : -1;
+  };
+  if (idOf(&dead) == kHumanID) {
+    EndGame(false, 3);
+    return;
+  }
+  if (idOf(killer) == kHumanID) {
+    SetPlayerKillCount(PlayerKillCount() + 1);
+    DailyMission::AddProgress(kKillEnemyMission, 1);
+  }
+  if (PlayerManager* roster = PlayerManager::Instance(); roster && roster->IsAllAIDie()) NextRound();
 }
 
 }  // namespace game

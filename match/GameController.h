@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "match/SingletonBehavior.h"
+#include "common/SingletonBehavior.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
@@ -21,6 +21,7 @@ class AudioSource;
 
 namespace game {
 
+class BaseCharacter;
 class MovementController;
 class MapController;
 class PlayerManager;
@@ -87,6 +88,8 @@ class GameController : public SingletonBehavior<GameController> {
   eng::Task EndSequence(bool win, float timeShowEndPanel);
   void Count(const std::string& text);
   void PlayCounter(const eng::ClipRef& clip);
+  // A fighter's death decides the round or the match; kills by the human are counted here.
+  void OnFighterDied(BaseCharacter& dead, BaseCharacter* killer);
 
   eng::Subscription musicSubscription = 0;
   bool matchOver = false;

@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "match/DontDestroy.h"
+#include "common/DontDestroy.h"
 #include "match/LoadingBar.h"
 
 namespace game {

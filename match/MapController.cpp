@@ -4,12 +4,12 @@
 #include "ai/PlayerAI.h"
 #include "fighter/CharacterSkinHandler.h"
 #include "fighter/HealthHandler.h"
+#include "fighter/Player.h"
+#include "fighter/PlayerManager.h"
+#include "fighter/SpawnPoint.h"
 #include "match/GameController.h"
 #include "match/MapTweener.h"
-#include "match/Player.h"
 #include "match/PlayerAssigner.h"
-#include "match/PlayerManager.h"
-#include "match/SpawnPoint.h"
 #include "menus/UiController.h"
 #include "platform/core/Rng.h"
 #include "platform/core/World.h"
@@ -93,7 +93,7 @@ void MapController::SpawnMap(bool showImmediately) {
   // enter the next round dead.
   if (Player* human = pm->GetPlayerWithID(0); human && human->dead && human->healthHandler)
     human->healthHandler->Revive(true);
-  pm->CallMovePlayers();
+  pm->MovePlayers(GetSpawnPoints());
 }
 
 std::vector<SpawnPoint*> MapController::GetSpawnPoints() const {

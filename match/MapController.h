@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "match/SingletonBehavior.h"
+#include "common/SingletonBehavior.h"
 
 namespace eng {
 class ParticleEffect;

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "fighter/SpawnPoint.h"
 #include "match/MapTweener.h"
-#include "match/SpawnPoint.h"
 #include "platform/core/JsonFields.h"
 #include "platform/core/Log.h"
 #include "platform/core/Templates.h"

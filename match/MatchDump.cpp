@@ -1,12 +1,12 @@
 // Match section of the dump.
 #include "match/MatchDump.h"
 
+#include "common/TimeHandler.h"
 #include "fighter/HealthHandler.h"
+#include "fighter/Player.h"
+#include "fighter/PlayerManager.h"
 #include "fighter/PlayerVelocity.h"
 #include "match/GameController.h"
-#include "match/Player.h"
-#include "match/PlayerManager.h"
-#include "match/TimeHandler.h"
 #include "progression/GameData.h"
 
 namespace game {

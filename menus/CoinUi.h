@@ -1,6 +1,6 @@
 // The always-visible currency counters: gold and diamonds, counting towards a new balance.
 #pragma once
-#include "match/DontDestroy.h"
+#include "common/DontDestroy.h"
 #include "platform/core/Event.h"
 
 namespace eng {

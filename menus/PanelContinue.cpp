@@ -5,9 +5,9 @@
 
 #include "feel/Sound.h"
 #include "fighter/HealthHandler.h"
+#include "fighter/Player.h"
+#include "fighter/PlayerManager.h"
 #include "match/GameController.h"
-#include "match/Player.h"
-#include "match/PlayerManager.h"
 #include "menus/UiFactory.h"
 #include "platform/core/World.h"
 #include "platform/render/Palette.h"

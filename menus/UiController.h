@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "match/DontDestroy.h"
+#include "common/DontDestroy.h"
 
 namespace game {
 

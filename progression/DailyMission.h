@@ -2,7 +2,7 @@
 #pragma once
 #include <vector>
 
-#include "match/DontDestroy.h"
+#include "common/DontDestroy.h"
 #include "progression/DailyMissionInfo.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #pragma once
 #include <vector>
 
-#include "match/DontDestroy.h"
+#include "common/DontDestroy.h"
 #include "progression/ShopItemInfo.h"
 #include "progression/TalentItemInfo.h"
 

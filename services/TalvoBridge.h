@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "match/DontDestroy.h"
+#include "common/DontDestroy.h"
 #include "services/AdService.h"
 
 namespace game {

@@ -9,14 +9,14 @@
 #include <memory>
 #include <string>
 
+#include "common/GameUtils.h"
+#include "common/TimeHandler.h"
 #include "fighter/BaseCharacter.h"
 #include "fighter/FighterConfig.h"
-#include "fighter/FighterTemplates.h"
+#include "fighter/Player.h"
+#include "fighter/PlayerManager.h"
 #include "fighter/PlayerVelocity.h"
-#include "match/GameUtils.h"
-#include "match/Player.h"
-#include "match/PlayerManager.h"
-#include "match/TimeHandler.h"
+#include "match/FighterTemplates.h"
 #include "platform/core/Log.h"
 #include "platform/core/Rng.h"
 #include "platform/core/Time.h"

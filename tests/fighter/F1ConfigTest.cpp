@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "fighter/FighterConfig.h"
-#include "fighter/FighterTemplates.h"
+#include "match/FighterTemplates.h"
 #include "platform/core/Log.h"
 #include "platform/core/Templates.h"
 

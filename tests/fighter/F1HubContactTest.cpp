@@ -5,9 +5,9 @@
 
 #include <limits>
 
+#include "common/TimeHandler.h"
 #include "fighter/BaseCharacter.h"
 #include "fighter/PlayerVelocity.h"
-#include "match/TimeHandler.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"

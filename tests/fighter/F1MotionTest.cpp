@@ -5,13 +5,13 @@
 
 #include <cmath>
 
-#include "cards/CharacterStatModifiers.h"
+#include "common/TimeHandler.h"
 #include "fighter/BaseCharacter.h"
+#include "fighter/CharacterStatModifiers.h"
 #include "fighter/Gravity.h"
 #include "fighter/PlayerJump.h"
 #include "fighter/PlayerMovement.h"
 #include "fighter/PlayerVelocity.h"
-#include "match/TimeHandler.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"

@@ -7,9 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include "MatchTestWorld.h"
+#include "fighter/SpawnPoint.h"
 #include "match/MapData.h"
 #include "match/MapTweener.h"
-#include "match/SpawnPoint.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/RigidBody2D.h"
 #include "progression/Catalogue.h"

@@ -8,8 +8,8 @@
 
 #include "MatchTestWorld.h"
 #include "ai/PlayerAI.h"
+#include "fighter/SpawnPoint.h"
 #include "match/MapController.h"
-#include "match/SpawnPoint.h"
 #include "menus/CoinUi.h"
 #include "menus/PanelEndGame.h"
 #include "platform/ui/UIFilledSprite.h"

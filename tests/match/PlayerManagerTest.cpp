@@ -9,9 +9,9 @@
 
 #include "MatchTestWorld.h"
 #include "fighter/PlayerVelocity.h"
+#include "fighter/SpawnPoint.h"
 #include "match/MapController.h"
 #include "match/PlayerAssigner.h"
-#include "match/SpawnPoint.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Collider2D.h"
 #include "progression/GameData.h"

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "MatchTestWorld.h"
-#include "match/DontDestroy.h"
+#include "common/DontDestroy.h"
+#include "common/SingletonBehavior.h"
 #include "match/Loading.h"
-#include "match/SingletonBehavior.h"
 
 namespace game::testing {
 

@@ -7,7 +7,7 @@
 #include <numeric>
 
 #include "MatchTestWorld.h"
-#include "match/GameTimer.h"
+#include "common/GameTimer.h"
 
 namespace game::testing {
 namespace {

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "match/GameUtils.h"
-#include "match/TimeHandler.h"
+#include "common/GameUtils.h"
+#include "common/TimeHandler.h"
 #include "platform/core/Time.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/Prefs.h"

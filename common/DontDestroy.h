@@ -1,7 +1,7 @@
 // One instance of T for the whole run, surviving scene switches. A later copy (for example the
 // one placed in the next scene) removes itself at creation.
 #pragma once
-#include "match/SingletonLookup.h"
+#include "common/SingletonLookup.h"
 
 namespace game {
 

@@ -1,13 +1,12 @@
 // Roster operations and targeting queries.
-#include "match/PlayerManager.h"
+#include "fighter/PlayerManager.h"
 
 #include <limits>
 
 #include "fighter/HealthHandler.h"
+#include "fighter/Player.h"
 #include "fighter/PlayerVelocity.h"
-#include "match/MapController.h"
-#include "match/Player.h"
-#include "match/SpawnPoint.h"
+#include "fighter/SpawnPoint.h"
 #include "platform/core/Log.h"
 #include "platform/core/Rng.h"
 #include "platform/core/Time.h"
@@ -143,10 +142,6 @@ float PlayerManager::TargetDistanceForStage(int stage) {
 void PlayerManager::SetPlayerRealTargetBasedOnStage(int stage) {
   const float x = TargetDistanceForStage(stage);
   for (Player* p : Live()) p->SetTargetDistance(x);
-}
-
-void PlayerManager::CallMovePlayers() {
-  if (MapController* mc = MapController::Find()) MovePlayers(mc->GetSpawnPoints());
 }
 
 void PlayerManager::MovePlayers(const std::vector<SpawnPoint*>& spawnPoints) {

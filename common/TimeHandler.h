@@ -22,6 +22,9 @@ class TimeHandler : public eng::Component {
   static inline float deltaTime = 0;
   static inline float fixedDeltaTime = 0;
   static TimeHandler* Instance() { return instance.Get(); }
+  // Whether the match is paused. The match controller sits above the clock and installs this;
+  // without it the clock never pauses.
+  static inline bool (*matchPaused)() = nullptr;
 
   void DoSlowDown();
   void HitStop();

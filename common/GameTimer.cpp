@@ -1,5 +1,5 @@
 // Frame time in seconds and in frames of the target rate.
-#include "match/GameTimer.h"
+#include "common/GameTimer.h"
 
 #include "platform/core/Time.h"
 

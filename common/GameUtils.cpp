@@ -1,9 +1,9 @@
 // Screen size in world units and the small match helpers.
-#include "match/GameUtils.h"
+#include "common/GameUtils.h"
 
 #include <cmath>
 
-#include "match/GameTimer.h"
+#include "common/GameTimer.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 

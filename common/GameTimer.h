@@ -1,6 +1,6 @@
 // Frame-time singleton with its own pause switch, in frames of the target rate.
 #pragma once
-#include "match/SingletonBehavior.h"
+#include "common/SingletonBehavior.h"
 
 namespace game {
 

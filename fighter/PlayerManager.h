@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "match/CanSeeInfo.h"
+#include "fighter/CanSeeInfo.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Task.h"
@@ -43,7 +43,6 @@ class PlayerManager : public eng::Component {
   void SetPlayerCanTakeDamage(bool flag);
   void SetPlayerRealTargetBasedOnStage(int stage);
   static float TargetDistanceForStage(int stage);
-  void CallMovePlayers();
   void MovePlayers(const std::vector<SpawnPoint*>& spawnPoints);
   // The live fighters in roster order (dead ones included).
   std::vector<Player*> Live() const;

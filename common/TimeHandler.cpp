@@ -1,7 +1,6 @@
 // Game time scale and the slow-motion sequences.
-#include "match/TimeHandler.h"
+#include "common/TimeHandler.h"
 
-#include "match/GameController.h"
 #include "platform/core/Time.h"
 
 namespace game {
@@ -14,7 +13,7 @@ float TimeHandler::ComputeScale() const {
   if (gameOverTime < 1) ts *= gameOverTime;
   if (gameStartTime < 1) ts *= gameStartTime;
   if (timeStop < 1) ts *= timeStop;
-  if (const GameController* gc = GameController::Find(); gc && gc->gamePaused) ts = 0;
+  if (matchPaused && matchPaused()) ts = 0;
   return ts;
 }
 

@@ -1,13 +1,13 @@
 // The per-frame part of a fighter's card stats: attack speed product, time since it last dealt
 // damage, and the two decaying slow components.
-#include "cards/CharacterStatModifiers.h"
+#include "fighter/CharacterStatModifiers.h"
 
 #include <algorithm>
 
-#include "cards/DealtDamageEffect.h"
+#include "common/TimeHandler.h"
 #include "fighter/BaseCharacter.h"
+#include "fighter/DealtDamageEffect.h"
 #include "fighter/HealthHandler.h"
-#include "match/TimeHandler.h"
 #include "platform/core/Object.h"
 
 namespace game {

@@ -1,5 +1,5 @@
 // Start-of-match health and the two keyboard test controls.
-#include "match/Player.h"
+#include "fighter/Player.h"
 
 #include "fighter/BlockTrigger.h"
 #include "fighter/CharacterSkinHandler.h"

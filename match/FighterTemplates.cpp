@@ -1,15 +1,15 @@
 // The fighter's object tree: every cooperating component on the root, the hand, off-hand,
 // head, health bar, bounds watcher, feet and the stand-in stick figure; and the touch buttons.
-#include "fighter/FighterTemplates.h"
+#include "match/FighterTemplates.h"
 
 #include <memory>
 
 #include "ai/PlayerAI.h"
-#include "cards/CharacterStatModifiers.h"
 #include "fighter/BaseCharacter.h"
 #include "fighter/Block.h"
 #include "fighter/BlockTrigger.h"
 #include "fighter/CharacterSkinHandler.h"
+#include "fighter/CharacterStatModifiers.h"
 #include "fighter/CollisionChecker.h"
 #include "fighter/DamageOverTime.h"
 #include "fighter/FighterConfig.h"
@@ -23,6 +23,7 @@
 #include "fighter/LegRaycasters.h"
 #include "fighter/MovementController.h"
 #include "fighter/OutOfBoundsHandler.h"
+#include "fighter/Player.h"
 #include "fighter/PlayerCollision.h"
 #include "fighter/PlayerFollowGround.h"
 #include "fighter/PlayerJump.h"
@@ -32,7 +33,6 @@
 #include "fighter/RespawnEvent.h"
 #include "fighter/StickFigure.h"
 #include "fighter/StunHandler.h"
-#include "match/Player.h"
 #include "platform/core/Log.h"
 #include "platform/core/Templates.h"
 #include "platform/core/World.h"

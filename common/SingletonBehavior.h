@@ -1,7 +1,7 @@
 // One instance of T per scene, found on demand; it dies with its scene, after which the next
 // scene's object is found afresh.
 #pragma once
-#include "match/SingletonLookup.h"
+#include "common/SingletonLookup.h"
 
 namespace game {
 
