@@ -12,7 +12,7 @@ class BaseCharacter;
 class PlayerAI : public eng::Component {
  public:
   float range = 6;
-  BaseCharacter* data = nullptr;
+  BaseCharacter* data = nullptr;  // the fighter this sits on
   eng::Vec3 moveDir;
   eng::Vec3 aimDir;
   eng::Vec3 targetPos;

@@ -29,7 +29,7 @@ class SoundManager : public DontDestroy<SoundManager> {
   void Awake() override;
 
  private:
-  eng::AudioSource* source = nullptr;
+  eng::AudioSource* source = nullptr;  // on this object
 };
 
 }  // namespace game

@@ -57,7 +57,7 @@ class BaseCharacter : public eng::Component {
   eng::Vec3 wallPos;
   eng::Vec2 wallNormal;
   eng::Vec3 groundPos;
-  eng::Transform* hand = nullptr;
+  eng::Transform* hand = nullptr;  // a node of this fighter's own tree (transforms take no handle)
   float sinceWallGrab = std::numeric_limits<float>::infinity();
   bool isWallGrab = false;
   float wallDistance = 1;
@@ -66,6 +66,7 @@ class BaseCharacter : public eng::Component {
   bool isGrounded = true;
   bool wasGroundedLastFrame = true;
   float sinceJump = 1;
+  // The fighter's own parts, on this object: they go only when the hub goes.
   PlayerVelocity* playerVel = nullptr;
   HealthHandler* healthHandler = nullptr;
   PlayerMovement* movement = nullptr;
@@ -75,7 +76,7 @@ class BaseCharacter : public eng::Component {
   StunHandler* stunHandler = nullptr;
   eng::Ref<BaseCharacter> lastDamagedPlayer;
   eng::Collider2D* mainCol = nullptr;
-  eng::Transform* wobblePos = nullptr;
+  eng::Transform* wobblePos = nullptr;  // a node of this fighter's own tree
   uint32_t groundMask = 0;
   eng::Ref<eng::RigidBody2D> standOnRig;
   // (sinceGrounded, contact point, ground normal, ground node or null)
@@ -84,9 +85,10 @@ class BaseCharacter : public eng::Component {
   eng::Event<float, eng::Vec3, eng::Vec3> TouchWallAction;
   // SetAI made this a computer fighter: the controller, which sits above the fighter, listens.
   eng::Event<> becomeAIAction;
-  Holding* holding = nullptr;
+  Holding* holding = nullptr;  // on this object
   bool AI = false;
   int ViewID = 0;
+  // On this fighter's own tree: they go only when the hub goes.
   CharacterSkinHandler* skinHandler = nullptr;
   BlockTrigger* blockTrigger = nullptr;
   bool UI = false;
@@ -96,7 +98,7 @@ class BaseCharacter : public eng::Component {
   int level = 0;
   eng::Ref<StatsAfterDealingDamage> statsAfterDealingDamage;
   eng::Ref<DealDamageToPlayer> dealDamageToPlayer;
-  eng::Object* targetToShoot = nullptr;
+  eng::Ref<eng::Object> targetToShoot;
 
   // --- contact reports (from the leg spring, the engine contacts and the body collision)
   void TouchGround(eng::Vec3 pos, eng::Vec3 groundNormal, eng::RigidBody2D* groundRig, eng::Transform* groundTransform);

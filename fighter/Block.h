@@ -27,7 +27,7 @@ class Block : public eng::Component {
 
   std::vector<std::string> objectsToSpawn;  // templates made at the fighter on every use
   float sinceBlock = 100;
-  PlayerMovement* input = nullptr;
+  PlayerMovement* input = nullptr;  // on this fighter, like `data` and `health`
   eng::Ref<eng::ParticleEffect> particle, reloadParticle;
   eng::Ref<eng::ParticleEffect> blockedPart;
   float cooldown = 4;  // base seconds; the shown off-hand sets it
@@ -41,6 +41,7 @@ class Block : public eng::Component {
   int additionalBlocks = 0;
   float healing = 0;
   float timeBetweenBlocks = 0.2f;
+  // Parts of this same fighter (this object or an ancestor): they go only when this component goes.
   BaseCharacter* data = nullptr;
   HealthHandler* health = nullptr;
   bool active = true;

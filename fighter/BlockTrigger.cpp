@@ -75,7 +75,7 @@ void BlockTrigger::SetBlock() {
 }
 
 void BlockTrigger::ActiveBlock(int id) {
-  eng::Object* objects[5] = {block, boomBard, iceStorm, ring, medic};
+  eng::Object* objects[5] = {block.Get(), boomBard.Get(), iceStorm.Get(), ring.Get(), medic.Get()};
   for (eng::Object* o : objects) {
     if (o) o->SetActive(false);
   }

@@ -30,14 +30,15 @@ class BlockTrigger : public eng::Component {
   BlockTriggerType blackListedType = BlockTriggerType::None;
   float cooldownSuccess = 0;
   float lastTriggerTimeSuccessful = -5;
+  // Parts of this same fighter (this object or an ancestor): they go only when this component goes.
   Block* componentInParent = nullptr;
   BaseCharacter* data = nullptr;
   // The five off-hand objects, by off-hand id: block, bombard, ice storm, ring, medic.
-  eng::Object* block = nullptr;
-  eng::Object* boomBard = nullptr;
-  eng::Object* iceStorm = nullptr;
-  eng::Object* ring = nullptr;
-  eng::Object* medic = nullptr;
+  eng::Ref<eng::Object> block;
+  eng::Ref<eng::Object> boomBard;
+  eng::Ref<eng::Object> iceStorm;
+  eng::Ref<eng::Object> ring;
+  eng::Ref<eng::Object> medic;
 
   // Base cooldown in seconds of each off-hand id.
   static float BaseCooldown(int offHandId);

@@ -53,6 +53,7 @@ class CharacterStatModifiers : public eng::Component {
   eng::Event<> OnDamageMultiplierAction;
   std::vector<eng::Ref<WasDealtDamageEffect>> wasDealtDamageEffects;
   std::vector<eng::Ref<DealtDamageEffect>> dealtDamageEffects;
+  // The fighter this record sits on (null on a card's own record); it goes only when this goes.
   BaseCharacter* data = nullptr;
   eng::Ref<eng::ParticleEffect> slowPart;
   float soundBigThreshold = 1.5f;

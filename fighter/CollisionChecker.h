@@ -8,6 +8,7 @@ class BaseCharacter;
 
 class CollisionChecker : public eng::Component {
  public:
+  // Parts of this same fighter (this object or an ancestor): they go only when this component goes.
   BaseCharacter* data = nullptr;
 
   void OnCollisionEnter(const eng::Contact& contact) override { Check(contact); }

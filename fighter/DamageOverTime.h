@@ -16,6 +16,7 @@ class HealthHandler;
 
 class DamageOverTime : public eng::Component {
  public:
+  // Parts of this same fighter (this object or an ancestor): they go only when this component goes.
   HealthHandler* health = nullptr;
   BaseCharacter* data = nullptr;
 

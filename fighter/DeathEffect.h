@@ -16,7 +16,7 @@ namespace game {
 
 class DeathEffect : public eng::Component {
  public:
-  std::vector<eng::ParticleEffect*> parts;                  // every effect below, filled when played
+  std::vector<eng::ParticleEffect*> parts;                  // every effect below (own tree), filled when played
   std::vector<eng::Ref<eng::ParticleEffect>> partsToColor;  // take the fighter's colour
   float respawnTimeCurrent = 0;
   float respawnTime = 2.53f;

@@ -11,6 +11,7 @@ class Gravity : public eng::Component {
  public:
   float gravityForce = 0;  // cards multiply it
   float exponent = 1;
+  // Parts of this same fighter (this object or an ancestor): they go only when this component goes.
   PlayerVelocity* rig = nullptr;
   BaseCharacter* data = nullptr;
 

@@ -26,6 +26,7 @@ class HealthBar : public eng::Component {
   float hpCur = 0, hpVel = 0, hpTarg = 0;
   float whiteCur = 0, whiteVel = 0, whiteTarg = 0;
   float sinceDamage = 0;
+  // Parts of this same fighter (this object or an ancestor): they go only when this component goes.
   BaseCharacter* data = nullptr;
   eng::Color color;
 

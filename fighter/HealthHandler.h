@@ -31,6 +31,7 @@ class HealthHandler : public Damagable {
   bool canTakeDamage = true;
   std::string deathEffect = "DeathEffect";  // template played on a normal death
   float regeneration = 0;                   // health per second; cards add to it
+  // Parts of this same fighter (this object or an ancestor): they go only when this component goes.
   BaseCharacter* data = nullptr;
   CharacterStatModifiers* stats = nullptr;
   eng::Ref<eng::ParticleEffect> healPart;

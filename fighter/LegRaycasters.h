@@ -23,6 +23,7 @@ class LegRaycasters : public eng::Component {
   uint32_t mask = 0;
   float force = 0;
   float drag = 0;
+  // Nodes, legs and hub of this same fighter: they go only when this component goes.
   std::vector<eng::Transform*> legCastPositions;
   eng::Curve animationCurve;  // spring over the foot's normalised height offset
   PlayerVelocity* rig = nullptr;

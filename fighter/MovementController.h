@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 #include "platform/render/Sprite.h"
 
 namespace eng {
@@ -15,10 +16,10 @@ namespace game {
 
 class MovementController : public eng::Component {
  public:
-  eng::Object* movementGo = nullptr;   // shown and hidden by the match flow and the panels
+  eng::Ref<eng::Object> movementGo;    // shown and hidden by the match flow and the panels
   std::vector<eng::Sprite> blockList;  // off-hand button picture by off-hand id
-  eng::UISprite* blockImage = nullptr;
-  eng::UISprite* loadBlock = nullptr;  // not read
+  eng::Ref<eng::UISprite> blockImage;
+  eng::Ref<eng::UISprite> loadBlock;  // not read
 
  protected:
   void Start() override;

@@ -18,7 +18,7 @@ class OutOfBoundsHandler : public eng::Component {
  public:
   bool outOfBounds = false;
   bool almostOutOfBounds = false;
-  eng::Camera* mainCam = nullptr;
+  eng::Ref<eng::Camera> mainCam;
   eng::Ref<BaseCharacter> data;
   eng::Ref<eng::ParticleEffect> wall, burst, burstBig;
   eng::Ref<eng::ParticleEffect> warning;

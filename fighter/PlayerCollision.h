@@ -22,6 +22,7 @@ class PlayerCollision : public eng::Component {
   eng::Vec2 lastPos;
   bool checkForGoThroughWall = true;
   int ignoreWallFor = 0;  // steps left without the pass-through check; may go negative
+  // Parts of this same fighter (this object or an ancestor): they go only when this component goes.
   eng::BoxCollider2D* cirCol = nullptr;
   PlayerVelocity* vel = nullptr;
   BaseCharacter* data = nullptr;

@@ -8,6 +8,7 @@ class PlayerJump;
 
 class PlayerDoJump : public eng::Component {
  public:
+  // Parts of this same fighter (this object or an ancestor): they go only when this component goes.
   PlayerJump* jump = nullptr;
   float multiplier = 0.25f;
 

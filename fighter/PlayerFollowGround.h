@@ -14,6 +14,7 @@ class BaseCharacter;
 
 class PlayerFollowGround : public eng::Component {
  public:
+  // Parts of this same fighter (this object or an ancestor): they go only when this component goes.
   BaseCharacter* data = nullptr;
   eng::Vec2 lastPos;  // the ground body's position at the previous step; zero means none
   eng::Ref<eng::RigidBody2D> lastRig;

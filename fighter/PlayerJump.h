@@ -17,9 +17,10 @@ class CharacterStatModifiers;
 
 class PlayerJump : public eng::Component {
  public:
+  // Parts of this same fighter (this object or an ancestor): they go only when this component goes.
   BaseCharacter* data = nullptr;
   float upForce = 0;
-  CharacterStatModifiers* stats = nullptr;
+  CharacterStatModifiers* stats = nullptr;  // on this fighter, like `data`
   std::vector<eng::Ref<eng::ParticleEffect>> jumpPart;
   float sideForce = 1;
   eng::Event<> JumpAction;

@@ -24,6 +24,7 @@ class PlayerMovement : public eng::Component {
   float extraDrag = 0;
   float extraAngularDrag = 0;
   float wallGrabDrag = 0;  // not read
+  // Parts of this same fighter (this object or an ancestor): they go only when this component goes.
   BaseCharacter* data = nullptr;
   CharacterStatModifiers* stats = nullptr;
   float multiplier = 1;
@@ -36,9 +37,9 @@ class PlayerMovement : public eng::Component {
   bool controlledElseWhere = false;
   bool stunnedInput = false;
   bool isInitPhakeShootPos = false;
-  eng::Object* phakeHoldingObject = nullptr;
-  eng::Transform* phakeShootPos = nullptr;
-  eng::Ref<eng::Object> target;  // what the fighter aims at
+  eng::Ref<eng::Object> phakeHoldingObject;  // not read
+  eng::Transform* phakeShootPos = nullptr;   // not read, never set
+  eng::Ref<eng::Object> target;              // what the fighter aims at
   eng::Ref<Player> targetPlayer;
   eng::Ref<eng::ParticleEffect> slowPart;
   float slowAmount = 1;  // 0.5 during an ice storm

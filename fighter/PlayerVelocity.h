@@ -19,6 +19,7 @@ class PlayerVelocity : public eng::Component {
   eng::Vec2 velocity;
   float mass = 100;
   float angularVelocity = 0;
+  // Parts of this same fighter (this object or an ancestor): they go only when this component goes.
   BaseCharacter* data = nullptr;
 
   eng::Vec2 Position() const;

@@ -15,6 +15,7 @@ class PlayerWobblePosition : public eng::Component {
   float multiplier = 1;
   float prediction = 0;  // seconds of velocity to lead by
   eng::Vec3 velocity;
+  // Parts of this same fighter (this object or an ancestor): they go only when this component goes.
   BaseCharacter* data = nullptr;
 
  protected:

@@ -14,6 +14,7 @@ class BaseCharacter;
 
 class StunHandler : public eng::Component {
  public:
+  // Parts of this same fighter (this object or an ancestor): they go only when this component goes.
   BaseCharacter* data = nullptr;
   eng::Ref<eng::ParticleEffect> stunFx;
 

@@ -13,7 +13,7 @@ class StunPlayer : public eng::Component {
  public:
   float time = 0.5f;
   eng::Ref<Player> target;
-  SpawnedAttack* spawnedAttack = nullptr;
+  SpawnedAttack* spawnedAttack = nullptr;  // on this attack's own object
 
   // Called from the attack object's authored events.
   void Go();

@@ -27,12 +27,15 @@ declare -A allowed=(
   [app]="common progression services feel weapons fighter cards ai match menus"
 )
 
-# Tracked files plus new ones not yet committed, so the check also holds before a commit.
+# A folder's C++ files: tracked ones plus new ones not yet committed, so the check also holds
+# before a commit (outside a git checkout, every file).
 list_sources() {
   if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    git ls-files --cached --others --exclude-standard -- "$@" | while read -r f; do [ -f "$f" ] && echo "$f"; done
-  else
-    find "$@" -type f 2>/dev/null
+    git ls-files --cached --others --exclude-standard -- "$1/*.h" "$1/*.cpp" | while read -r f; do
+      [ -f "$f" ] && echo "$f"
+    done
+  elif [ -d "$1" ]; then
+    find "$1" -type f \( -name '*.h' -o -name '*.cpp' \) | sort
   fi
 }
 
@@ -56,7 +59,7 @@ while read -r f; do
     top="${target%%/*}"
     [ "$top" != "$target" ] && is_game_dir "$top" && fail "$f:$line: platform/ includes game code \"$target\""
   done < <(includes_of "$f")
-done < <(list_sources 'platform/*.h' 'platform/*.cpp')
+done < <(list_sources platform)
 
 foreign='^(SDL2/|SDL[A-Za-z0-9_]*\.h$|box2d/|Box2D/|sqlite3)'
 while read -r f; do
@@ -74,7 +77,7 @@ while read -r f; do
       *) fail "$f:$line: $dir/ may not include $top/ (\"$target\")" ;;
     esac
   done < <(includes_of "$f")
-done < <(for d in "${game_dirs[@]}"; do list_sources "$d/*.h" "$d/*.cpp"; done)
+done < <(for d in "${game_dirs[@]}"; do list_sources "$d"; done)
 
 if [ "$failures" -gt 0 ]; then
   echo "layering: $failures violation(s); see the Layout section of README.md" >&2
