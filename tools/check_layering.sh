@@ -8,24 +8,17 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 
-game_dirs=(common match fighter weapons cards ai feel progression menus services app)
-
-# What each game folder may include besides itself and platform/. Keep in step with the
-# folder READMEs and the top README's Layout section. match and menus include each other
-# (the match opens panels, the panels drive the match): the one cycle left on purpose.
-declare -A allowed=(
-  [common]=""
-  [progression]="common"
-  [services]="common progression"
-  [feel]="common progression"
-  [weapons]="common"
-  [fighter]="common progression feel weapons"
-  [cards]="common fighter weapons"
-  [ai]="common fighter"
-  [match]="common progression services feel weapons fighter cards ai menus"
-  [menus]="common progression services feel weapons fighter cards ai match"
-  [app]="common progression services feel weapons fighter cards ai match menus"
-)
+# The game folders from the bottom up, as in the Layout table of README.md (keep the two in
+# step): each may include itself, platform/ and the folders before it, never one after it.
+game_dirs=(common progression services feel weapons fighter cards ai match menus app)
+# The one exception: match and menus include each other (the match opens its panels, the
+# panels drive the match), a cycle kept on purpose.
+declare -A allowed=([match]="menus")
+below=""
+for d in "${game_dirs[@]}"; do
+  allowed[$d]="${allowed[$d]:-} $below"
+  below="$below $d"
+done
 
 # A folder's C++ files: tracked ones plus new ones not yet committed, so the check also holds
 # before a commit (outside a git checkout, every file).

@@ -81,6 +81,25 @@ TEST_F(HealthDeathTest, ADeathWhileNotPlayingIsIgnored) {
   EXPECT_EQ(GameController::PlayerKillCount(), 0);
 }
 
+TEST_F(HealthDeathTest, OnlyTheScenesControllerHearsADeath) {
+  // A second controller listens too, but the match is the first one's: one kill, one round.
+  world->CreateObject("GameController").Add<GameController>();
+  Kill(*ai1, human);
+  Kill(*ai2, human);
+  EXPECT_EQ(GameController::PlayerKillCount(), 2);
+  EXPECT_EQ(GameData::RoundLevel(), 2);
+}
+
+TEST_F(HealthDeathTest, WithTheControllerGoneADeathDecidesNothing) {
+  world->Destroy(gc->GetObject());
+  gc = nullptr;
+  Kill(*ai1, human);
+  Kill(*ai2, human);
+  EXPECT_TRUE(ai2->dead);
+  EXPECT_EQ(GameController::PlayerKillCount(), 0);
+  EXPECT_EQ(GameData::RoundLevel(), 1);
+}
+
 TEST_F(HealthDeathTest, ARosterFighterIsNeverDestroyedAndItsDeathStillCounts) {
   ai1->healthHandler->destroyOnDeath = true;
   ai2->healthHandler->destroyOnDeath = true;
