@@ -5,6 +5,7 @@
 #include "app/PersistentUi.h"
 #include "app/sandbox/SandboxScene.h"
 #include "feel/ShowDamage.h"
+#include "fighter/CharacterStats.h"
 #include "fighter/DeathEffect.h"
 #include "fighter/FighterTemplates.h"
 #include "match/MapData.h"
@@ -41,6 +42,8 @@ void BuildStartup(eng::World& world) {
 void BuildMenu(eng::World& world) {
   MainCamera(world);
   EnsurePersistentUi(world, false);
+  // The character screen's health and damage figures come from the scene's calculator.
+  world.CreateObject("CharacterStats").Add<CharacterStats>();
 }
 
 }  // namespace
