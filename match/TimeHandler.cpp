@@ -14,7 +14,7 @@ float TimeHandler::ComputeScale() const {
   if (gameOverTime < 1) ts *= gameOverTime;
   if (gameStartTime < 1) ts *= gameStartTime;
   if (timeStop < 1) ts *= timeStop;
-  if (const GameController* gc = GameController::Find(); gc && gc->gamePaused) ts = 0;
+  if (const GameController* gc = GameController::Find(); gc && gc->GameTimeStopped()) ts = 0;
   return ts;
 }
 
