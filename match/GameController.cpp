@@ -79,6 +79,11 @@ void GameController::ShowMovementControls(bool show) {
   if (MovementController* mc = GetMovementController(); mc && mc->movementGo) mc->movementGo->SetActive(show);
 }
 
+bool GameController::MovementControlsShown() {
+  const MovementController* mc = GetMovementController();
+  return mc && mc->movementGo && mc->movementGo->ActiveSelf();
+}
+
 PlayerManager* GameController::GetPlayerManager() const { return PlayerManager::Instance(); }
 MapController* GameController::GetMapController() const { return MapController::Find(); }
 

@@ -72,6 +72,7 @@ class GameController : public SingletonBehavior<GameController> {
   // The on-screen movement controls, when the scene has them.
   static MovementController* GetMovementController();
   static void ShowMovementControls(bool show);
+  static bool MovementControlsShown();
   PlayerManager* GetPlayerManager() const;
   MapController* GetMapController() const;
 

@@ -2,7 +2,6 @@
 #include "menus/PanelPause.h"
 
 #include "feel/Sound.h"
-#include "fighter/MovementController.h"
 #include "match/GameController.h"
 #include "match/Loading.h"
 #include "menus/UiController.h"
@@ -28,8 +27,7 @@ void PanelPause::Build(eng::Object& root) {
 }
 
 void PanelPause::OnEnable() {
-  MovementController* controls = GameController::GetMovementController();
-  controlsShown = controls && controls->movementGo && controls->movementGo->ActiveSelf();
+  controlsShown = GameController::MovementControlsShown();
   GameController::ShowMovementControls(false);
   if (UiController* ui = UiController::Find()) {
     particleShown = ui->bgParticle && ui->bgParticle->ActiveSelf();

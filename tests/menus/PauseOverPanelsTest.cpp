@@ -20,7 +20,7 @@ class PauseOverPanelsTest : public MatchTestWorld {
     ASSERT_NE(PanelNamed("PanelPause"), nullptr);
   }
   void Resume() { ASSERT_TRUE(Click("UI/Panels/PanelPause/ResumeButton")); }
-  // Whether a finger could press that button now.
+  // Presses the button when a finger could reach it; false when none could.
   bool Reachable(const std::string& path) const { return eng::UIDriver::Click(*world, path, nullptr); }
   // The panel waiting under the pause, when it is the one named.
   eng::Object* CoveredNamed(const std::string& name) const {
