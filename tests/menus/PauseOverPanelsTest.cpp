@@ -52,6 +52,8 @@ TEST_F(PauseOverPanelsTest, ResumingOverTheCardPickGivesItBackAndContinueStartsT
   Resume();
   ASSERT_NE(PanelNamed("PanelSelectCard"), nullptr);
   EXPECT_TRUE(Gc()->startGame);
+  EXPECT_TRUE(Ui()->bgMask->ActiveSelf()) << "the card pick's backdrop comes back with it";
+  EXPECT_FALSE(GameController::MovementControlsShown()) << "and so do its hidden controls";
   BeginFirstRound();
   Run(2.1f);
   EXPECT_FALSE(Gc()->GameTimeStopped());
