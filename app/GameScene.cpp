@@ -5,6 +5,7 @@
 #include "common/GameTimer.h"
 #include "common/TimeHandler.h"
 #include "feel/ShowDamage.h"
+#include "fighter/CharacterStats.h"
 #include "fighter/PlayerManager.h"
 #include "match/GameController.h"
 #include "match/MapController.h"
@@ -31,6 +32,8 @@ void BuildGameScene(eng::World& world) {
   camera->orthographicSize = 5;
   camera->backgroundColor = eng::Palette::Sky;
   EnsurePersistentUi(world, false);
+  // Found by type: fighters read their level and talent scaling from it when they start.
+  world.CreateObject("CharacterStats").Add<CharacterStats>();
 
   eng::Object& match = world.CreateObject("GameController");
   match.Add<TimeHandler>();

@@ -5,17 +5,12 @@
 #include "app/PersistentUi.h"
 #include "app/sandbox/SandboxScene.h"
 #include "feel/ShowDamage.h"
+#include "fighter/CharacterStats.h"
 #include "fighter/DeathEffect.h"
 #include "match/FighterTemplates.h"
 #include "match/MapData.h"
 #include "match/MatchDump.h"
-#include "menus/PanelCharacter.h"
-#include "menus/PanelContinue.h"
-#include "menus/PanelEndGame.h"
-#include "menus/PanelMenu.h"
-#include "menus/PanelMenuSetting.h"
-#include "menus/PanelPause.h"
-#include "menus/PanelSelectCard.h"
+#include "menus/PanelRegistry.h"
 #include "platform/app/Dump.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
@@ -41,6 +36,8 @@ void BuildStartup(eng::World& world) {
 void BuildMenu(eng::World& world) {
   MainCamera(world);
   EnsurePersistentUi(world, false);
+  // The character screen's health and damage figures come from the scene's calculator.
+  world.CreateObject("CharacterStats").Add<CharacterStats>();
 }
 
 }  // namespace
@@ -53,13 +50,7 @@ std::string RegisterGame() {
   MapData::RegisterTemplates();
   DeathEffect::RegisterTemplates();
   ShowDamage::RegisterTemplates();
-  eng::Templates::Register("PanelMenu", PanelMenu::Build);
-  eng::Templates::Register("PanelMenuSetting", PanelMenuSetting::Build);
-  eng::Templates::Register("PanelSelectCard", PanelSelectCard::Build);
-  eng::Templates::Register("PanelEndgame", PanelEndGame::Build);
-  eng::Templates::Register("PanelContinue", PanelContinue::Build);
-  eng::Templates::Register("PanelPause", PanelPause::Build);
-  eng::Templates::Register("PanelCharacter", PanelCharacter::Build);
+  PanelRegistry::RegisterTemplates();
   eng::Scenes::Register("startup", BuildStartup);
   eng::Scenes::Register("menu", BuildMenu);
   eng::Scenes::Register("game", BuildGameScene);

@@ -4,6 +4,7 @@
 #include "match/GameLoader.h"
 #include "match/Loading.h"
 #include "menus/CoinUi.h"
+#include "menus/PanelRegistry.h"
 #include "menus/UiController.h"
 #include "menus/UiFactory.h"
 #include "platform/core/World.h"
@@ -47,9 +48,7 @@ void EnsurePersistentUi(eng::World& world, bool withStartupLoader) {
 
   eng::Object& ui = UiFactory::Root(world, "UI");
   auto* controller = ui.Add<UiController>();
-  // The main menu's template comes first: "PanelMenuSetting" also contains its name.
-  controller->panels = {"PanelMenu",  "PanelMenuSetting", "PanelCharacter", "PanelSelectCard",
-                        "PanelPause", "PanelEndgame",     "PanelContinue"};
+  controller->panels = PanelRegistry::TemplateNames();
   controller->UIParent = &UiFactory::Node(ui, "Panels").GetTransform();
   eng::UISprite& mask = UiFactory::Panel(ui, "BackgroundMask", {0, 0}, {1300, 740}, eng::Color(0, 0, 0, 0.45f), 0);
   mask.sprite = eng::Sprite::Generated(eng::SpriteShape::Square);

@@ -7,6 +7,14 @@ namespace game {
 
 template <class T>
 class DontDestroy : public SingletonLookup<T> {
+ public:
+  // The instance, found among the loaded objects or created on an object named after T.
+  static T* Instance() {
+    if (!SingletonLookup<T>::Find())
+      SingletonLookup<T>::instance = eng::World::Current().CreateObject(eng::TypeNameOf<T>()).template Add<T>();
+    return SingletonLookup<T>::instance.Get();
+  }
+
  protected:
   // Derived classes that override Awake call this first and stop if IsDestroyed().
   void Awake() override {

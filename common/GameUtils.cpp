@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/GameTimer.h"
+#include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 
@@ -24,7 +25,9 @@ void GameUtils::CalculateScreenSizeInUnits() {
 eng::Task GameUtils::WaitForSeconds(float waitTime) {
   float elapsed = 0;
   while (elapsed < waitTime) {
-    elapsed += GameTimer::Instance()->getDeltaTime();
+    // Without the scene's timer the wait runs on engine time, which is what an unpaused timer reads.
+    const GameTimer* timer = GameTimer::Instance();
+    elapsed += timer ? timer->getDeltaTime() : eng::Time::deltaTime;
     co_await eng::NextFrame{};
   }
 }

@@ -1,4 +1,5 @@
-// What both singleton helpers share: the stored instance of T and finding (or creating) it.
+// What both singleton helpers share: the stored instance of T and finding it among the loaded
+// objects. Whether a missing one is created is each helper's own rule.
 #pragma once
 #include "platform/core/Object.h"
 #include "platform/core/TypeName.h"
@@ -9,11 +10,6 @@ namespace game {
 template <class T>
 class SingletonLookup : public eng::Component {
  public:
-  // The instance, found among the loaded objects or created on an object named after T.
-  static T* Instance() {
-    if (!Find()) instance = eng::World::Current().CreateObject(eng::TypeNameOf<T>()).template Add<T>();
-    return instance.Get();
-  }
   // The live instance if there is one; never creates.
   static T* Find() {
     if (!instance) instance = eng::World::Current().FindObjectOfType<T>();

@@ -6,7 +6,8 @@
 namespace game {
 
 void GamefeelManager::RegisterGamefeeler(GameFeeler& gameFeeler) {
-  Instance()->m_GameFeelers.emplace_back(&gameFeeler);
+  // The bus is part of the game scene; a receiver in a scene without one has nothing to join.
+  if (GamefeelManager* manager = Find()) manager->m_GameFeelers.emplace_back(&gameFeeler);
 }
 
 void GamefeelManager::GameFeel(eng::Vec2 directionForce) {

@@ -15,7 +15,8 @@ class GamefeelManager : public SingletonBehavior<GamefeelManager> {
  public:
   std::vector<eng::Ref<GameFeeler>> m_GameFeelers;
 
-  // Receivers are kept for the manager's life; a destroyed one is skipped.
+  // Receivers are kept for the manager's life; a destroyed one is skipped. Without a manager in
+  // the scene nothing is registered.
   static void RegisterGamefeeler(GameFeeler& gameFeeler);
   // A kick with no manager in the scene goes nowhere.
   static void GameFeel(eng::Vec2 directionForce);

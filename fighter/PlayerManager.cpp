@@ -12,6 +12,7 @@
 #include "platform/core/Time.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
+#include "weapons/SpawnedAttack.h"
 
 namespace game {
 
@@ -91,8 +92,9 @@ const CanSeeInfo& PlayerManager::CanSeePlayer(eng::Vec2 from, const Player* play
   if (!eng::Physics2D::HasCurrent()) return canSeeInfo;
   for (const auto& hit : eng::Physics2D::RaycastAll(from, delta, delta.Length(), canSeePlayerMask)) {
     if (!hit.object) continue;
-    // Fighters (and, once spawned attacks exist, their objects) never block the view.
-    if (hit.object->Root().Get<BaseCharacter>()) continue;
+    // Fighters and attack objects (projectiles, blocks, hazards) never block the view.
+    eng::Object& root = hit.object->Root();
+    if (root.Get<BaseCharacter>() || root.Get<SpawnedAttack>()) continue;
     if (hit.distance < canSeeInfo.distance) {
       canSeeInfo.canSee = false;
       canSeeInfo.hitPoint = hit.point;

@@ -81,6 +81,11 @@ void GameController::ShowMovementControls(bool show) {
   if (MovementController* mc = GetMovementController(); mc && mc->movementGo) mc->movementGo->SetActive(show);
 }
 
+bool GameController::MovementControlsShown() {
+  const MovementController* mc = GetMovementController();
+  return mc && mc->movementGo && mc->movementGo->ActiveSelf();
+}
+
 PlayerManager* GameController::GetPlayerManager() const { return PlayerManager::Instance(); }
 MapController* GameController::GetMapController() const { return MapController::Find(); }
 
@@ -96,7 +101,7 @@ void GameController::Awake() {
   // The clock and the fighters sit below the match and never call it: it listens instead.
   TimeHandler::matchPaused = [] {
     const GameController* gc = Find();
-    return gc && gc->gamePaused;
+    return gc && gc->GameTimeStopped();
   };
   HealthHandler::damageNumberAction.Add(
       [this](float amount, eng::Vec3 at, bool critical) {
@@ -139,6 +144,10 @@ void GameController::PlayCounter(const eng::ClipRef& clip) {
   if (eng::AudioSource* a = counterAudio.Get(); a && clip) a->PlayOneShot(clip);
 }
 
+eng::Until GameController::PlayerResumed() {
+  return eng::Until{[this] { return !pausedByPlayer; }};
+}
+
 void GameController::Count(const std::string& text) {
   eng::UILabel* label = countDownText.Get();
   if (!label) return;
@@ -156,20 +165,26 @@ void GameController::StartRound() {
 }
 
 eng::Task GameController::RoundStartSequence() {
+  // Each count lasts 0.5 s of engine time; a pause holds the count where it stands, so after
+  // the resume the player still sees it out before the fighters go.
   if (eng::UILabel* label = countDownText.Get()) label->GetObject().SetActive(true);
   PlayCounter(countClip);
   Count("3");
   co_await eng::Seconds{0.5f};
+  if (pausedByPlayer) co_await PlayerResumed();
   PlayCounter(countClip);
   Count("2");
   co_await eng::Seconds{0.5f};
+  if (pausedByPlayer) co_await PlayerResumed();
   PlayCounter(countClip);
   Count("1");
   // Every gun's magazine is refilled here once guns carry one.
   co_await eng::Seconds{0.5f};
+  if (pausedByPlayer) co_await PlayerResumed();
   PlayCounter(fightClip);
   Count("开始!");
   co_await eng::Seconds{0.5f};
+  if (pausedByPlayer) co_await PlayerResumed();
   if (eng::UILabel* label = countDownText.Get()) label->GetObject().SetActive(false);
   gamePaused = false;
   ShowMovementControls(true);

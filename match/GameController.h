@@ -31,7 +31,11 @@ class ShowDamage;
 class GameController : public SingletonBehavior<GameController> {
  public:
   eng::Vec3 screenSize;
-  bool gamePaused = true;
+  bool gamePaused = true;  // the match's own hold: countdown, map change, card pick
+  // The player's pause, kept apart from the match's hold so that neither undoes the other: a
+  // countdown ending under the pause must not release the fighters, nor a resume during a map
+  // change set them going. Game time stands while either holds.
+  bool pausedByPlayer = false;
   bool startGame = true;
   eng::Ref<eng::UILabel> countDownText;
   eng::Ref<eng::UILabel> endRoundText;
@@ -47,6 +51,8 @@ class GameController : public SingletonBehavior<GameController> {
   std::array<std::string, 8> winTextList = {"Easy", "REKT",       "继续!",  "Destroyed",
                                             "胜利", "我要!我要!", "冲冲冲", "哈哈哈"};
   std::array<std::string, 5> loseTextList = {"难啊", "多加练习", "升级你的装备", "失败者", "赢不了啊"};
+
+  bool GameTimeStopped() const { return gamePaused || pausedByPlayer; }
 
   void StartRound();
   void NextRound();
@@ -67,6 +73,7 @@ class GameController : public SingletonBehavior<GameController> {
   // The on-screen movement controls, when the scene has them.
   static MovementController* GetMovementController();
   static void ShowMovementControls(bool show);
+  static bool MovementControlsShown();
   PlayerManager* GetPlayerManager() const;
   MapController* GetMapController() const;
 
@@ -86,6 +93,7 @@ class GameController : public SingletonBehavior<GameController> {
   eng::Task RoundStartSequence();
   eng::Task BetweenRoundsSequence();
   eng::Task EndSequence(bool win, float timeShowEndPanel);
+  eng::Until PlayerResumed();
   void Count(const std::string& text);
   void PlayCounter(const eng::ClipRef& clip);
   // A fighter's death decides the round or the match; kills by the human are counted here.

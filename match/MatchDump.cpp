@@ -17,6 +17,7 @@ nlohmann::json MatchDump::Build(eng::World&) {
   nlohmann::json m;
   m["startGame"] = gc->startGame;
   m["gamePaused"] = gc->gamePaused;
+  m["pausedByPlayer"] = gc->pausedByPlayer;
   m["RoundLevel"] = GameData::RoundLevel();
   m["MatchLevel"] = GameData::MatchLevel();
   m["TotalRound"] = GameController::TotalRound();

@@ -51,7 +51,11 @@ void PanelContinue::Freeze(bool frozen) {
 void PanelContinue::OnEnable() {
   GameController::ShowMovementControls(false);
   Freeze(true);
-  counter = 5;
+  // Shown again after a pause covered it: the count goes on from the number it showed.
+  if (!offerOpened) {
+    offerOpened = true;
+    counter = 5;
+  }
   if (eng::UILabel* t = counterText.Get()) t->SetText(Whole(counter));
   StartTask(Countdown());
 }

@@ -27,6 +27,8 @@ class PanelContinue : public eng::Component {
   eng::Task Countdown();
   void Revive();
   static void Freeze(bool frozen);
+
+  bool offerOpened = false;
 };
 
 }  // namespace game

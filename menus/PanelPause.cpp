@@ -27,23 +27,38 @@ void PanelPause::Build(eng::Object& root) {
 }
 
 void PanelPause::OnEnable() {
+  controlsShown = GameController::MovementControlsShown();
   GameController::ShowMovementControls(false);
-  if (UiController* ui = UiController::Find()) ui->ShowBackdrop(false, true);
-  if (GameController* gc = GameController::Find()) gc->gamePaused = true;
+  if (UiController* ui = UiController::Find()) {
+    particleShown = ui->bgParticle && ui->bgParticle->ActiveSelf();
+    maskShown = ui->bgMask && ui->bgMask->ActiveSelf();
+    ui->ShowBackdrop(false, true);
+  }
+  if (GameController* gc = GameController::Find()) gc->pausedByPlayer = true;
   switches.Refresh();
 }
 
 void PanelPause::OnBackButton() {
   Sound::Play(Sound::SoundData::ButtonClick);
-  if (UiController* ui = UiController::Find()) ui->GetPanel(UiController::PanelName::PanelMenu);
+  UiController* ui = UiController::Find();
+  if (!ui) return;
+  // Leaving for the main menu replaces the pause and what it covered; it does not resume.
+  ui->CloseOverlay();
+  ui->GetPanel(UiController::PanelName::PanelMenu);
 }
 
 void PanelPause::OnResumeButton() {
   Sound::Play(Sound::SoundData::ButtonClick);
-  GameController::ShowMovementControls(true);
-  if (UiController* ui = UiController::Find()) ui->ShowBackdrop(false, false);
-  if (GameController* gc = GameController::Find()) gc->gamePaused = false;
-  GetWorld().Destroy(GetObject());
+  GameController::ShowMovementControls(controlsShown);
+  if (GameController* gc = GameController::Find()) gc->pausedByPlayer = false;
+  UiController* ui = UiController::Find();
+  if (!ui) {
+    GetWorld().Destroy(GetObject());
+    return;
+  }
+  ui->ShowBackdrop(particleShown, maskShown);
+  // The covered panel comes back as it was; one opened under the pause starts now.
+  ui->CloseOverlay();
 }
 
 void PanelPause::OnRetreatButton() {

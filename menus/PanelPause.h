@@ -1,4 +1,5 @@
-// The in-match pause screen: sound, music and control-side switches, resume and retreat.
+// The in-match pause screen: sound, music and control-side switches, resume and retreat. It
+// opens over whatever the match shows and gives back, on resume, what it found.
 #pragma once
 #include "menus/SettingsSwitches.h"
 #include "platform/core/Component.h"
@@ -22,6 +23,12 @@ class PanelPause : public eng::Component {
 
  protected:
   void OnEnable() override;
+
+ private:
+  // What the screen looked like under the pause, put back on resume.
+  bool controlsShown = false;
+  bool particleShown = false;
+  bool maskShown = false;
 };
 
 }  // namespace game

@@ -1,6 +1,9 @@
 // Panel switching.
 #include "menus/UiController.h"
 
+#include <algorithm>
+
+#include "menus/PanelRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "progression/GameData.h"
@@ -16,18 +19,65 @@ const char* UiController::NameOf(PanelName name) {
 }
 
 eng::Object* UiController::GetPanel(PanelName panelName) {
-  if (eng::Object* old = currentPanel.Get()) GetWorld().Destroy(*old);
-  currentPanel.Reset();
   const std::string wanted = NameOf(panelName);
-  for (const std::string& templateName : panels) {
-    // Substring test in authored order: the main menu's template must come first.
-    if (templateName.find(wanted) == std::string::npos) continue;
-    eng::Object& panel = GetWorld().Instantiate(templateName, UIParent);
-    currentPanel = &panel;
-    return &panel;
+  const PanelRegistry::Entry* entry = PanelRegistry::Find(panelName);
+  if (entry && entry->overlay) return OpenOverlay(wanted);
+
+  // While an overlay is open, a panel takes the covered one's place and starts when the overlay
+  // closes (say the results at the end of a taunt the player paused in).
+  const bool underOverlay = OverlayOpen();
+  eng::Ref<eng::Object>& slot = underOverlay ? coveredPanel : currentPanel;
+  if (eng::Object* old = slot.Get()) GetWorld().Destroy(*old);
+  slot.Reset();
+  // Left behind by an overlay that removed itself without closing (the pause's retreat).
+  if (eng::Object* old = coveredPanel.Get(); old && !underOverlay) GetWorld().Destroy(*old);
+  if (!underOverlay) coveredPanel.Reset();
+  if (!HasTemplate(wanted)) return nullptr;
+  eng::Object& panel = GetWorld().Instantiate(wanted, underOverlay ? &CoverParent() : UIParent);
+  slot = &panel;
+  return &panel;
+}
+
+eng::Object* UiController::OpenOverlay(const std::string& templateName) {
+  if (eng::Object* open = overlayPanel.Get()) return open;
+  // An overlay that cannot open leaves the panel it would cover alone.
+  if (!HasTemplate(templateName)) return nullptr;
+  // The panel shown now waits hidden with its state: a match panel must outlive the pause.
+  if (eng::Object* below = currentPanel.Get()) {
+    below->GetTransform().SetParent(&CoverParent(), false);
+    coveredPanel = below;
   }
-  eng::Log::Warn(std::string("No panel template for ") + wanted);
-  return nullptr;
+  eng::Object& panel = GetWorld().Instantiate(templateName, UIParent);
+  overlayPanel = &panel;
+  currentPanel = &panel;
+  return &panel;
+}
+
+eng::Object* UiController::CloseOverlay() {
+  if (eng::Object* open = overlayPanel.Get()) GetWorld().Destroy(*open);
+  overlayPanel.Reset();
+  currentPanel.Reset();
+  eng::Object* back = coveredPanel.Get();
+  coveredPanel.Reset();
+  if (!back) return nullptr;
+  back->GetTransform().SetParent(UIParent, false);
+  currentPanel = back;
+  return back;
+}
+
+bool UiController::HasTemplate(const std::string& templateName) const {
+  // The exact name: with a substring test the order of the templates decided which panel opened.
+  if (std::find(panels.begin(), panels.end(), templateName) != panels.end()) return true;
+  eng::Log::Warn("No panel template for " + templateName);
+  return false;
+}
+
+eng::Transform& UiController::CoverParent() {
+  if (eng::Object* holder = coverParent.Get()) return holder->GetTransform();
+  eng::Object& holder = GetWorld().CreateObject("Covered", UIParent);
+  holder.SetActive(false);
+  coverParent = &holder;
+  return holder.GetTransform();
 }
 
 void UiController::ShowBackdrop(bool particle, bool mask) {

@@ -1,14 +1,17 @@
 // Runs the real stickduel binary headless: exit codes and messages of bad input, the dump,
-// recovery from a corrupt save, scripted clicks through the menus.
+// recovery from a corrupt save, scripted clicks through the menus and a match.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+
+#include "platform/store/KeyValueStore.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -119,6 +122,57 @@ TEST_F(BinaryRunTest, CapturesAreWrittenAtTheirTime) {
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_GT(fs::file_size(Path("a.png")), 10000u);
   EXPECT_GT(fs::file_size(Path("b.jpg")), 10000u);
+}
+
+TEST_F(BinaryRunTest, AStoredLevelFiveGivesTheHumanTheScaledHealthOfTheDefaultSkin) {
+  {
+    eng::KeyValueStore save(Path("s.sqlite"));
+    save.SetInt("PlayerLevel", 5);
+    save.Flush();
+  }
+  RunResult r = Start("--headless --scene game --seconds 1 --save " + Path("s.sqlite") + " --dump " + Path("d.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  auto human = ReadDump("d.json")["match"]["fighters"][0];
+  EXPECT_EQ(human["playerID"], 0);
+  EXPECT_NEAR(human["maxHealth"].get<double>(), 100 * std::pow(1.12, 4), 0.01);
+  EXPECT_NEAR(human["health"].get<double>(), 100 * std::pow(1.12, 4), 0.01);
+}
+
+TEST_F(BinaryRunTest, PausesOverTheCardPickAndInTheCountdownHoldTheMatchUntilResume) {
+  // Pause over the card pick and resume; Continue; pause again while the countdown shows "2".
+  const std::string script =
+      "0.5 click GameUI/BackButton\n"
+      "1.0 click UI/Panels/PanelPause/ResumeButton\n"
+      "1.5 click UI/Panels/PanelSelectCard/ContinueButton\n"
+      "3.2 click GameUI/BackButton\n";
+  Write("held.txt", script);
+  Write("resumed.txt", script + "6.0 click UI/Panels/PanelPause/ResumeButton\n");
+  auto countdown = [](const nlohmann::json& d) {
+    for (auto& w : d["widgets"]) {
+      if (w["path"] == "GameUI/CountDown") return w["text"].get<std::string>();
+    }
+    return std::string("(hidden)");
+  };
+
+  RunResult r = Start("--headless --scene game --seconds 6 --save " + Path("a.sqlite") + " --dump " +
+                      Path("held.json") + " --input " + Path("held.txt"));
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  auto held = ReadDump("held.json");
+  EXPECT_FALSE(held["match"]["startGame"]) << "the card pick survived the first pause and started the round";
+  EXPECT_TRUE(held["match"]["pausedByPlayer"]);
+  EXPECT_EQ(held["match"]["timeScale"], 0);
+  EXPECT_EQ(countdown(held), "2");
+  for (auto& f : held["match"]["fighters"]) EXPECT_FALSE(f["isPlaying"]) << f.dump();
+
+  r = Start("--headless --scene game --seconds 7.5 --save " + Path("b.sqlite") + " --dump " + Path("resumed.json") +
+            " --input " + Path("resumed.txt"));
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  auto resumed = ReadDump("resumed.json");
+  EXPECT_FALSE(resumed["match"]["gamePaused"]);
+  EXPECT_FALSE(resumed["match"]["pausedByPlayer"]);
+  EXPECT_GT(resumed["match"]["timeScale"].get<double>(), 0.8);
+  EXPECT_EQ(countdown(resumed), "(hidden)");
+  for (auto& f : resumed["match"]["fighters"]) EXPECT_TRUE(f["isPlaying"]) << f.dump();
 }
 
 }  // namespace

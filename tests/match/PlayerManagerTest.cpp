@@ -15,6 +15,7 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Collider2D.h"
 #include "progression/GameData.h"
+#include "weapons/SpawnedAttack.h"
 
 namespace game::testing {
 namespace {
@@ -111,6 +112,35 @@ TEST_F(PlayerManagerTest, ClosestTargetKeepsTheEarlierOnTiesAndNeedsAClearLineWh
   const CanSeeInfo past = roster.CanSeePlayer({8, 40}, Fighter(0));
   EXPECT_TRUE(past.canSee);
   EXPECT_FALSE(roster.CanSeePlayer({0, 40}, nullptr).canSee);
+}
+
+TEST_F(PlayerManagerTest, AttackObjectsNeverBlockTheLineOfSightButTheArenaDoes) {
+  OpenGame();
+  PlayerManager& roster = *Roster();
+  roster.canSeePlayerMask = ~0u;
+  Place(0, {0, 40});
+  Place(1, {6, 40});
+  Place(2, {-6, 40});
+  // An attack's collider sits below its root, and the root carries the ownership stamp.
+  eng::Object& attack = world->CreateObject("Attack");
+  attack.Add<SpawnedAttack>()->spawner = Fighter(2);
+  eng::Object& body = world->CreateObject("Body", &attack.GetTransform());
+  body.layer = 10;
+  body.GetTransform().SetPosition({3, 40, 0});
+  body.Add<eng::BoxCollider2D>(eng::Vec2{0.5f, 3});
+  // The same shape on the same layer without the stamp: the stamp, not the layer, lets the view through.
+  eng::Object& crate = world->CreateObject("Crate");
+  crate.layer = 10;
+  crate.GetTransform().SetPosition({-3, 40, 0});
+  crate.Add<eng::BoxCollider2D>(eng::Vec2{0.5f, 3});
+  Frame();
+
+  ASSERT_FALSE(eng::Physics2D::RaycastAll({0, 40}, {1, 0}, 6, ~0u).empty()) << "the ray must meet the attack";
+  EXPECT_TRUE(roster.CanSeePlayer({0, 40}, Fighter(1)).canSee);
+  EXPECT_EQ(roster.GetClosestPlayerToAim({0, 40, 0}, 0, true), Fighter(1));
+  const CanSeeInfo behindCrate = roster.CanSeePlayer({0, 40}, Fighter(2));
+  EXPECT_FALSE(behindCrate.canSee);
+  EXPECT_NEAR(behindCrate.distance, 2.75f, 0.02f);
 }
 
 struct FreezeState {

@@ -1,6 +1,6 @@
 // The countdown before a round: "3", "2", "1", "开始!" half a second apart on engine time,
 // the fighters released 2 s after the round starts and the computer fighters moving at 2.5 s,
-// however the game clock is slowed or stopped meanwhile.
+// however the game clock is slowed or stopped meanwhile; a pause holds the count and the match.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -101,7 +101,8 @@ TEST_F(PauseDuringRoundTest, ThePausePanelStopsTheGameClockButNotTheEngineTimedS
   ASSERT_TRUE(Click("GameUI/BackButton"));
   ASSERT_NE(PanelNamed("PanelPause"), nullptr);
   Frame();
-  EXPECT_TRUE(Gc()->gamePaused);
+  EXPECT_TRUE(Gc()->pausedByPlayer);
+  EXPECT_FALSE(Gc()->gamePaused) << "the match's own hold is not the pause's to change";
   EXPECT_EQ(TimeHandler::deltaTime, 0.f);
   EXPECT_EQ(TimeHandler::fixedDeltaTime, 0.f);
   Run(0.5f);
@@ -109,7 +110,36 @@ TEST_F(PauseDuringRoundTest, ThePausePanelStopsTheGameClockButNotTheEngineTimedS
   EXPECT_EQ(TimeHandler::deltaTime, 0.f);
   ASSERT_TRUE(Click("UI/Panels/PanelPause/ResumeButton"));
   Frame();
+  EXPECT_FALSE(Gc()->pausedByPlayer);
   EXPECT_GT(TimeHandler::deltaTime, 0.f);
+}
+
+TEST_F(PauseDuringRoundTest, APauseInTheCountdownHoldsTheMatchUntilResumeAndTheCountThenRunsOut) {
+  OpenGame();
+  BeginFirstRound();
+  Run(0.7f);
+  eng::UILabel& count = *Gc()->countDownText.Get();
+  ASSERT_EQ(count.Text(), "2");
+  ASSERT_TRUE(Click("GameUI/BackButton"));
+  auto* controls = world->FindObjectOfType<MovementController>(true);
+  for (int frame = 0; frame < 300; ++frame) {
+    Frame();
+    ASSERT_EQ(TimeHandler::timeScale, 0.f) << "frame " << frame << " of the pause";
+    for (Player* p : Roster()->Live()) ASSERT_FALSE(p->isPlaying) << "fighter " << p->playerID;
+  }
+  EXPECT_EQ(count.Text(), "2") << "the count holds where the pause found it";
+  EXPECT_FALSE(controls->movementGo->ActiveSelf());
+
+  ASSERT_TRUE(Click("UI/Panels/PanelPause/ResumeButton"));
+  Frame();
+  EXPECT_EQ(count.Text(), "1");
+  EXPECT_EQ(TimeHandler::timeScale, 0.f) << "the countdown still holds the match";
+  EXPECT_FALSE(controls->movementGo->ActiveSelf()) << "the controls come with the fight, not with the resume";
+  const float released = RunUntil(2, [&] { return Fighter(0)->isPlaying; });
+  EXPECT_NEAR(released, 1.0f, 0.05f) << "\"1\" and \"开始!\" still last half a second each";
+  Frame();
+  EXPECT_GT(TimeHandler::timeScale, 0.f);
+  EXPECT_TRUE(controls->movementGo->ActiveSelf());
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 // The two singleton helpers: a run-long instance whose later copies remove themselves, and a
-// per-scene instance found afresh in every scene; neither removes an object that was already
-// handed out as the instance before its own creation step ran.
+// per-scene instance found afresh in every scene and never made on demand; neither removes an
+// object that was already handed out as the instance before its own creation step ran.
 #include <gtest/gtest.h>
 
 #include "MatchTestWorld.h"
 #include "common/DontDestroy.h"
 #include "common/SingletonBehavior.h"
 #include "match/Loading.h"
+#include "progression/GameData.h"
 
 namespace game::testing {
 
@@ -60,14 +61,27 @@ TEST_F(SingletonHelpersTest, ThePerSceneInstanceDiesWithItsSceneAndIsFoundAfresh
   EXPECT_EQ(SceneThing::Instance(), next);
 }
 
-TEST_F(SingletonHelpersTest, AskingWhenNoneExistsCreatesABareOneNamedAfterTheType) {
+TEST_F(SingletonHelpersTest, AskingWhenNoneExistsCreatesOnlyARunLongOne) {
   world->LoadScene("menu");
-  SceneThing* made = SceneThing::Instance();
-  ASSERT_NE(made, nullptr);
-  EXPECT_EQ(made->GetObject().name, eng::TypeNameOf<SceneThing>());
   RunLongThing* kept = RunLongThing::Instance();
   ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(kept->GetObject().name, eng::TypeNameOf<RunLongThing>());
   EXPECT_TRUE(kept->GetObject().IsPersistent());
+  EXPECT_EQ(SceneThing::Instance(), nullptr) << "a per-scene singleton belongs to its scene's build";
+  EXPECT_EQ(world->FindObjectOfType<SceneThing>(), nullptr);
+}
+
+TEST_F(SingletonHelpersTest, AskingForTheMatchControllerOutsideTheGameLeavesTheSavedMatchAlone) {
+  world->LoadScene("menu");
+  GameData::SetRoundLevel(3);
+  GameController::SetPlayerKillCount(4);
+  GameData::SetCanWatchRevive(false);
+  EXPECT_EQ(GameController::Instance(), nullptr);
+  Run(0.1f);
+  EXPECT_EQ(world->FindObjectOfType<GameController>(), nullptr);
+  EXPECT_EQ(GameData::RoundLevel(), 3);
+  EXPECT_EQ(GameController::PlayerKillCount(), 4);
+  EXPECT_FALSE(GameData::CanWatchRevive());
 }
 
 TEST_F(SingletonHelpersTest, AnInstanceHandedOutBeforeItsCreationStepIsKept) {

@@ -1,0 +1,129 @@
+// The pause over the panels of a match: it covers the card pick, the revive offer or the results
+// without ending them, gives each back on resume, and a panel the match opens meanwhile waits
+// under it. Every step goes through the buttons a player could press.
+#include <gtest/gtest.h>
+
+#include "../match/MatchTestWorld.h"
+#include "fighter/PlayerVelocity.h"
+#include "menus/PanelContinue.h"
+#include "menus/PanelEndGame.h"
+#include "platform/ui/UILabel.h"
+#include "progression/GameData.h"
+
+namespace game::testing {
+namespace {
+
+class PauseOverPanelsTest : public MatchTestWorld {
+ protected:
+  void Pause() {
+    ASSERT_TRUE(Click("GameUI/BackButton"));
+    ASSERT_NE(PanelNamed("PanelPause"), nullptr);
+  }
+  void Resume() { ASSERT_TRUE(Click("UI/Panels/PanelPause/ResumeButton")); }
+  // Presses the button when a finger could reach it; false when none could.
+  bool Reachable(const std::string& path) const { return eng::UIDriver::Click(*world, path, nullptr); }
+  // The panel waiting under the pause, when it is the one named.
+  eng::Object* CoveredNamed(const std::string& name) const {
+    eng::Object* panel = Ui()->coveredPanel.Get();
+    return panel && panel->name == name ? panel : nullptr;
+  }
+  std::string ReviveCount() const {
+    eng::Object* panel = PanelNamed("PanelContinue");
+    return panel ? panel->Get<PanelContinue>()->counterText->Text() : "(not shown)";
+  }
+  void LoseFirstRound() {
+    PlayFirstRound();
+    Kill(*Fighter(0), Fighter(1));
+    ASSERT_GT(RunUntil(2, [&] { return PanelNamed("PanelContinue") != nullptr; }), 0);
+  }
+  bool ResultsShown(bool win) const {
+    eng::Object* panel = PanelNamed("PanelEndgame");
+    return panel && panel->Get<PanelEndGame>()->win == win;
+  }
+};
+
+TEST_F(PauseOverPanelsTest, ResumingOverTheCardPickGivesItBackAndContinueStartsTheRound) {
+  OpenGame();
+  ASSERT_NE(PanelNamed("PanelSelectCard"), nullptr);
+  Pause();
+  EXPECT_NE(CoveredNamed("PanelSelectCard"), nullptr) << "covered, not destroyed";
+  EXPECT_FALSE(Reachable("UI/Panels/PanelSelectCard/ContinueButton"));
+  Run(2);
+  Resume();
+  ASSERT_NE(PanelNamed("PanelSelectCard"), nullptr);
+  EXPECT_TRUE(Gc()->startGame);
+  EXPECT_TRUE(Ui()->bgMask->ActiveSelf()) << "the card pick's backdrop comes back with it";
+  EXPECT_FALSE(GameController::MovementControlsShown()) << "and so do its hidden controls";
+  BeginFirstRound();
+  Run(2.1f);
+  EXPECT_FALSE(Gc()->GameTimeStopped());
+  for (Player* p : Roster()->Live()) EXPECT_TRUE(p->isPlaying && p->playerVel->simulated) << p->playerID;
+}
+
+TEST_F(PauseOverPanelsTest, ThePauseHoldsTheReviveCountAndTheOfferGoesOnAfterIt) {
+  OpenGame();
+  LoseFirstRound();
+  Run(1.5f);
+  ASSERT_EQ(ReviveCount(), "4");
+  Pause();
+  Run(10);
+  EXPECT_NE(CoveredNamed("PanelContinue"), nullptr);
+  EXPECT_FALSE(Gc()->MatchOver()) << "the offer never runs out under the pause";
+  EXPECT_TRUE(GameData::CanWatchRevive());
+  Resume();
+  EXPECT_EQ(ReviveCount(), "4") << "the count goes on from where it stood";
+  for (Player* p : Roster()->Live()) EXPECT_FALSE(p->playerVel->simulated) << "still frozen by the offer";
+  EXPECT_NEAR(RunUntil(6, [&] { return Gc()->MatchOver(); }), 4, 0.05f);
+  EXPECT_GT(RunUntil(4, [&] { return ResultsShown(false); }), 0) << "the match ends as lost";
+}
+
+TEST_F(PauseOverPanelsTest, ResumingOverTheResultsGivesThemBackAndTheirButtonsStillLeadOn) {
+  OpenGame();
+  PlayFirstRound();
+  Kill(*Fighter(1), Fighter(0));
+  Kill(*Fighter(2), Fighter(0));
+  ASSERT_GT(RunUntil(5, [&] { return ResultsShown(true); }), 0);
+  Pause();
+  EXPECT_FALSE(Reachable("UI/Panels/PanelEndgame/ContinueButton"));
+  Run(1);
+  Resume();
+  ASSERT_TRUE(ResultsShown(true));
+  ASSERT_TRUE(Click("UI/Panels/PanelEndgame/ContinueButton"));
+  // The next match: a fresh controller whose card pick is open.
+  EXPECT_GT(RunUntil(5, [&] { return Gc() && Gc()->startGame && PanelNamed("PanelSelectCard") != nullptr; }), 0);
+}
+
+TEST_F(PauseOverPanelsTest, ResultsDueDuringThePauseWaitUnderItUntilResume) {
+  OpenGame();
+  LoseFirstRound();
+  ASSERT_TRUE(Click("UI/Panels/PanelContinue/NoTksButton"));
+  Run(1);
+  Pause();
+  Run(3);
+  EXPECT_NE(PanelNamed("PanelPause"), nullptr) << "the results opened under the pause, not in its place";
+  EXPECT_NE(CoveredNamed("PanelEndgame"), nullptr);
+  Resume();
+  EXPECT_TRUE(ResultsShown(false));
+}
+
+TEST_F(PauseOverPanelsTest, AResumeDuringTheMapChangeLeavesTheMatchHeldUntilTheNextCountdown) {
+  GameData::SetMatchLevel(2);
+  OpenGame();
+  PlayFirstRound();
+  Kill(*Fighter(1), Fighter(0));
+  Kill(*Fighter(2), Fighter(0));
+  Run(1);
+  Pause();  // in the won round's taunt, before the map leaves
+  Run(1.5f);
+  ASSERT_TRUE(Gc()->gamePaused) << "the map change holds the match under the pause too";
+  Resume();
+  EXPECT_TRUE(Gc()->GameTimeStopped()) << "resuming gives back the map change's hold, not a running match";
+  ASSERT_GT(RunUntil(6, [&] { return PanelNamed("PanelSelectCard") != nullptr; }), 0);
+  EXPECT_TRUE(Gc()->GameTimeStopped());
+  ASSERT_TRUE(Click("UI/Panels/PanelSelectCard/ContinueButton"));
+  Run(2.05f);
+  EXPECT_FALSE(Gc()->GameTimeStopped());
+}
+
+}  // namespace
+}  // namespace game::testing
