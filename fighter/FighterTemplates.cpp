@@ -33,6 +33,7 @@
 #include "fighter/StickFigure.h"
 #include "fighter/StunHandler.h"
 #include "match/Player.h"
+#include "platform/anim/SkeletonAnimation.h"
 #include "platform/core/Log.h"
 #include "platform/core/Templates.h"
 #include "platform/core/World.h"
@@ -113,7 +114,7 @@ void BuildOffHand(Object& root, BaseCharacter& hub, const FighterConfig& cfg) {
   trigger->medic = made[4];
 }
 
-void BuildBody(Object& root, const FighterConfig& cfg, eng::Transform*& bodyNode, eng::Transform*& eye) {
+void BuildBody(Object& root, const FighterConfig& cfg, eng::Transform*& bodyNode, eng::Transform*& faceNode) {
   Object& body = Child(root, "Body");
   auto* wobble = body.Add<PlayerWobblePosition>();
   wobble->drag = cfg.wobbleDrag;
@@ -124,16 +125,21 @@ void BuildBody(Object& root, const FighterConfig& cfg, eng::Transform*& bodyNode
 
   Object& head = Child(body, "Head", cfg.headPos);
   const float d = cfg.headRadius * 2;
-  Shape(Child(head, "Outline"), eng::SpriteShape::Circle, eng::Palette::Outline,
-        {d + 2 * cfg.outlineWidth, d + 2 * cfg.outlineWidth}, cfg.sortingLayer, 4);
+  auto* outline = Shape(Child(head, "Outline"), eng::SpriteShape::Circle, eng::Palette::Outline,
+                        {d + 2 * cfg.outlineWidth, d + 2 * cfg.outlineWidth}, cfg.sortingLayer, 4);
   auto* headSr = Shape(head, eng::SpriteShape::Circle, eng::Color::White(), {d, d}, cfg.sortingLayer, 5);
   headSr->sprite = cfg.skins.front().skinSprite;
+  // The face's bones draw over the head; parts a skin puts behind it use negative orders.
+  Object& faceObj = Child(head, "Face");
+  auto* face = faceObj.Add<eng::SkeletonAnimation>();
+  face->sortingLayer = cfg.sortingLayer;
+  face->orderInLayer = 6;
   auto* skins = head.Add<CharacterSkinHandler>();
   skins->skinList = cfg.skins;
   skins->headSr = headSr;
-  Object& eyeObj = Child(head, "Eye", {0.11f, 0.04f});
-  Shape(eyeObj, eng::SpriteShape::Circle, eng::Palette::Outline, {0.12f, 0.12f}, cfg.sortingLayer, 6);
-  eye = &eyeObj.GetTransform();
+  skins->headOutlineSr = outline;
+  skins->faceAnim = face;
+  faceNode = &faceObj.GetTransform();
 }
 
 void BuildLegs(Object& root, const FighterConfig& cfg) {
@@ -235,8 +241,8 @@ void FighterTemplates::BuildFighter(Object& root, const FighterConfig& cfg) {
   Child(root, "Hand", cfg.handPos).Add<HandPos>();
   BuildOffHand(root, *hub, cfg);
   eng::Transform* bodyNode = nullptr;
-  eng::Transform* eye = nullptr;
-  BuildBody(root, cfg, bodyNode, eye);
+  eng::Transform* faceNode = nullptr;
+  BuildBody(root, cfg, bodyNode, faceNode);
   HealthBar::Create(root, {cfg.healthBarPos.x, cfg.healthBarPos.y, 0});
   Child(root, "Respawn").Add<RespawnEvent>();
   BuildBounds(root, cfg);
@@ -245,7 +251,7 @@ void FighterTemplates::BuildFighter(Object& root, const FighterConfig& cfg) {
 
   hub->landParts.push_back(Burst(root, "LandDust", 14, eng::Palette::UIText, 4, 0.3f, 160));
   jump->jumpPart.push_back(Burst(root, "JumpDust", 8, eng::Palette::UIText, 3, 0.25f, 90));
-  StickFigure::Create(root, *bodyNode, eye, cfg);
+  StickFigure::Create(root, *bodyNode, faceNode, cfg);
 }
 
 void FighterTemplates::BuildControls(Object& root, const FighterConfig& cfg) {

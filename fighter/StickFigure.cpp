@@ -25,7 +25,7 @@ const char* const kLimbNames[] = {"Torso", "LegBack", "LegFront", "ArmBack", "Ar
 
 eng::Color StickFigure::SideColor(bool ai) { return ai ? eng::Palette::EnemyRed : eng::Palette::PlayerBlue; }
 
-StickFigure& StickFigure::Create(eng::Object& fighter, eng::Transform& body, eng::Transform* eye,
+StickFigure& StickFigure::Create(eng::Object& fighter, eng::Transform& body, eng::Transform* face,
                                  const FighterConfig& cfg) {
   eng::World& world = fighter.GetWorld();
   eng::Object& root = world.CreateObject("Figure", &fighter.GetTransform());
@@ -37,7 +37,7 @@ StickFigure& StickFigure::Create(eng::Object& fighter, eng::Transform& body, eng
   fig.legLength = cfg.legLength;
   fig.armLength = cfg.armLength;
   fig.body = &body;
-  fig.eye = eye;
+  fig.face = face;
   for (int i = 0; i < kLimbCount; ++i) {
     // The back limbs sit behind the torso, the front ones over it.
     const int order = i == kLegBack || i == kArmBack ? 0 : 2;
@@ -103,7 +103,11 @@ void StickFigure::LateUpdate() {
     for (Limb& l : limbs) l.fill->SetColor(SideColor(data->AI));
   }
   UpdateFacing();
-  if (eye) eye->SetLocalPosition({0.11f * facing, 0.04f, eye->LocalPosition().z});
+  // The face is authored looking right; facing left mirrors it.
+  if (face) {
+    face->SetLocalPosition({0.04f * facing, 0, face->LocalPosition().z});
+    face->SetLocalScale({facing, 1, 1});
+  }
 
   const eng::Vec3 root = data->GetTransform().Position();
   const eng::Vec3 chest = body->Position();

@@ -1,5 +1,5 @@
 // Draws the fighter as a bold stick figure until the procedural legs and arms exist: torso,
-// limbs as outlined lines posed from the fighter's motion and aim, and the facing eye.
+// limbs as outlined lines posed from the fighter's motion and aim, and the face turned the way the fighter faces.
 #pragma once
 #include "platform/core/Component.h"
 #include "platform/math/Color.h"
@@ -21,11 +21,12 @@ class StickFigure : public eng::Component {
   float limbWidth = 0.14f, outlineWidth = 0.05f;
   float hipDrop = 0.3f, neckRise = 0.35f, legLength = 0.65f, armLength = 0.55f;
   eng::Transform* body = nullptr;  // the lagging torso node
-  eng::Transform* eye = nullptr;
+  eng::Transform* face = nullptr;
   float facing = 1;  // +1 right, -1 left
 
   // Builds the limb lines under `fighter`; `body` is the node the torso follows.
-  static StickFigure& Create(eng::Object& fighter, eng::Transform& body, eng::Transform* eye, const FighterConfig& cfg);
+  static StickFigure& Create(eng::Object& fighter, eng::Transform& body, eng::Transform* face,
+                             const FighterConfig& cfg);
   // The side colour: blue for the human, red for a computer fighter.
   static eng::Color SideColor(bool ai);
 
