@@ -236,8 +236,16 @@ void ReadAll(Reader& r, FighterConfig& c) {
     l.Number("hipDrop", c.hipDrop, 0);
     l.Number("neckRise", c.neckRise, 0);
     l.Positive("legLength", c.legLength);
-    l.Positive("armLength", c.armLength);
     l.Int("sortingLayer", c.sortingLayer, -1000, 1000);
+  });
+  r.Object("arms", [&](Reader& a) {
+    a.Vec2("shoulder", c.shoulder);
+    a.Vec2("rest", c.armRest);
+    a.Positive("upperLength", c.upperArm);
+    a.Positive("lowerLength", c.lowerArm);
+    a.Int("segmentCount", c.armSegments, 2, 64);
+    a.Vec2("offHandGrip", c.offHandGrip);
+    a.Vec2("elbowPole", c.elbowPole);
   });
   // The AI draws a skin different from its last one, which needs two to choose from.
   r.Array("skins", 2, [&](Reader& s, size_t i) {
