@@ -49,9 +49,9 @@ struct FighterConfig {
   // --- arms (local to the lagging body node; the right arm's, mirrored for the left one)
   eng::Vec2 shoulder{0.06f, 0.27f};
   eng::Vec2 armRest{0.1f, -0.45f};  // the free hand's rest, from the shoulder
-  float upperArm = 0.3f, lowerArm = 0.3f;
+  float upperArm = 0.32f, lowerArm = 0.32f;
   int armSegments = 10;
-  eng::Vec2 offHandGrip{0.1f, 0.05f};  // (along the barrel, below it) from the main grip
+  eng::Vec2 offHandGrip{-0.06f, 0.07f};  // (along the barrel, below it) from the main grip
   eng::Vec2 elbowPole{1, -1.5f};       // the elbow bends toward this side of the shoulder
   // --- skins, by skin id
   std::vector<CharacterSkin> skins;

@@ -193,6 +193,8 @@ std::vector<eng::Ref<ArmRenderer>> BuildArms(Object& root, Object& body, const F
       block->BlockAction.Add([move](Block::TriggerType) { move->RaiseHands(); }, move);
   }
   if (eng::Transform* offHand = root.GetTransform().Find("OffHand")) {
+    // Held in a hand that also holds the gun, the picture is shown small.
+    offHand->SetLocalScale({0.6f, 0.6f, 1});
     auto* follow = offHand->GetObject().Add<FollowInactiveHand>();
     follow->rightHand = hands[0];
     follow->leftHand = hands[1];

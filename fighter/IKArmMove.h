@@ -26,7 +26,7 @@ class IKArmMove : public eng::Component {
   bool isActive = false;           // this arm holds the weapon this step
   eng::Vec3 velolcity;             // the target's spring velocity
   float sinceRaise = 10;
-  eng::Vec2 offHandGrip{0.1f, 0.05f};  // (along the barrel, below it) from the main grip
+  eng::Vec2 offHandGrip{-0.06f, 0.07f};  // (along the barrel, below it) from the main grip
 
   // A short upward swing of the arm that does not hold the weapon.
   void RaiseHands();
