@@ -1,6 +1,7 @@
 // Match section of the dump.
 #include "match/MatchDump.h"
 
+#include "fighter/CharacterSkinHandler.h"
 #include "fighter/HealthHandler.h"
 #include "fighter/PlayerVelocity.h"
 #include "match/GameController.h"
@@ -40,6 +41,8 @@ nlohmann::json MatchDump::Build(eng::World&) {
                           {"sinceGrounded", p->sinceGrounded},
                           {"currentJumps", p->currentJumps},
                           {"isStunned", p->isStunned}};
+      // -1 before a skin has been applied.
+      f["skinId"] = p->skinHandler && p->skinHandler->skin ? p->skinHandler->skin->skinId : -1;
       if (p->healthHandler) {
         f["immune"] = p->healthHandler->IsImmune();
         f["immunity"] = p->healthHandler->ImmunitySources();

@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include "platform/store/KeyValueStore.h"
+
 namespace {
 namespace fs = std::filesystem;
 
@@ -119,6 +121,31 @@ TEST_F(BinaryRunTest, CapturesAreWrittenAtTheirTime) {
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_GT(fs::file_size(Path("a.png")), 10000u);
   EXPECT_GT(fs::file_size(Path("b.jpg")), 10000u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BinaryRunTest, TheDumpNamesTheSkinEachFighterWears) {
+  struct Case {
+    int stored, worn;
+  };
+  for (const Case c : {Case{4, 4}, Case{99, 0}}) {
+    SCOPED_TRACE(c.stored);
+    {
+      eng::KeyValueStore store(Path("s.sqlite"));
+      store.SetInt("CurrentSkinId", c.stored);
+    }
+    RunResult r =
+        Start("--headless --scene game --seconds 2 --seed 3 --save " + Path("s.sqlite") + " --dump " + Path("d.json"));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    auto fighters = ReadDump("d.json")["match"]["fighters"];
+    ASSERT_GE(fighters.size(), 2u);
+    EXPECT_EQ(fighters[0]["skinId"], c.worn);
+    // A computer fighter's first draw is never the plain skin.
+    for (size_t i = 1; i < fighters.size(); ++i) EXPECT_GT(fighters[i]["skinId"].get<int>(), 0);
+  }
 }
 
 }  // namespace
