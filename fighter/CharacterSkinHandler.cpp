@@ -86,4 +86,8 @@ void CharacterSkinHandler::Win() {
   if (eng::SkeletonAnimation* face = faceAnim.Get()) face->SetAnimation(0, "win", true);
 }
 
+void CharacterSkinHandler::Idle() {
+  if (eng::SkeletonAnimation* face = faceAnim.Get()) face->SetAnimation(0, "idle", true);
+}
+
 }  // namespace game

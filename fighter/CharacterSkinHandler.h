@@ -34,8 +34,9 @@ class CharacterSkinHandler : public eng::Component {
   void SetCharacterSkin();
   // A skin index different from the previous draw (needs at least two skins).
   int GetRandomSkin();
-  // The face's victory loop.
+  // The face's victory loop, and back to its resting loop.
   void Win();
+  void Idle();
 
  protected:
   void Awake() override;
