@@ -127,11 +127,12 @@ TEST_F(BinaryRunTest, CapturesAreWrittenAtTheirTime) {
 
 namespace {
 
-TEST_F(BinaryRunTest, TheDumpNamesTheSkinEachFighterWears) {
+TEST_F(BinaryRunTest, TheDumpNamesTheSkinEachFighterWearsAndItsHealth) {
   struct Case {
     int stored, worn;
+    float health;  // the skin's base health: a fresh player is level 1 with no talents
   };
-  for (const Case c : {Case{4, 4}, Case{99, 0}}) {
+  for (const Case c : {Case{4, 4, 130}, Case{99, 0, 100}}) {
     SCOPED_TRACE(c.stored);
     {
       eng::KeyValueStore store(Path("s.sqlite"));
@@ -143,6 +144,7 @@ TEST_F(BinaryRunTest, TheDumpNamesTheSkinEachFighterWears) {
     auto fighters = ReadDump("d.json")["match"]["fighters"];
     ASSERT_GE(fighters.size(), 2u);
     EXPECT_EQ(fighters[0]["skinId"], c.worn);
+    EXPECT_FLOAT_EQ(fighters[0]["maxHealth"].get<float>(), c.health);
     // A computer fighter's first draw is never the plain skin.
     for (size_t i = 1; i < fighters.size(); ++i) EXPECT_GT(fighters[i]["skinId"].get<int>(), 0);
   }
