@@ -56,7 +56,9 @@ void IKArmMove::FixedUpdate() {
     const float fighterX = h->GetTransform().Position().x;
     // A weapon exactly on the fighter's line counts as left of it.
     const bool weaponRight = grip.mainHand.x > fighterX;
-    const bool armRight = GetTransform().Position().x > fighterX;
+    // The arm's side is where it sits on the body: the lagging body can trail the fighter by
+    // more than the shoulders' spread, which would put both arms on one side for a moment.
+    const bool armRight = GetTransform().LocalPosition().x > 0;
     if (weaponRight == armRight) {
       velolcity = {};
       gripOffset = {};

@@ -4,6 +4,9 @@
 
 #include <cmath>
 
+#include "platform/anim/LimbIK.h"
+#include "platform/core/Object.h"
+#include "platform/core/World.h"
 #include "platform/math/TwoBoneIK.h"
 
 namespace eng {
@@ -75,6 +78,47 @@ TEST(TwoBoneIKTest, BendTowardPutsTheJointOnThePolesSide) {
     EXPECT_GT(side(mid) * side(c.pole), 0) << c.pole.x << "," << c.pole.y;
   }
   EXPECT_EQ(TwoBoneIK::BendToward({0, 0}, {1, 0}, {2, 0}), 1.f);
+}
+
+TEST(TwoBoneIKTest, TheLimbComponentPlacesItsNodesEveryFrame) {
+  World world;
+  Object& shoulder = world.CreateObject("Shoulder");
+  Object& elbow = world.CreateObject("Elbow", &shoulder.GetTransform());
+  Object& hand = world.CreateObject("Hand", &shoulder.GetTransform());
+  Object& target = world.CreateObject("Target");
+  elbow.GetTransform().SetPosition({0, 0, 2});  // depth is the drawing's business, not the solver's
+  auto* ik = shoulder.Add<LimbIK>();
+  ik->root = &shoulder;
+  ik->joint = &elbow;
+  ik->end = &hand;
+  ik->target = &target;
+  ik->upperLength = 3;
+  ik->lowerLength = 4;
+  ik->pole = {0, 1};
+  struct Case {
+    Vec2 target;
+    bool stretch;
+    Vec2 elbow, hand;
+  };
+  const Case cases[] = {{{5, 0}, false, {1.8f, 2.4f}, {5, 0}},
+                        {{10, 0}, false, {3, 0}, {7, 0}},
+                        {{10, 0}, true, {5, 0}, {10, 0}},  // stretched: never short of the target
+                        {{-5, 0}, false, {-1.8f, 2.4f}, {-5, 0}}};
+  for (const Case& c : cases) {
+    target.GetTransform().SetPosition({c.target, 0});
+    ik->stretch = c.stretch;
+    world.RunFrame(1.f / 60, Time::realtimeSinceStartup + 1.f / 60);
+    const Vec3 e = elbow.GetTransform().Position(), h = hand.GetTransform().Position();
+    EXPECT_NEAR(e.x, c.elbow.x, kEps) << c.target.x;
+    EXPECT_NEAR(e.y, c.elbow.y, kEps) << c.target.x;
+    EXPECT_NEAR(e.z, 2, kEps);
+    EXPECT_NEAR(h.x, c.hand.x, kEps) << c.target.x;
+    EXPECT_NEAR(h.y, c.hand.y, kEps) << c.target.x;
+  }
+  // A limb whose target is gone keeps its last pose.
+  world.Destroy(target);
+  world.RunFrame(1.f / 60, Time::realtimeSinceStartup + 1.f / 60);
+  EXPECT_NEAR(hand.GetTransform().Position().x, -5, kEps);
 }
 
 }  // namespace
