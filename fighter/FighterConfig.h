@@ -52,7 +52,7 @@ struct FighterConfig {
   float upperArm = 0.32f, lowerArm = 0.32f;
   int armSegments = 10;
   eng::Vec2 offHandGrip{-0.06f, 0.07f};  // (along the barrel, below it) from the main grip
-  eng::Vec2 elbowPole{1, -1.5f};       // the elbow bends toward this side of the shoulder
+  eng::Vec2 elbowPole{1, -1.5f};         // the elbow bends toward this side of the shoulder
   // --- skins, by skin id
   std::vector<CharacterSkin> skins;
   // --- on-screen controls, in UI reference pixels
