@@ -182,14 +182,16 @@ TEST_F(ArmsTest, TheArmsAndFacesAsDrawn) {
   ASSERT_NE(renderer, nullptr);
   world->AddSystem(renderer.get());
   auto* cam = world->CreateObject("Camera").Add<eng::Camera>();
-  cam->GetTransform().SetPosition({0, 0.8f, -10});
-  cam->orthographicSize = 2.1f;
+  cam->GetTransform().SetPosition({0, 0.9f, -10});
+  cam->orthographicSize = 2.4f;
   Floor();
-  // One fighter per skin, facing alternately, every one armed.
+  // One fighter per skin, every one armed: the first aims left, the others right at several
+  // heights, so no two guns cross.
+  const eng::Vec2 aims[] = {{-1, 0.2f}, {1, 0}, {1, 0.5f}, {1, -0.35f}, {1, 0.9f}, {1, 0.15f}};
   std::vector<Player*> fighters;
   for (int i = 0; i < static_cast<int>(cfg.skins.size()); ++i) {
-    const float x = -3.1f + 1.24f * static_cast<float>(i);
-    Player& p = Armed({x, 1}, {i % 2 == 0 ? 1.f : -1.f, i % 3 == 0 ? 0.f : 0.35f}, i == 0 ? 0 : 1, i != 0);
+    const float x = -3.5f + 1.4f * static_cast<float>(i);
+    Player& p = Armed({x, 1}, aims[i % 6], i == 0 ? 0 : 1, i != 0);
     GameData::SetCurrentSkinId(i);
     p.skinHandler->tmpSkinId = -1;
     p.AI = false;  // worn as the human's choice, so every skin shows
@@ -204,10 +206,10 @@ TEST_F(ArmsTest, TheArmsAndFacesAsDrawn) {
   Frame();
   eng::FrameImage img;
   ASSERT_TRUE(renderer->ReadLastFrame(img));
-  // Along the human's arm from shoulder to weapon there is arm colour.
+  // Along the human's gun arm, from shoulder to weapon, there is arm colour.
   Player& human = *fighters[0];
   int blue = 0;
-  const eng::Vec3 a = Node(human, "ArmRight"), b = Node(human, "ArmRight/Hand");
+  const eng::Vec3 a = Node(human, "ArmLeft"), b = Node(human, "ArmLeft/Hand");
   const eng::Color8 want = eng::Color8::From(eng::Palette::PlayerBlue);
   for (int k = 1; k < 10; ++k) {
     const eng::Vec3 at = eng::Lerp(a, b, k / 10.f);
