@@ -38,6 +38,9 @@ void BuildGameScene(eng::World& world) {
   eng::Object& match = world.CreateObject("GameController");
   match.Add<TimeHandler>();
   match.Add<GameTimer>();
+  // Turns each fighter's skin, level and talents into its health; without it every fighter
+  // kept the template's 100 whatever it wore.
+  match.Add<CharacterStats>();
   auto* roster = match.Add<PlayerManager>();
   roster->canSeePlayerMask = 1u << MapData::Shared().groundLayer;
   match.Add<PlayerAssigner>();

@@ -4,6 +4,7 @@
 #include "fighter/BaseCharacter.h"
 #include "fighter/BlockTrigger.h"
 #include "fighter/Player.h"
+#include "platform/anim/SkeletonAnimation.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Rng.h"
@@ -20,6 +21,7 @@ constexpr eng::Color kGreen{0.f, 137 / 255.f, 3 / 255.f};
 
 void CharacterSkinHandler::Awake() {
   if (!headSr) headSr = Get<eng::SpriteRenderer>();
+  if (!faceAnim) faceAnim = GetInChildren<eng::SkeletonAnimation>(true);
 }
 
 BaseCharacter* CharacterSkinHandler::Data() const { return GetInParent<BaseCharacter>(); }
@@ -66,11 +68,26 @@ void CharacterSkinHandler::SetCharacterSkin() {
     if (skin->skinSprite) headSr->sprite = skin->skinSprite;
     headSr->color = color;
   }
+  if (headOutlineSr && skin->skinSprite) headOutlineSr->sprite = eng::Sprite::Generated(skin->skinSprite.Shape());
   if (data) {
     data->SetLandPartColor();
     if (data->blockTrigger) data->blockTrigger->SetBlock();
   }
+  if (eng::SkeletonAnimation* face = faceAnim.Get()) {
+    face->SetSkeletonData(skin->faceAnim);
+    face->ClearState();
+    face->Initialize();
+    face->SetAnimation(0, "idle", true);
+  }
   onSetSkinAction.Invoke();
+}
+
+void CharacterSkinHandler::Win() {
+  if (eng::SkeletonAnimation* face = faceAnim.Get()) face->SetAnimation(0, "win", true);
+}
+
+void CharacterSkinHandler::Idle() {
+  if (eng::SkeletonAnimation* face = faceAnim.Get()) face->SetAnimation(0, "idle", true);
 }
 
 }  // namespace game

@@ -1,16 +1,18 @@
-// Applies a skin to the fighter's head and publishes the fighter's set-up colour, which the
-// dust and jump effects take. The face animation comes with the skeletal face player.
+// Applies a skin to the fighter's head and face and publishes the fighter's set-up colour,
+// which the dust and jump effects take.
 #pragma once
 #include <vector>
 
 #include "fighter/CharacterSkin.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
+#include "platform/core/Ref.h"
 #include "platform/math/Color.h"
 
 namespace eng {
+class SkeletonAnimation;
 class SpriteRenderer;
-}
+}  // namespace eng
 
 namespace game {
 
@@ -21,7 +23,9 @@ class CharacterSkinHandler : public eng::Component {
   std::vector<CharacterSkin> skinList;  // indexed by skin id
   const CharacterSkin* skin = nullptr;  // the skin applied
   eng::SpriteRenderer* headSr = nullptr;
-  eng::Color color = eng::Color::White();  // last colour put on the head
+  eng::SpriteRenderer* headOutlineSr = nullptr;  // the dark rim behind the head, in the head's shape
+  eng::Ref<eng::SkeletonAnimation> faceAnim;     // plays the skin's face
+  eng::Color color = eng::Color::White();        // last colour put on the head
   eng::Event<> onSetSkinAction;
   int tmpSkinId = 0;  // the skin last drawn for an AI
 
@@ -30,6 +34,9 @@ class CharacterSkinHandler : public eng::Component {
   void SetCharacterSkin();
   // A skin index different from the previous draw (needs at least two skins).
   int GetRandomSkin();
+  // The face's victory loop, and back to its resting loop.
+  void Win();
+  void Idle();
 
  protected:
   void Awake() override;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
+#include "platform/anim/SkeletonData.h"
 #include "platform/core/JsonFields.h"
 #include "progression/Catalogue.h"
 
@@ -124,6 +125,19 @@ class Reader : public eng::JsonFields {
     }
     return Fail(field, "unknown shape \"" + name + "\"");
   }
+  // A skeleton file (under the asset folder unless absolute) that has the animations the skin handler plays.
+  bool Face(const char* field, std::shared_ptr<const eng::SkeletonData>& out) {
+    std::string path;
+    if (!NonEmptyString(field, path)) return false;
+    const std::string full = path.front() == '/' ? path : Catalogue::AssetDir() + "/" + path;
+    eng::SkeletonData::LoadResult r = eng::SkeletonData::Load(full);
+    if (!r.Ok()) return Fail(field, r.error);
+    for (const char* name : {"idle", "win"}) {
+      if (!r.data.FindAnimation(name)) return Fail(field, path + " has no \"" + std::string(name) + "\" animation");
+    }
+    out = std::make_shared<const eng::SkeletonData>(std::move(r.data));
+    return true;
+  }
   // A nested object, read with its own reader.
   bool Object(const char* field, const std::function<void(Reader&)>& read) {
     const json* v = Find(field);
@@ -222,8 +236,16 @@ void ReadAll(Reader& r, FighterConfig& c) {
     l.Number("hipDrop", c.hipDrop, 0);
     l.Number("neckRise", c.neckRise, 0);
     l.Positive("legLength", c.legLength);
-    l.Positive("armLength", c.armLength);
     l.Int("sortingLayer", c.sortingLayer, -1000, 1000);
+  });
+  r.Object("arms", [&](Reader& a) {
+    a.Vec2("shoulder", c.shoulder);
+    a.Vec2("rest", c.armRest);
+    a.Positive("upperLength", c.upperArm);
+    a.Positive("lowerLength", c.lowerArm);
+    a.Int("segmentCount", c.armSegments, 2, 64);
+    a.Vec2("offHandGrip", c.offHandGrip);
+    a.Vec2("elbowPole", c.elbowPole);
   });
   // The AI draws a skin different from its last one, which needs two to choose from.
   r.Array("skins", 2, [&](Reader& s, size_t i) {
@@ -236,6 +258,7 @@ void ReadAll(Reader& r, FighterConfig& c) {
     s.Positive("health", skin.health);
     s.Number("speed", skin.speed, 0);
     s.Shape("headShape", skin.skinSprite);
+    s.Face("face", skin.faceAnim);
     c.skins.push_back(std::move(skin));
   });
   r.Object("controls", [&](Reader& ctl) {

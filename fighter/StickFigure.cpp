@@ -1,11 +1,11 @@
-// Stick-figure posing: legs stride with the run and tuck in the air, the front arm points
-// along the aim, the back arm trails the motion.
+// Stick-figure posing: legs stride with the run and tuck in the air.
 #include "fighter/StickFigure.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "fighter/ArmRenderer.h"
 #include "fighter/BaseCharacter.h"
 #include "fighter/FighterConfig.h"
 #include "fighter/PlayerMovement.h"
@@ -20,12 +20,12 @@
 namespace game {
 
 namespace {
-const char* const kLimbNames[] = {"Torso", "LegBack", "LegFront", "ArmBack", "ArmFront"};
+const char* const kLimbNames[] = {"Torso", "LegBack", "LegFront"};
 }
 
 eng::Color StickFigure::SideColor(bool ai) { return ai ? eng::Palette::EnemyRed : eng::Palette::PlayerBlue; }
 
-StickFigure& StickFigure::Create(eng::Object& fighter, eng::Transform& body, eng::Transform* eye,
+StickFigure& StickFigure::Create(eng::Object& fighter, eng::Transform& body, eng::Transform* face,
                                  const FighterConfig& cfg) {
   eng::World& world = fighter.GetWorld();
   eng::Object& root = world.CreateObject("Figure", &fighter.GetTransform());
@@ -35,12 +35,11 @@ StickFigure& StickFigure::Create(eng::Object& fighter, eng::Transform& body, eng
   fig.hipDrop = cfg.hipDrop;
   fig.neckRise = cfg.neckRise;
   fig.legLength = cfg.legLength;
-  fig.armLength = cfg.armLength;
   fig.body = &body;
-  fig.eye = eye;
+  fig.face = face;
   for (int i = 0; i < kLimbCount; ++i) {
     // The back limbs sit behind the torso, the front ones over it.
-    const int order = i == kLegBack || i == kArmBack ? 0 : 2;
+    const int order = i == kLegBack ? 0 : 2;
     eng::Object& o = world.CreateObject(kLimbNames[i], &root.GetTransform());
     auto* outline = o.Add<eng::LineRenderer>();
     auto* fill = o.Add<eng::LineRenderer>();
@@ -101,9 +100,16 @@ void StickFigure::LateUpdate() {
     colored = true;
     coloredForAI = data->AI;
     for (Limb& l : limbs) l.fill->SetColor(SideColor(data->AI));
+    for (auto& arm : arms) {
+      if (ArmRenderer* a = arm.Get()) a->SetColor(SideColor(data->AI));
+    }
   }
   UpdateFacing();
-  if (eye) eye->SetLocalPosition({0.11f * facing, 0.04f, eye->LocalPosition().z});
+  // The face is authored looking right; facing left mirrors it.
+  if (face) {
+    face->SetLocalPosition({0.04f * facing, 0, face->LocalPosition().z});
+    face->SetLocalScale({facing, 1, 1});
+  }
 
   const eng::Vec3 root = data->GetTransform().Position();
   const eng::Vec3 chest = body->Position();
@@ -133,18 +139,6 @@ void StickFigure::LateUpdate() {
     }
     Pose(limbs[i == 0 ? kLegBack : kLegFront], hip, Knee(hip, foot, facing), foot);
   }
-
-  // Arms: the front one along the aim, the back one hanging behind the motion.
-  const eng::Vec3 shoulder{neck.x, neck.y - 0.08f, 0};
-  eng::Vec3 aim{facing, -0.15f, 0};
-  if (data->movement && data->movement->aimDirection.SqrLength() > 0.01f) aim = data->movement->aimDirection;
-  aim = aim.Normalized();
-  const eng::Vec3 hand = shoulder + aim * armLength;
-  const eng::Vec3 elbow = (shoulder + hand) * 0.5f + eng::Vec3{0, -0.06f, 0};
-  Pose(limbs[kArmFront], shoulder, elbow, hand);
-  const eng::Vec3 trail{-facing * 0.22f - vel.x * 0.02f, -armLength * 0.8f - std::max(-0.2f, vel.y * 0.01f), 0};
-  const eng::Vec3 backHand = shoulder + trail;
-  Pose(limbs[kArmBack], shoulder, (shoulder + backHand) * 0.5f + eng::Vec3{-facing * 0.08f, 0, 0}, backHand);
 }
 
 }  // namespace game

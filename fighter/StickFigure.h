@@ -1,7 +1,11 @@
-// Draws the fighter as a bold stick figure until the procedural legs and arms exist: torso,
-// limbs as outlined lines posed from the fighter's motion and aim, and the facing eye.
+// Draws the fighter's torso and, until the procedural legs exist, its legs as outlined lines
+// posed from the fighter's motion; turns the face the way the fighter faces, and gives the arms
+// (drawn by their own renderers) the side colour.
 #pragma once
+#include <vector>
+
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector.h"
 
@@ -13,19 +17,22 @@ class Transform;
 
 namespace game {
 
+class ArmRenderer;
 class BaseCharacter;
 struct FighterConfig;
 
 class StickFigure : public eng::Component {
  public:
   float limbWidth = 0.14f, outlineWidth = 0.05f;
-  float hipDrop = 0.3f, neckRise = 0.35f, legLength = 0.65f, armLength = 0.55f;
+  float hipDrop = 0.3f, neckRise = 0.35f, legLength = 0.65f;
   eng::Transform* body = nullptr;  // the lagging torso node
-  eng::Transform* eye = nullptr;
+  eng::Transform* face = nullptr;
   float facing = 1;  // +1 right, -1 left
+  std::vector<eng::Ref<ArmRenderer>> arms;
 
   // Builds the limb lines under `fighter`; `body` is the node the torso follows.
-  static StickFigure& Create(eng::Object& fighter, eng::Transform& body, eng::Transform* eye, const FighterConfig& cfg);
+  static StickFigure& Create(eng::Object& fighter, eng::Transform& body, eng::Transform* face,
+                             const FighterConfig& cfg);
   // The side colour: blue for the human, red for a computer fighter.
   static eng::Color SideColor(bool ai);
 
@@ -38,7 +45,7 @@ class StickFigure : public eng::Component {
     eng::LineRenderer* outline = nullptr;
     eng::LineRenderer* fill = nullptr;
   };
-  enum { kTorso, kLegBack, kLegFront, kArmBack, kArmFront, kLimbCount };
+  enum { kTorso, kLegBack, kLegFront, kLimbCount };
 
   void Pose(Limb& limb, eng::Vec3 a, eng::Vec3 b, eng::Vec3 c);
   void UpdateFacing();

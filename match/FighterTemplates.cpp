@@ -3,8 +3,10 @@
 #include "match/FighterTemplates.h"
 
 #include <memory>
+#include <vector>
 
 #include "ai/PlayerAI.h"
+#include "fighter/ArmRenderer.h"
 #include "fighter/BaseCharacter.h"
 #include "fighter/Block.h"
 #include "fighter/BlockTrigger.h"
@@ -13,11 +15,13 @@
 #include "fighter/CollisionChecker.h"
 #include "fighter/DamageOverTime.h"
 #include "fighter/FighterConfig.h"
+#include "fighter/FollowInactiveHand.h"
 #include "fighter/Gravity.h"
 #include "fighter/HandPos.h"
 #include "fighter/HealthBar.h"
 #include "fighter/HealthHandler.h"
 #include "fighter/Holding.h"
+#include "fighter/IKArmMove.h"
 #include "fighter/IkLeg.h"
 #include "fighter/InputMovement.h"
 #include "fighter/LegRaycasters.h"
@@ -33,6 +37,8 @@
 #include "fighter/RespawnEvent.h"
 #include "fighter/StickFigure.h"
 #include "fighter/StunHandler.h"
+#include "platform/anim/LimbIK.h"
+#include "platform/anim/SkeletonAnimation.h"
 #include "platform/core/Log.h"
 #include "platform/core/Templates.h"
 #include "platform/core/World.h"
@@ -113,7 +119,7 @@ void BuildOffHand(Object& root, BaseCharacter& hub, const FighterConfig& cfg) {
   trigger->medic = made[4];
 }
 
-void BuildBody(Object& root, const FighterConfig& cfg, eng::Transform*& bodyNode, eng::Transform*& eye) {
+void BuildBody(Object& root, const FighterConfig& cfg, eng::Transform*& bodyNode, eng::Transform*& faceNode) {
   Object& body = Child(root, "Body");
   auto* wobble = body.Add<PlayerWobblePosition>();
   wobble->drag = cfg.wobbleDrag;
@@ -124,16 +130,76 @@ void BuildBody(Object& root, const FighterConfig& cfg, eng::Transform*& bodyNode
 
   Object& head = Child(body, "Head", cfg.headPos);
   const float d = cfg.headRadius * 2;
-  Shape(Child(head, "Outline"), eng::SpriteShape::Circle, eng::Palette::Outline,
-        {d + 2 * cfg.outlineWidth, d + 2 * cfg.outlineWidth}, cfg.sortingLayer, 4);
+  auto* outline = Shape(Child(head, "Outline"), eng::SpriteShape::Circle, eng::Palette::Outline,
+                        {d + 2 * cfg.outlineWidth, d + 2 * cfg.outlineWidth}, cfg.sortingLayer, 4);
   auto* headSr = Shape(head, eng::SpriteShape::Circle, eng::Color::White(), {d, d}, cfg.sortingLayer, 5);
   headSr->sprite = cfg.skins.front().skinSprite;
+  // The face's bones draw over the head; parts a skin puts behind it use negative orders.
+  Object& faceObj = Child(head, "Face");
+  auto* face = faceObj.Add<eng::SkeletonAnimation>();
+  face->sortingLayer = cfg.sortingLayer;
+  face->orderInLayer = 6;
   auto* skins = head.Add<CharacterSkinHandler>();
   skins->skinList = cfg.skins;
   skins->headSr = headSr;
-  Object& eyeObj = Child(head, "Eye", {0.11f, 0.04f});
-  Shape(eyeObj, eng::SpriteShape::Circle, eng::Palette::Outline, {0.12f, 0.12f}, cfg.sortingLayer, 6);
-  eye = &eyeObj.GetTransform();
+  skins->headOutlineSr = outline;
+  skins->faceAnim = face;
+  faceNode = &faceObj.GetTransform();
+}
+
+// Two arms on the lagging body: each bends to its hand's target, which its IKArmMove puts on
+// the weapon or lets hang; the off-hand picture rides in the hand away from the aim.
+std::vector<eng::Ref<ArmRenderer>> BuildArms(Object& root, Object& body, const FighterConfig& cfg) {
+  std::vector<eng::Ref<ArmRenderer>> renderers;
+  Object* hands[2] = {nullptr, nullptr};
+  for (int i = 0; i < 2; ++i) {
+    const float side = i == 0 ? 1.f : -1.f;
+    Object& arm = Child(body, i == 0 ? "ArmRight" : "ArmLeft", {cfg.shoulder.x * side, cfg.shoulder.y});
+    const Vec2 rest{cfg.armRest.x * side, cfg.armRest.y};
+    Object& target = Child(arm, "Target", rest);
+    Object& elbow = Child(arm, "Elbow", rest * 0.5f);
+    Object& hand = Child(arm, "Hand", rest);
+    hands[i] = &hand;
+
+    auto* ik = arm.Add<eng::LimbIK>();
+    ik->root = &arm;
+    ik->joint = &elbow;
+    ik->end = &hand;
+    ik->target = &target;
+    ik->upperLength = cfg.upperArm;
+    ik->lowerLength = cfg.lowerArm;
+    ik->pole = {cfg.elbowPole.x * side, cfg.elbowPole.y};
+    // A hand never lets go of the gun: an arm a little short stretches instead.
+    ik->stretch = true;
+
+    auto* renderer = arm.Add<ArmRenderer>();
+    renderer->start = &arm;
+    renderer->mid = &elbow;
+    renderer->end = &hand;
+    renderer->segmentCount = cfg.armSegments;
+    renderer->width = cfg.limbWidth;
+    renderer->outlineWidth = cfg.outlineWidth;
+    renderer->outlineColor = eng::Palette::Outline;
+    renderer->sortingLayer = cfg.sortingLayer;
+    renderer->Build();
+    renderers.emplace_back(renderer);
+
+    auto* move = arm.Add<IKArmMove>();
+    move->target = &target;
+    move->renderer = renderer;
+    move->offHandGrip = cfg.offHandGrip;
+    // Using the off-hand lifts the hand that shows it.
+    if (Block* block = root.Get<Block>())
+      block->BlockAction.Add([move](Block::TriggerType) { move->RaiseHands(); }, move);
+  }
+  if (eng::Transform* offHand = root.GetTransform().Find("OffHand")) {
+    // Held in a hand that also holds the gun, the picture is shown small.
+    offHand->SetLocalScale({0.6f, 0.6f, 1});
+    auto* follow = offHand->GetObject().Add<FollowInactiveHand>();
+    follow->rightHand = hands[0];
+    follow->leftHand = hands[1];
+  }
+  return renderers;
 }
 
 void BuildLegs(Object& root, const FighterConfig& cfg) {
@@ -235,8 +301,9 @@ void FighterTemplates::BuildFighter(Object& root, const FighterConfig& cfg) {
   Child(root, "Hand", cfg.handPos).Add<HandPos>();
   BuildOffHand(root, *hub, cfg);
   eng::Transform* bodyNode = nullptr;
-  eng::Transform* eye = nullptr;
-  BuildBody(root, cfg, bodyNode, eye);
+  eng::Transform* faceNode = nullptr;
+  BuildBody(root, cfg, bodyNode, faceNode);
+  std::vector<eng::Ref<ArmRenderer>> arms = BuildArms(root, bodyNode->GetObject(), cfg);
   HealthBar::Create(root, {cfg.healthBarPos.x, cfg.healthBarPos.y, 0});
   Child(root, "Respawn").Add<RespawnEvent>();
   BuildBounds(root, cfg);
@@ -245,7 +312,7 @@ void FighterTemplates::BuildFighter(Object& root, const FighterConfig& cfg) {
 
   hub->landParts.push_back(Burst(root, "LandDust", 14, eng::Palette::UIText, 4, 0.3f, 160));
   jump->jumpPart.push_back(Burst(root, "JumpDust", 8, eng::Palette::UIText, 3, 0.25f, 90));
-  StickFigure::Create(root, *bodyNode, eye, cfg);
+  StickFigure::Create(root, *bodyNode, faceNode, cfg).arms = std::move(arms);
 }
 
 void FighterTemplates::BuildControls(Object& root, const FighterConfig& cfg) {

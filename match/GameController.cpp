@@ -6,6 +6,7 @@
 #include "common/TimeHandler.h"
 #include "feel/ShowDamage.h"
 #include "feel/Sound.h"
+#include "fighter/CharacterSkinHandler.h"
 #include "fighter/HealthHandler.h"
 #include "fighter/MovementController.h"
 #include "fighter/Player.h"
@@ -69,6 +70,25 @@ float GameController::AIDamageMultiplierFor(int totalRound) {
 float GameController::AIDamageMultiplier() { return AIDamageMultiplierFor(TotalRound()); }
 
 int GameController::PlayerKillCount() { return GameData::ReadInt("KillCount", 0); }
+namespace {
+
+// The side that took the round cheers, whoever of it still stands; a new round calms every face.
+void SetFaces(bool humanWon, bool cheer) {
+  PlayerManager* pm = PlayerManager::Instance();
+  if (!pm) return;
+  for (Player* p : pm->Live()) {
+    CharacterSkinHandler* skin = p->skinHandler;
+    if (!skin) continue;
+    if (!cheer) {
+      skin->Idle();
+    } else if (!p->dead && p->AI != humanWon) {
+      skin->Win();
+    }
+  }
+}
+
+}  // namespace
+
 void GameController::SetPlayerKillCount(int value) { GameData::WriteInt("KillCount", value); }
 
 MovementController* GameController::GetMovementController() {
@@ -161,6 +181,7 @@ void GameController::Count(const std::string& text) {
 void GameController::StartRound() {
   startGame = false;
   roundWon = false;
+  SetFaces(false, false);
   StartTask(RoundStartSequence());
 }
 
@@ -234,6 +255,7 @@ void GameController::NextRound() {
 
 eng::Task GameController::BetweenRoundsSequence() {
   DailyMission::AddProgress(kWinRoundMission, 1);
+  SetFaces(true, true);
   if (eng::UILabel* label = endRoundText.Get()) {
     label->SetText(winTextList[eng::Rng::Global().Range(0, static_cast<int>(winTextList.size()))]);
     label->GetObject().SetActive(true);
@@ -272,6 +294,7 @@ void GameController::OnPlayerRevived() {
 
 eng::Task GameController::EndSequence(bool win, float timeShowEndPanel) {
   if (!GameData::CanWatchRevive() || win) {
+    SetFaces(win, true);
     if (eng::UILabel* label = endRoundText.Get()) {
       const auto& list = win ? std::vector<std::string>(winTextList.begin(), winTextList.end())
                              : std::vector<std::string>(loseTextList.begin(), loseTextList.end());

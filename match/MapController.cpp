@@ -85,8 +85,9 @@ void MapController::SpawnMap(bool showImmediately) {
   for (Player* ai : pm->GetPlayersNotInID(0, false)) {
     if (ai->healthHandler) ai->healthHandler->Revive(true);
     // A new gun and the computer fighter's cards come with the weapons and cards modules.
-    ai->SetHealthStats();
+    // The new skin first: its health is what the fighter's health is made from.
     if (ai->skinHandler) ai->skinHandler->SetCharacterSkin();
+    ai->SetHealthStats();
     if (auto* brain = ai->GetObject().Get<PlayerAI>()) brain->enableMovement = false;
   }
   // A human killed after the round was already won (the controller ignores that loss) must not

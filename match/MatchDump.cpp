@@ -2,6 +2,7 @@
 #include "match/MatchDump.h"
 
 #include "common/TimeHandler.h"
+#include "fighter/CharacterSkinHandler.h"
 #include "fighter/HealthHandler.h"
 #include "fighter/Player.h"
 #include "fighter/PlayerManager.h"
@@ -41,6 +42,8 @@ nlohmann::json MatchDump::Build(eng::World&) {
                           {"sinceGrounded", p->sinceGrounded},
                           {"currentJumps", p->currentJumps},
                           {"isStunned", p->isStunned}};
+      // -1 before a skin has been applied.
+      f["skinId"] = p->skinHandler && p->skinHandler->skin ? p->skinHandler->skin->skinId : -1;
       if (p->healthHandler) {
         f["immune"] = p->healthHandler->IsImmune();
         f["immunity"] = p->healthHandler->ImmunitySources();

@@ -176,3 +176,30 @@ TEST_F(BinaryRunTest, PausesOverTheCardPickAndInTheCountdownHoldTheMatchUntilRes
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BinaryRunTest, TheDumpNamesTheSkinEachFighterWearsAndItsHealth) {
+  struct Case {
+    int stored, worn;
+    float health;  // the skin's base health: a fresh player is level 1 with no talents
+  };
+  for (const Case c : {Case{4, 4, 130}, Case{99, 0, 100}}) {
+    SCOPED_TRACE(c.stored);
+    {
+      eng::KeyValueStore store(Path("s.sqlite"));
+      store.SetInt("CurrentSkinId", c.stored);
+    }
+    RunResult r =
+        Start("--headless --scene game --seconds 2 --seed 3 --save " + Path("s.sqlite") + " --dump " + Path("d.json"));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    auto fighters = ReadDump("d.json")["match"]["fighters"];
+    ASSERT_GE(fighters.size(), 2u);
+    EXPECT_EQ(fighters[0]["skinId"], c.worn);
+    EXPECT_FLOAT_EQ(fighters[0]["maxHealth"].get<float>(), c.health);
+    // A computer fighter's first draw is never the plain skin.
+    for (size_t i = 1; i < fighters.size(); ++i) EXPECT_GT(fighters[i]["skinId"].get<int>(), 0);
+  }
+}
+
+}  // namespace

@@ -12,6 +12,7 @@
 #include "match/FighterTemplates.h"
 #include "platform/core/Log.h"
 #include "platform/core/Templates.h"
+#include "progression/Catalogue.h"
 
 namespace game {
 namespace {
@@ -85,6 +86,15 @@ TEST_F(F1ConfigTest, FaultsNameTheFileAndTheField) {
     EXPECT_EQ(LoadError(c.edit), file + ": " + c.error);
   }
   EXPECT_EQ(FighterConfig::Load(file + ".none").error, file + ".none: cannot be opened");
+  // A skin's face is a file of its own; its faults name both files.
+  EXPECT_EQ(LoadError([](json& d) { d["skins"][2]["face"] = "fighter/faces/none.json"; }),
+            file + ": skins[2].face: " + Catalogue::AssetDir() + "/fighter/faces/none.json: cannot be opened");
+  const std::string face =
+      (std::filesystem::temp_directory_path() / ("face-" + std::to_string(getpid()) + ".json")).string();
+  std::ofstream(face) << R"({"bones": [{"name": "f"}], "animations": {"idle": {"duration": 1, "timelines": []}}})";
+  EXPECT_EQ(LoadError([&](json& d) { d["skins"][1]["face"] = face; }),
+            file + ": skins[1].face: " + face + " has no \"win\" animation");
+  std::filesystem::remove(face);
 }
 
 TEST_F(F1ConfigTest, FaultyDataRegistersNothing) {

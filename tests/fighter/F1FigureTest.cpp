@@ -74,7 +74,7 @@ TEST_F(F1FigureTest, SidesAreColouredAndOutlinedAndTheEyeShowsTheFacing) {
   // Each faces the other: the human's eye is right of its head's centre, the AI's left.
   auto eyeSide = [](Player& p) {
     const eng::Object* head = p.GetObject().Find("Body/Head");
-    const eng::Object* eye = p.GetObject().Find("Body/Head/Eye");
+    const eng::Object* eye = p.GetObject().Find("Body/Head/Face/face/eyeFront");
     if (!head || !eye) return 0.f;
     return eye->GetTransform().Position().x - head->GetTransform().Position().x;
   };

@@ -8,10 +8,13 @@
 
 #include "MatchTestWorld.h"
 #include "ai/PlayerAI.h"
+#include "fighter/CharacterSkinHandler.h"
+#include "fighter/CharacterStats.h"
 #include "fighter/SpawnPoint.h"
 #include "match/MapController.h"
 #include "menus/CoinUi.h"
 #include "menus/PanelEndGame.h"
+#include "platform/anim/SkeletonAnimation.h"
 #include "platform/ui/UIFilledSprite.h"
 #include "platform/ui/UILabel.h"
 #include "progression/GameData.h"
@@ -42,6 +45,8 @@ class MatchOutcomeTest : public MatchTestWorld {
     }
     return opened;
   }
+  // The animation a fighter's face plays now.
+  std::string Face(int id) const { return Fighter(id)->skinHandler->faceAnim->CurrentAnimation(); }
   bool ResultsShowWin(bool win) const {
     eng::Object* panel = PanelNamed("PanelEndgame");
     return panel && panel->Get<PanelEndGame>()->win == win;
@@ -87,6 +92,7 @@ TEST_F(MatchOutcomeTest, AWonRoundWithRoundsLeftChangesTheMapAndOpensTheNextCard
   EXPECT_TRUE(TauntFrom(Gc()->winTextList));
   EXPECT_EQ(Progress(DailyMissionType::WinRound), 1);
   EXPECT_EQ(Progress(DailyMissionType::WinMatch), 0);
+  EXPECT_EQ(Face(0), "win") << "the winner cheers through the taunt";
 
   // The taunt stands for 2 s of engine time, then the match freezes and the map leaves.
   Run(1.9f);
@@ -107,6 +113,8 @@ TEST_F(MatchOutcomeTest, AWonRoundWithRoundsLeftChangesTheMapAndOpensTheNextCard
   for (Player* p : Roster()->Live()) {
     EXPECT_FALSE(p->dead) << "fighter " << p->playerID << " is revived for the next round";
     EXPECT_FLOAT_EQ(p->health, p->maxHealth) << "fighter " << p->playerID;
+    // A computer fighter's health is made from the skin it wears now, not the one before.
+    if (p->AI) EXPECT_FLOAT_EQ(p->maxHealth, CharacterStats::Health(p->skinHandler->skin, p->level, 0, 0));
     const eng::Vec3 at = p->GetTransform().Position(), want = spawns[p->playerID]->localStartPos();
     // Released on arrival, the legs' spring settles them a little off the exact point.
     EXPECT_NEAR(at.x, want.x, 0.25f) << "fighter " << p->playerID;
@@ -117,6 +125,7 @@ TEST_F(MatchOutcomeTest, AWonRoundWithRoundsLeftChangesTheMapAndOpensTheNextCard
   ASSERT_TRUE(Click("UI/Panels/PanelSelectCard/ContinueButton"));
   EXPECT_TRUE(Gc()->countDownText->GetObject().ActiveSelf());
   EXPECT_EQ(Gc()->countDownText->Text(), "3");
+  for (int id : {0, 1, 2}) EXPECT_EQ(Face(id), "idle") << "a new round calms fighter " << id;
   Run(2.05f);
   EXPECT_FALSE(Gc()->gamePaused);
   EXPECT_TRUE(Fighter(1)->isPlaying);
@@ -149,6 +158,9 @@ TEST_F(MatchOutcomeTest, LosingWithTheOfferWaitsForTheSlowMotionFactorThenDeclin
   EXPECT_TRUE(Gc()->MatchOver());
   EXPECT_FALSE(GameData::CanWatchRevive());
   EXPECT_TRUE(TauntFrom(Gc()->loseTextList));
+  EXPECT_EQ(Face(0), "idle");
+  EXPECT_EQ(Face(1), "win");
+  EXPECT_EQ(Face(2), "win");
   EXPECT_NEAR(RunUntil(5, [&] { return PanelNamed("PanelEndgame") != nullptr; }), 3, 0.05f);
   EXPECT_TRUE(ResultsShowWin(false));
   EXPECT_EQ(GameData::MatchLevel(), 1);

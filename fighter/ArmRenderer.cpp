@@ -1,0 +1,75 @@
+// Round segments overlap along the curve, so the arm reads as one smooth tube at any bend; the
+// last one is scaled to nothing, as the hand is the chain's end, not a segment of it.
+#include "fighter/ArmRenderer.h"
+
+#include <string>
+
+#include "fighter/BezierCurve.h"
+#include "platform/core/Object.h"
+#include "platform/core/World.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace game {
+
+void ArmRenderer::Build() {
+  for (int i = 0; i < segmentCount; ++i) {
+    eng::Object& o = GetWorld().CreateObject("Segment" + std::to_string(i), &GetTransform());
+    const eng::Sprite circle = eng::Sprite::Generated(eng::SpriteShape::Circle);
+    auto* rim =
+        o.Add<eng::SpriteRenderer>(circle, outlineColor, eng::Vec2{width + 2 * outlineWidth, width + 2 * outlineWidth});
+    auto* fill = o.Add<eng::SpriteRenderer>(circle, color, eng::Vec2{width, width});
+    for (eng::SpriteRenderer* sr : {rim, fill}) sr->sortingLayer = sortingLayer;
+    if (i == segmentCount - 1) o.GetTransform().SetLocalScale({0, 0, 0});
+    segments.emplace_back(&o);
+    rims.emplace_back(rim);
+    fills.emplace_back(fill);
+  }
+  SetInFront(inFront);
+}
+
+void ArmRenderer::SetInFront(bool front) {
+  inFront = front;
+  const int order = front ? frontOrder : backOrder;
+  for (auto& r : rims) {
+    if (eng::SpriteRenderer* sr = r.Get()) sr->orderInLayer = order;
+  }
+  for (auto& f : fills) {
+    if (eng::SpriteRenderer* sr = f.Get()) sr->orderInLayer = order + 1;
+  }
+}
+
+void ArmRenderer::SetColor(eng::Color c) {
+  color = c;
+  for (auto& f : fills) {
+    if (eng::SpriteRenderer* sr = f.Get()) sr->color = c;
+  }
+}
+
+void ArmRenderer::LateUpdate() {
+  const eng::Object* s = start.Get();
+  const eng::Object* m = mid.Get();
+  const eng::Object* e = end.Get();
+  const size_t n = segments.size();
+  if (!s || !m || !e || n < 2) return;
+  const eng::Vec3 p0 = s->GetTransform().Position();
+  const eng::Vec3 p1 = m->GetTransform().Position();
+  const eng::Vec3 p2 = e->GetTransform().Position();
+  eng::Vec3 points[64];
+  const size_t count = n < 64 ? n : 64;
+  for (size_t i = 0; i < count; ++i) {
+    points[i] = BezierCurve::QuadraticBezier(p0, p1, p2, static_cast<float>(i) / static_cast<float>(count - 1));
+  }
+  for (size_t i = 0; i < count; ++i) {
+    eng::Object* o = segments[i].Get();
+    if (!o) continue;
+    eng::Transform& t = o->GetTransform();
+    t.SetPosition({points[i].xy(), p0.z});
+    // Turned along the chain: one-sided at the ends, the neighbours' average inside.
+    eng::Vec3 dir = i == 0           ? points[1] - points[0]
+                    : i + 1 == count ? points[i] - points[i - 1]
+                                     : ((points[i] - points[i - 1]) + (points[i + 1] - points[i])) * 0.5f;
+    if (dir.xy().SqrLength() > 1e-10f) t.PointUpAlong({dir.x, dir.y, 0});
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,225 @@
+// The arms with a weapon in hand: both hands on it, the roles swapping with the weapon's side,
+// the free hands hanging and trailing without one, the off-hand picture in the hand away from
+// the aim, and a close look at the drawn arms and faces (written to a file when asked).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "F1Arena.h"
+#include "fighter/ArmRenderer.h"
+#include "fighter/CharacterSkinHandler.h"
+#include "fighter/FollowInactiveHand.h"
+#include "fighter/Holdable.h"
+#include "fighter/Holding.h"
+#include "fighter/IKArmMove.h"
+#include "fighter/PlayerMovement.h"
+#include "fighter/WeaponGrip.h"
+#include "platform/core/Templates.h"
+#include "platform/math/MathUtil.h"
+#include "platform/physics/RigidBody2D.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Palette.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "progression/GameData.h"
+
+namespace game::testing {
+namespace {
+
+// A weapon as the weapons module makes them: a body the holder springs to its hand, and a
+// barrel drawn along its up axis from the grip.
+void BuildStandInGun(eng::Object& root) {
+  auto* body = root.Add<eng::RigidBody2D>();
+  body->SetUseAutoMass(false);
+  body->SetMass(1);
+  body->SetGravityScale(0);
+  root.Add<Holdable>();
+  eng::Object& barrel = root.GetWorld().CreateObject("Barrel", &root.GetTransform());
+  barrel.GetTransform().SetLocalPosition({0, 0.16f, 0});
+  auto* sr = barrel.Add<eng::SpriteRenderer>(eng::Sprite::Generated(eng::SpriteShape::RoundedBox, true),
+                                             eng::Color{0.45f, 0.47f, 0.52f}, eng::Vec2{0.13f, 0.5f});
+  sr->sortingLayer = 10;
+  sr->orderInLayer = 3;
+}
+
+class ArmsTest : public F1Arena {
+ protected:
+  void SetUp() override {
+    F1Arena::SetUp();
+    eng::Templates::Register("StandInGun", BuildStandInGun);
+  }
+  // The human with the stand-in gun, aiming along `aim` from a hand that an aim component
+  // would have turned and put on that side.
+  Player& Armed(eng::Vec2 at, eng::Vec2 aim, int id = 0, bool ai = false) {
+    Player& p = Spawn(at, id, ai);
+    p.holding->force = 900;
+    p.holding->drag = 60;
+    p.holding->holdableTemplate = "StandInGun";
+    p.holding->SpawnGun();
+    Aim(p, aim);
+    return p;
+  }
+  static void Aim(Player& p, eng::Vec2 aim) {
+    aim = aim.Normalized();
+    p.movement->aimDirection = {aim.x, aim.y, 0};
+    eng::Transform& hand = *p.holding->handPos;
+    hand.SetLocalPosition({aim.x * 0.55f, 0.1f + aim.y * 0.3f, 0});
+    hand.LookAlong({aim.x, aim.y, 0}, {0, 0, -1});
+  }
+  static IKArmMove& Arm(Player& p, const char* name) {
+    return *p.GetObject().GetTransform().Find(std::string("Body/") + name)->GetObject().Get<IKArmMove>();
+  }
+  static eng::Vec3 Node(Player& p, const std::string& path) {
+    return p.GetObject().GetTransform().Find("Body/" + path)->Position();
+  }
+  // Which side of the shoulder→hand line the elbow is on, as a signed distance (down is negative).
+  static float ElbowBelow(Player& p, const char* arm) {
+    const eng::Vec2 s = Node(p, arm).xy(), e = Node(p, std::string(arm) + "/Elbow").xy(),
+                    h = Node(p, std::string(arm) + "/Hand").xy();
+    const eng::Vec2 line = (h - s).Normalized();
+    eng::Vec2 normal{-line.y, line.x};
+    if (normal.y < 0) normal = -normal;
+    return eng::Vec2::Dot(e - s, normal);
+  }
+};
+
+TEST_F(ArmsTest, BothHandsHoldTheWeaponAndSwapWhenItCrossesTheBody) {
+  Floor();
+  Player& p = Armed({0, 1}, {1, 0});
+  Run(1);
+  WeaponGrip grip;
+  ASSERT_TRUE(WeaponGrip::Of(*p.holding, cfg.offHandGrip, grip));
+  EXPECT_GT(grip.mainHand.x, p.GetTransform().Position().x);
+  EXPECT_TRUE(Arm(p, "ArmRight").isActive);
+  EXPECT_FALSE(Arm(p, "ArmLeft").isActive);
+  // The main hand on the weapon, the off hand on its grip, behind it and below the barrel.
+  EXPECT_LT((Node(p, "ArmRight/Hand") - grip.mainHand).xy().Length(), 1e-3f);
+  EXPECT_LT((Node(p, "ArmLeft/Hand") - grip.offHand).xy().Length(), 0.02f);
+  EXPECT_LT(grip.offHand.x, grip.mainHand.x);
+  EXPECT_LT(grip.offHand.y, grip.mainHand.y);
+  EXPECT_LT(ElbowBelow(p, "ArmRight"), 0.f);
+  EXPECT_LT(ElbowBelow(p, "ArmLeft"), 0.f);
+
+  // Running keeps both hands on the gun: the hands follow the weapon, not a step behind it.
+  eng::Input::InjectKey("D", true);
+  Run(0.6f);
+  ASSERT_GT(std::fabs(p.Velocity().x), 2.f);
+  ASSERT_TRUE(WeaponGrip::Of(*p.holding, cfg.offHandGrip, grip));
+  EXPECT_LT((Node(p, "ArmRight/Hand") - grip.mainHand).xy().Length(), 1e-3f);
+  EXPECT_LT((Node(p, "ArmLeft/Hand") - grip.offHand).xy().Length(), 0.03f);
+  eng::Input::InjectKey("D", false);
+
+  // Aiming left brings the weapon to the left side: the arms change roles.
+  Aim(p, {-1, 0.2f});
+  Run(1);
+  ASSERT_TRUE(WeaponGrip::Of(*p.holding, cfg.offHandGrip, grip));
+  EXPECT_TRUE(Arm(p, "ArmLeft").isActive);
+  EXPECT_FALSE(Arm(p, "ArmRight").isActive);
+  EXPECT_LT((Node(p, "ArmLeft/Hand") - grip.mainHand).xy().Length(), 1e-3f);
+  EXPECT_LT((Node(p, "ArmRight/Hand") - grip.offHand).xy().Length(), 0.02f);
+  EXPECT_GT(grip.offHand.x, grip.mainHand.x);
+  EXPECT_LT(ElbowBelow(p, "ArmLeft"), 0.f);
+  EXPECT_LT(ElbowBelow(p, "ArmRight"), 0.f);
+
+  // A weapon exactly on the fighter's vertical line counts as on the left.
+  p.holding->force = p.holding->drag = 0;
+  Holdable* gun = p.holding->holdable.Get();
+  gun->rig->SetVelocity({0, 0});
+  gun->rig->SetPosition({p.GetTransform().Position().x, p.GetTransform().Position().y + 0.2f});
+  p.playerVel->simulated = false;
+  Run(0.1f);
+  EXPECT_TRUE(Arm(p, "ArmLeft").isActive);
+  EXPECT_FALSE(Arm(p, "ArmRight").isActive);
+}
+
+TEST_F(ArmsTest, WithoutAWeaponTheHandsHangAndTrailTheMotion) {
+  Floor();
+  Player& p = Spawn({0, 1});
+  Run(1);
+  const eng::Vec3 shoulder = Node(p, "ArmRight");
+  const eng::Vec3 rest = shoulder + eng::Vec3{cfg.armRest.x, cfg.armRest.y, 0};
+  EXPECT_LT((Node(p, "ArmRight/Hand") - rest).xy().Length(), 0.03f);
+  EXPECT_FALSE(Arm(p, "ArmRight").isActive);
+  EXPECT_FALSE(Arm(p, "ArmLeft").isActive);
+
+  eng::Input::InjectKey("D", true);
+  Run(0.6f);
+  ASSERT_GT(p.Velocity().x, 2.f);
+  // Running right, the hands fall behind their rest.
+  EXPECT_LT(Node(p, "ArmRight/Hand").x, Node(p, "ArmRight").x + cfg.armRest.x - 0.02f);
+  eng::Input::InjectKey("D", false);
+
+  // A raise swings the free hand up and lets it fall back.
+  Run(1.5f);
+  const float before = Node(p, "ArmLeft/Hand").y;
+  Arm(p, "ArmLeft").RaiseHands();
+  Run(0.15f);
+  EXPECT_GT(Node(p, "ArmLeft/Hand").y, before + 0.2f);
+  Run(1.5f);
+  EXPECT_NEAR(Node(p, "ArmLeft/Hand").y, before, 0.03f);
+}
+
+TEST_F(ArmsTest, TheOffHandPictureRidesInTheHandAwayFromTheAim) {
+  Floor();
+  Player& p = Armed({0, 1}, {1, 0});
+  Run(0.5f);
+  const eng::Transform* offHand = p.GetObject().GetTransform().Find("Body/ArmLeft/Hand/OffHand");
+  ASSERT_NE(offHand, nullptr);
+  EXPECT_EQ(offHand->LocalPosition().xy(), (eng::Vec2{0, 0}));
+  EXPECT_NEAR(std::fabs(offHand->LocalEulerAngles().z), 180, 1e-3f);
+  Aim(p, {-1, 0});
+  Run(0.1f);
+  offHand = p.GetObject().GetTransform().Find("Body/ArmRight/Hand/OffHand");
+  ASSERT_NE(offHand, nullptr);
+  EXPECT_NEAR(offHand->LocalEulerAngles().z, 0, 1e-3f);
+  EXPECT_EQ(p.GetObject().GetTransform().Find("Body/ArmLeft/Hand/OffHand"), nullptr);
+}
+
+TEST_F(ArmsTest, TheArmsAndFacesAsDrawn) {
+  eng::RenderSettings s;
+  s.headless = true;
+  std::unique_ptr<eng::Renderer> renderer = eng::Renderer::Create(s);
+  ASSERT_NE(renderer, nullptr);
+  world->AddSystem(renderer.get());
+  auto* cam = world->CreateObject("Camera").Add<eng::Camera>();
+  cam->GetTransform().SetPosition({0, 0.9f, -10});
+  cam->orthographicSize = 2.4f;
+  Floor();
+  // One fighter per skin, every one armed: the first aims left, the others right at several
+  // heights, so no two guns cross.
+  const eng::Vec2 aims[] = {{-1, 0.2f}, {1, 0}, {1, 0.5f}, {1, -0.35f}, {1, 0.9f}, {1, 0.15f}};
+  std::vector<Player*> fighters;
+  for (int i = 0; i < static_cast<int>(cfg.skins.size()); ++i) {
+    const float x = -3.5f + 1.4f * static_cast<float>(i);
+    Player& p = Armed({x, 1}, aims[i % 6], i == 0 ? 0 : 1, i != 0);
+    GameData::SetCurrentSkinId(i);
+    p.skinHandler->tmpSkinId = -1;
+    p.AI = false;  // worn as the human's choice, so every skin shows
+    p.skinHandler->SetCharacterSkin();
+    p.AI = i != 0;
+    if (i % 2 == 1) p.skinHandler->Win();
+    fighters.push_back(&p);
+  }
+  Run(1.2f);
+  const char* path = std::getenv("STICKDUEL_ARMS_CAPTURE");
+  renderer->RequestCapture(path ? path : "");
+  Frame();
+  eng::FrameImage img;
+  ASSERT_TRUE(renderer->ReadLastFrame(img));
+  // Along the human's gun arm, from shoulder to weapon, there is arm colour.
+  Player& human = *fighters[0];
+  int blue = 0;
+  const eng::Vec3 a = Node(human, "ArmLeft"), b = Node(human, "ArmLeft/Hand");
+  const eng::Color8 want = eng::Color8::From(eng::Palette::PlayerBlue);
+  for (int k = 1; k < 10; ++k) {
+    const eng::Vec3 at = eng::Lerp(a, b, k / 10.f);
+    const eng::Vec3 px = cam->WorldToScreen(at);
+    const eng::Color8 c = img.At(static_cast<int>(px.x), static_cast<int>(720 - px.y));
+    blue += std::abs(c.r - want.r) < 24 && std::abs(c.g - want.g) < 24 && std::abs(c.b - want.b) < 24;
+  }
+  EXPECT_GE(blue, 4);
+  world->RemoveSystem(renderer.get());
+}
+
+}  // namespace
+}  // namespace game::testing
