@@ -9,6 +9,7 @@
 #include "fighter/FighterTemplates.h"
 #include "match/MapData.h"
 #include "match/MatchDump.h"
+#include "match/MatchTuning.h"
 #include "menus/PanelCharacter.h"
 #include "menus/PanelContinue.h"
 #include "menus/PanelEndGame.h"
@@ -21,6 +22,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Palette.h"
 #include "progression/Catalogue.h"
+#include "progression/UiText.h"
 
 namespace game {
 namespace {
@@ -49,6 +51,8 @@ std::string RegisterGame() {
   // Authored data is checked here, before anything runs: a fault names its file and field.
   if (auto catalogue = Catalogue::Load(Catalogue::AssetDir()); !catalogue.Ok()) return catalogue.error;
   if (auto maps = MapData::Load(Catalogue::AssetDir() + "/maps/maps.json"); !maps.Ok()) return maps.error;
+  if (auto texts = UiText::Load(UiText::DefaultPath()); !texts.Ok()) return texts.error;
+  if (auto tuning = MatchTuning::Load(MatchTuning::DefaultPath()); !tuning.Ok()) return tuning.error;
   if (!FighterTemplates::Register()) return "the fighter data could not be loaded (see the log line above)";
   MapData::RegisterTemplates();
   DeathEffect::RegisterTemplates();

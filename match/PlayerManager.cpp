@@ -6,6 +6,7 @@
 #include "fighter/HealthHandler.h"
 #include "fighter/PlayerVelocity.h"
 #include "match/MapController.h"
+#include "match/MatchTuning.h"
 #include "match/Player.h"
 #include "match/SpawnPoint.h"
 #include "platform/core/Log.h"
@@ -132,13 +133,7 @@ void PlayerManager::SetPlayerCanTakeDamage(bool flag) {
   }
 }
 
-float PlayerManager::TargetDistanceForStage(int stage) {
-  if (stage <= 10) return 3;
-  if (stage <= 20) return 2;
-  if (stage <= 30) return 1;
-  if (stage <= 40) return 0.5f;
-  return 0;
-}
+float PlayerManager::TargetDistanceForStage(int stage) { return MatchTuning::Shared().aiTargetDistance.At(stage); }
 
 void PlayerManager::SetPlayerRealTargetBasedOnStage(int stage) {
   const float x = TargetDistanceForStage(stage);
