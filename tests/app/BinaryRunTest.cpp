@@ -1,4 +1,4 @@
-// Runs the real stickduel binary headless: exit codes and messages of bad input, the dump,
+// Runs the real stickduel binary headless: exit codes and messages of bad input and bad data, the dump,
 // recovery from a corrupt save, scripted clicks through the menus.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -28,9 +28,9 @@ class BinaryRunTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir); }
 
-  RunResult Start(const std::string& args) {
+  RunResult Start(const std::string& args, const std::string& env = "") {
     const std::string errPath = (dir / "stderr.txt").string();
-    const std::string cmd = std::string(STICKDUEL_BINARY) + " " + args + " 2>" + errPath + " >/dev/null";
+    const std::string cmd = env + " " + std::string(STICKDUEL_BINARY) + " " + args + " 2>" + errPath + " >/dev/null";
     RunResult r;
     int status = std::system(cmd.c_str());
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -57,6 +57,31 @@ TEST_F(BinaryRunTest, BadArgumentsExitTwoWithOneLineAndTheUsage) {
     ASSERT_FALSE(r.err.empty());
     EXPECT_EQ(r.err.rfind("stickduel: ", 0), 0u) << r.err;
     EXPECT_NE(r.err.find("\nusage: stickduel"), std::string::npos) << r.err;
+  }
+}
+
+TEST_F(BinaryRunTest, FaultyAuthoredDataStopsTheStartNamingTheFileAndTheField) {
+  const struct {
+    const char* file;
+    const char* key;
+    nlohmann::json value;
+    const char* error;
+  } cases[] = {
+      {"text/strings.json", "pause.title", nullptr, "pause.title: expected a non-empty string"},
+      {"match/tuning.json", "tauntSeconds", "long", "tauntSeconds: expected a number"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const fs::path assets = dir / "assets";
+    fs::remove_all(assets);
+    fs::copy(STICKDUEL_ASSET_DIR, assets, fs::copy_options::recursive);
+    const fs::path path = assets / c.file;
+    nlohmann::json doc = nlohmann::json::parse(std::ifstream(path));
+    doc[c.key] = c.value;
+    std::ofstream(path, std::ios::trunc) << doc.dump(2);
+    RunResult r = Start("--headless --frames 1", "STICKDUEL_ASSETS=" + assets.string());
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, "stickduel: " + path.string() + ": " + c.error + "\n");
   }
 }
 
