@@ -7,6 +7,7 @@
 #include "feel/ShowDamage.h"
 #include "fighter/DeathEffect.h"
 #include "fighter/FighterTemplates.h"
+#include "fighter/FighterTuning.h"
 #include "match/MapData.h"
 #include "match/MatchDump.h"
 #include "match/MatchTuning.h"
@@ -53,6 +54,7 @@ std::string RegisterGame() {
   if (auto maps = MapData::Load(Catalogue::AssetDir() + "/maps/maps.json"); !maps.Ok()) return maps.error;
   if (auto texts = UiText::Load(UiText::DefaultPath()); !texts.Ok()) return texts.error;
   if (auto tuning = MatchTuning::Load(MatchTuning::DefaultPath()); !tuning.Ok()) return tuning.error;
+  if (auto tuning = FighterTuning::Load(FighterTuning::DefaultPath()); !tuning.Ok()) return tuning.error;
   if (!FighterTemplates::Register()) return "the fighter data could not be loaded (see the log line above)";
   MapData::RegisterTemplates();
   DeathEffect::RegisterTemplates();
