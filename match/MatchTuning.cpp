@@ -90,6 +90,9 @@ void ReadAll(Reader& r, MatchTuning& c) {
   r.Steps("totalRound", c.totalRound, Values::WholeFromOne);
   r.Steps("aiDamageMultiplier", c.aiDamageMultiplier, Values::NonNegative);
   r.Steps("aiTargetDistance", c.aiTargetDistance, Values::NonNegative);
+  // The saved off-hands and the card draws know computer fighters 1 and 2 only.
+  r.Object("roster", [&](Reader& n) { n.Int("maxPlayers", c.maxPlayers, 2, 3); });
+  r.Object("mapTransition", [&](Reader& n) { n.AtLeast("timeUnit", c.mapTimeUnit, 0); });
   r.Object("countdown", [&](Reader& n) {
     n.AtLeast("stepSeconds", c.countdownStep, 0);
     n.AtLeast("aiStartDelay", c.aiStartDelay, 0);

@@ -21,6 +21,8 @@ struct MatchTuning {
   StepTable totalRound{{}, 1};          // rounds in a match, by match level
   StepTable aiDamageMultiplier{{}, 1};  // the computer fighters' off-hand damage, by rounds in the match
   StepTable aiTargetDistance{{}, 0};    // the computer fighters' aim offset, by match level
+  int maxPlayers = 3;                   // fighters in a match, the human included: one or two opponents
+  float mapTimeUnit = 0.5f;             // the map transitions' time unit in seconds
   float countdownStep = 0.5f;           // seconds between "3", "2", "1" and the fight call, and after it
   float aiStartDelay = 0.5f;            // seconds from the fighters' release to the computer fighters moving
   float tauntSeconds = 2;               // a won round's taunt, before the map changes
