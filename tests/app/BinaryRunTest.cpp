@@ -46,6 +46,16 @@ class BinaryRunTest : public ::testing::Test {
     return nlohmann::json::parse(f);
   }
   void Write(const std::string& name, const std::string& text) const { std::ofstream(Path(name)) << text; }
+  // A copy of the shipped assets with one key of one data file set to `value`.
+  fs::path AssetsWith(const std::string& file, const std::string& key, const nlohmann::json& value) const {
+    const fs::path assets = dir / "assets";
+    fs::remove_all(assets);
+    fs::copy(STICKDUEL_ASSET_DIR, assets, fs::copy_options::recursive);
+    nlohmann::json doc = nlohmann::json::parse(std::ifstream(assets / file));
+    doc[key] = value;
+    std::ofstream(assets / file, std::ios::trunc) << doc.dump(2);
+    return assets;
+  }
 
   fs::path dir;
 };
@@ -73,17 +83,22 @@ TEST_F(BinaryRunTest, FaultyAuthoredDataStopsTheStartNamingTheFileAndTheField) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
-    const fs::path assets = dir / "assets";
-    fs::remove_all(assets);
-    fs::copy(STICKDUEL_ASSET_DIR, assets, fs::copy_options::recursive);
-    const fs::path path = assets / c.file;
-    nlohmann::json doc = nlohmann::json::parse(std::ifstream(path));
-    doc[c.key] = c.value;
-    std::ofstream(path, std::ios::trunc) << doc.dump(2);
+    const fs::path assets = AssetsWith(c.file, c.key, c.value);
     RunResult r = Start("--headless --frames 1", "STICKDUEL_ASSETS=" + assets.string());
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.err, "stickduel: " + path.string() + ": " + c.error + "\n");
+    EXPECT_EQ(r.err, "stickduel: " + (assets / c.file).string() + ": " + c.error + "\n");
   }
+}
+
+TEST_F(BinaryRunTest, TextsAreReadFromTheStringTable) {
+  const fs::path assets = AssetsWith("text/strings.json", "mainMenu.level", "Stage {0}");
+  RunResult r = Start("--headless --seconds 4.5 --dump " + Path("d.json"), "STICKDUEL_ASSETS=" + assets.string());
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const nlohmann::json dump = ReadDump("d.json");
+  std::string subtitle;
+  for (auto& w : dump["widgets"])
+    if (w["path"] == "UI/Panels/PanelMenu/Subtitle") subtitle = w["text"];
+  EXPECT_EQ(subtitle, "Stage 1");
 }
 
 TEST_F(BinaryRunTest, MalformedInputScriptIsReportedWithItsLineBeforeStarting) {
