@@ -4,9 +4,11 @@
 #include "app/GameScene.h"
 #include "app/PersistentUi.h"
 #include "app/sandbox/SandboxScene.h"
+#include "common/MatchTuning.h"
 #include "feel/ShowDamage.h"
 #include "fighter/CharacterStats.h"
 #include "fighter/DeathEffect.h"
+#include "fighter/FighterTuning.h"
 #include "match/FighterTemplates.h"
 #include "match/MapData.h"
 #include "match/MatchDump.h"
@@ -16,6 +18,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Palette.h"
 #include "progression/Catalogue.h"
+#include "progression/UiText.h"
 
 namespace game {
 namespace {
@@ -46,6 +49,9 @@ std::string RegisterGame() {
   // Authored data is checked here, before anything runs: a fault names its file and field.
   if (auto catalogue = Catalogue::Load(Catalogue::AssetDir()); !catalogue.Ok()) return catalogue.error;
   if (auto maps = MapData::Load(Catalogue::AssetDir() + "/maps/maps.json"); !maps.Ok()) return maps.error;
+  if (auto texts = UiText::Load(UiText::DefaultPath()); !texts.Ok()) return texts.error;
+  if (auto tuning = MatchTuning::Load(MatchTuning::DefaultPath()); !tuning.Ok()) return tuning.error;
+  if (auto tuning = FighterTuning::Load(FighterTuning::DefaultPath()); !tuning.Ok()) return tuning.error;
   if (!FighterTemplates::Register()) return "the fighter data could not be loaded (see the log line above)";
   MapData::RegisterTemplates();
   DeathEffect::RegisterTemplates();

@@ -1,6 +1,7 @@
 // Game time scale and the slow-motion sequences.
 #include "common/TimeHandler.h"
 
+#include "common/MatchTuning.h"
 #include "platform/core/Time.h"
 
 namespace game {
@@ -29,15 +30,15 @@ void TimeHandler::HitStop() { StartTask(HitStopSequence()); }
 void TimeHandler::DoSpeedUp() { StartTask(SpeedUpSequence()); }
 
 eng::Task TimeHandler::SlowDownSequence() {
-  gameOverTime = 0.25f;
-  co_await eng::RealSeconds{2};
+  gameOverTime = MatchTuning::Shared().slowMotionScale;
+  co_await eng::RealSeconds{MatchTuning::Shared().slowMotionSeconds};
   // Overlapping slow motions are not merged: the first to end restores full speed.
   gameOverTime = 1;
 }
 
 eng::Task TimeHandler::HitStopSequence() {
   timeStop = 0;
-  co_await eng::Seconds{0.3f};
+  co_await eng::Seconds{MatchTuning::Shared().hitStopSeconds};
   timeStop = 1;
 }
 

@@ -2,6 +2,7 @@
 // 0 while the match is paused or in a hit stop. Match code reads these statics instead of the
 // engine's clocks, so the game can slow or freeze without touching engine time.
 #pragma once
+#include "common/MatchTuning.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Curve.h"
@@ -12,7 +13,7 @@ class TimeHandler : public eng::Component {
  public:
   eng::Curve slowDown;  // authored, not read
   eng::Curve speedUp = eng::Curve::EaseInOut(0, 0.25f, 1, 1);
-  float baseTimeScale = 0.85f;
+  float baseTimeScale = MatchTuning::Shared().baseTimeScale;
   float gameOverTime = 1;
   // Authored as 1 so game time runs from the first round (nothing calls StartGame).
   float gameStartTime = 1;

@@ -8,19 +8,23 @@
 #include "fighter/Player.h"
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
+#include "progression/Catalogue.h"
 #include "progression/GameData.h"
 
 namespace game {
 
 namespace {
-constexpr float kBaseCooldown[5] = {12, 16, 20, 25, 14};
 constexpr Sound::SoundData kOffHandSound[5] = {Sound::SoundData::OffHandBlock, Sound::SoundData::OffHandBombard,
                                                Sound::SoundData::OffHandIceStorm, Sound::SoundData::OffHandRing,
                                                Sound::SoundData::OffHandMedic};
 }  // namespace
 
 float BlockTrigger::BaseCooldown(int offHandId) {
-  return offHandId >= 0 && offHandId < 5 ? kBaseCooldown[offHandId] : 0.f;
+  // The loadout screen shows the catalogue's cooldown: the one a match uses is the same number.
+  const std::vector<ShopItemInfo>& offHands = Catalogue::Shared().offHandList;
+  return offHandId >= 0 && offHandId < static_cast<int>(offHands.size())
+             ? offHands[static_cast<size_t>(offHandId)].coolDown
+             : 0.f;
 }
 
 void BlockTrigger::OnEnable() {
@@ -83,7 +87,7 @@ void BlockTrigger::ActiveBlock(int id) {
   if (componentInParent) {
     const CharacterStats* stats = BaseCharacter::Stats();
     const float talent = stats ? stats->TalentCooldown() : 0.f;
-    componentInParent->cooldown = kBaseCooldown[id] / (1 + talent);
+    componentInParent->cooldown = BaseCooldown(id) / (1 + talent);
   }
   if (objects[id]) objects[id]->SetActive(true);
 }

@@ -10,11 +10,11 @@ class GameFollowData;
 
 class CharacterStats : public eng::Component {
  public:
-  // 1 with no skin; otherwise the skin's health grown 12 % per level, scaled by the talent.
+  // 1 with no skin; otherwise the skin's health grown per level (12 % as shipped), scaled by the talent.
   static float Health(const CharacterSkin* cSkin, int characterLevel, float talentHealth, float healthBonus);
-  // Base damage grown 10 % per level and scaled by the damage talent, rounded half to even.
+  // Base damage grown per level (10 % as shipped) and scaled by the damage talent, rounded half to even.
   float Damage(float baseDamage, int level) const;
-  // Above 1 when the victim (levelB) is below the attacker (levelA): 0.92 per level.
+  // Above 1 when the victim (levelB) is below the attacker (levelA): ÷ 0.92 per level as shipped.
   static float DegreaseDamagePercent(int levelA, int levelB);
   static float GetDamageTaken(float baseDamage, float talentDefense, float card, int levelA, int levelB);
 

@@ -15,6 +15,7 @@
 #include "fighter/CharacterStats.h"
 #include "fighter/DamageOverTime.h"
 #include "fighter/DeathEffect.h"
+#include "fighter/FighterTuning.h"
 #include "fighter/Holding.h"
 #include "fighter/Player.h"
 #include "fighter/PlayerCollision.h"
@@ -103,7 +104,7 @@ void HealthHandler::TakeDamage(eng::Vec2 damage, float dmg, BaseCharacter* damag
   if (characterStats) {
     const float crit = characterStats->TalentCritical();
     if (crit > 0 && rng.Value() <= crit) {
-      d *= 2;
+      d *= FighterTuning::Shared().criticalMultiplier;
       critical = true;
     }
   }
@@ -247,7 +248,7 @@ void HealthHandler::Revive(bool isFullRevive) {
 
 eng::Task HealthHandler::ProtectionSequence() {
   // Real time: neither the death slow motion nor a pause stretches the window.
-  co_await eng::RealSeconds{2};
+  co_await eng::RealSeconds{FighterTuning::Shared().reviveProtectionSeconds};
   delayedReviveAction.Invoke();
   SetImmunity(ImmunitySource::Revive, false);
 }
@@ -328,7 +329,7 @@ void HealthHandler::Block() {
 
 eng::Task HealthHandler::BlockProtectionSequence() {
   SetImmunity(ImmunitySource::Block, true);
-  co_await eng::Seconds{0.5f};
+  co_await eng::Seconds{FighterTuning::Shared().blockProtectionSeconds};
   SetImmunity(ImmunitySource::Block, false);
 }
 
@@ -353,7 +354,8 @@ void HealthHandler::Medic() {
       follow && static_cast<int>(follow->offHandList.size()) > kMedicOffHand) {
     level = follow->offHandList[kMedicOffHand].ItemLevel();
   }
-  const float share = 0.1f + static_cast<float>(level - 1) * 0.01f;
+  const FighterTuning& tuning = FighterTuning::Shared();
+  const float share = tuning.medicBaseShare + static_cast<float>(level - 1) * tuning.medicSharePerLevel;
   data->health = std::min(data->health + data->maxHealth * share, data->maxHealth);
 }
 

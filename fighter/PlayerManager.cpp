@@ -3,6 +3,7 @@
 
 #include <limits>
 
+#include "common/MatchTuning.h"
 #include "fighter/HealthHandler.h"
 #include "fighter/Player.h"
 #include "fighter/PlayerVelocity.h"
@@ -133,13 +134,7 @@ void PlayerManager::SetPlayerCanTakeDamage(bool flag) {
   }
 }
 
-float PlayerManager::TargetDistanceForStage(int stage) {
-  if (stage <= 10) return 3;
-  if (stage <= 20) return 2;
-  if (stage <= 30) return 1;
-  if (stage <= 40) return 0.5f;
-  return 0;
-}
+float PlayerManager::TargetDistanceForStage(int stage) { return MatchTuning::Shared().aiTargetDistance.At(stage); }
 
 void PlayerManager::SetPlayerRealTargetBasedOnStage(int stage) {
   const float x = TargetDistanceForStage(stage);

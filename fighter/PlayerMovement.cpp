@@ -7,6 +7,7 @@
 #include "fighter/BaseCharacter.h"
 #include "fighter/CharacterStatModifiers.h"
 #include "fighter/CharacterStats.h"
+#include "fighter/FighterTuning.h"
 #include "fighter/HealthHandler.h"
 #include "fighter/Player.h"
 #include "fighter/PlayerManager.h"
@@ -91,9 +92,9 @@ eng::Task PlayerMovement::IceStormSequence() {
       if (p->playerID >= 0 && p->playerID < static_cast<int>(players.size())) self = players[p->playerID].Get();
     }
   }
-  if (data->healthHandler) data->healthHandler->TakeDamage({}, 15, self);
-  slowAmount = 0.5f;
-  co_await eng::Seconds{3};
+  if (data->healthHandler) data->healthHandler->TakeDamage({}, FighterTuning::Shared().iceStormDamage, self);
+  slowAmount = FighterTuning::Shared().iceStormSlow;
+  co_await eng::Seconds{FighterTuning::Shared().iceStormSeconds};
   slowAmount = 1;
 }
 

@@ -50,6 +50,7 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
+#include "progression/UiText.h"
 
 namespace game {
 
@@ -328,7 +329,7 @@ void FighterTemplates::BuildControls(Object& root, const FighterConfig& cfg) {
     return o.Add<eng::UIButton>();
   };
   // Text marks rather than turned shapes: they read the same at any size and need no rotation.
-  auto mark = [&](eng::UIButton& b, const char* text, float size) {
+  auto mark = [&](eng::UIButton& b, const std::string& text, float size) {
     auto* label = Child(b.GetObject(), "Label").Add<eng::UILabel>(text, size);
     label->SetOutlineWidth(2);
     return label;
@@ -355,11 +356,11 @@ void FighterTemplates::BuildControls(Object& root, const FighterConfig& cfg) {
       input);
 
   eng::UIButton* jump = button("Jump", cfg.jump, eng::SpriteShape::Circle);
-  mark(*jump, "跳", cfg.jump.size * 0.35f);
+  mark(*jump, UiText::Get(TextId::ControlsJump), cfg.jump.size * 0.35f);
   jump->onPress.Add([input] { input->DoJump(); }, input);
 
   eng::UIButton* attack = button("Attack", cfg.attack, eng::SpriteShape::Circle);
-  mark(*attack, "攻击", cfg.attack.size * 0.28f);
+  mark(*attack, UiText::Get(TextId::ControlsAttack), cfg.attack.size * 0.28f);
   attack->onPress.Add([input] { input->Attack(); }, input);
   attack->onRelease.Add([input] { input->EndAttack(); }, input);
 

@@ -3,6 +3,7 @@
 
 #include "ai/PlayerAI.h"
 #include "common/GameUtils.h"
+#include "common/MatchTuning.h"
 #include "common/TimeHandler.h"
 #include "feel/ShowDamage.h"
 #include "feel/Sound.h"
@@ -24,6 +25,7 @@
 #include "platform/ui/UILabel.h"
 #include "progression/DailyMission.h"
 #include "progression/GameData.h"
+#include "progression/UiText.h"
 #include "services/GameEventTrackerProRMK.h"
 
 namespace game {
@@ -32,39 +34,12 @@ constexpr int kWinMatchMission = 2;
 constexpr int kWinRoundMission = 3;
 }  // namespace
 
-int GameController::TotalRoundFor(int m) {
-  if (m <= 1) return 1;
-  if (m <= 4) return 2;
-  if (m <= 8) return 3;
-  if (m <= 13) return 4;
-  if (m <= 21) return 5;
-  if (m <= 34) return 6;
-  if (m <= 55) return 7;
-  if (m <= 89) return 8;
-  return 10;
-}
+int GameController::TotalRoundFor(int m) { return static_cast<int>(MatchTuning::Shared().totalRound.At(m)); }
 
 int GameController::TotalRound() { return TotalRoundFor(GameData::MatchLevel()); }
 
 float GameController::AIDamageMultiplierFor(int totalRound) {
-  switch (totalRound) {
-    case 1:
-      return 0.7f;
-    case 2:
-      return 0.8f;
-    case 3:
-      return 0.9f;
-    case 4:
-    case 5:
-    case 6:
-      return 1.0f;
-    case 7:
-      return 1.05f;
-    case 8:
-      return 1.1f;
-    default:
-      return 1.2f;
-  }
+  return MatchTuning::Shared().aiDamageMultiplier.At(totalRound);
 }
 
 float GameController::AIDamageMultiplier() { return AIDamageMultiplierFor(TotalRound()); }
@@ -145,7 +120,7 @@ void GameController::OnDestroy() { GameData::onMusicChanged.Remove(musicSubscrip
 void GameController::Update() {
   scanDelay -= TimeHandler::deltaTime;
   if (scanDelay <= 0) {
-    scanDelay = 0.2f;
+    scanDelay = MatchTuning::Shared().pathScanInterval;
     // The path graph the AI queries is rescanned here once the AI module provides one.
   }
 }
@@ -155,7 +130,8 @@ void GameController::SetAudio() {
 }
 
 void GameController::SetLevelInfo() {
-  if (eng::UILabel* label = levelText.Get()) label->SetText("阶段 " + std::to_string(GameData::MatchLevel()));
+  if (eng::UILabel* label = levelText.Get())
+    label->SetText(UiText::Format(TextId::MatchLevel, std::to_string(GameData::MatchLevel())));
   if (eng::UIFilledSprite* fill = levelFill.Get())
     fill->SetFillAmount(static_cast<float>(GameData::RoundLevel() - 1) / static_cast<float>(TotalRound()));
 }
@@ -191,20 +167,20 @@ eng::Task GameController::RoundStartSequence() {
   if (eng::UILabel* label = countDownText.Get()) label->GetObject().SetActive(true);
   PlayCounter(countClip);
   Count("3");
-  co_await eng::Seconds{0.5f};
+  co_await eng::Seconds{MatchTuning::Shared().countdownStep};
   if (pausedByPlayer) co_await PlayerResumed();
   PlayCounter(countClip);
   Count("2");
-  co_await eng::Seconds{0.5f};
+  co_await eng::Seconds{MatchTuning::Shared().countdownStep};
   if (pausedByPlayer) co_await PlayerResumed();
   PlayCounter(countClip);
   Count("1");
   // Every gun's magazine is refilled here once guns carry one.
-  co_await eng::Seconds{0.5f};
+  co_await eng::Seconds{MatchTuning::Shared().countdownStep};
   if (pausedByPlayer) co_await PlayerResumed();
   PlayCounter(fightClip);
-  Count("开始!");
-  co_await eng::Seconds{0.5f};
+  Count(UiText::Get(TextId::MatchFight));
+  co_await eng::Seconds{MatchTuning::Shared().countdownStep};
   if (pausedByPlayer) co_await PlayerResumed();
   if (eng::UILabel* label = countDownText.Get()) label->GetObject().SetActive(false);
   gamePaused = false;
@@ -220,7 +196,7 @@ eng::Task GameController::RoundStartSequence() {
     pm->EnablePlayersCollider(true);
     pm->SetPlayerCanTakeDamage(true);
   }
-  Invoke([this] { EnableAIPlayer(); }, 0.5f);
+  Invoke([this] { EnableAIPlayer(); }, MatchTuning::Shared().aiStartDelay);
 }
 
 void GameController::EnableAIPlayer() {
@@ -260,7 +236,7 @@ eng::Task GameController::BetweenRoundsSequence() {
     label->SetText(winTextList[eng::Rng::Global().Range(0, static_cast<int>(winTextList.size()))]);
     label->GetObject().SetActive(true);
   }
-  co_await eng::Seconds{2};
+  co_await eng::Seconds{MatchTuning::Shared().tauntSeconds};
   gamePaused = true;
   if (eng::UILabel* label = endRoundText.Get()) label->GetObject().SetActive(false);
   if (MapController* mc = GetMapController()) {
@@ -296,8 +272,7 @@ eng::Task GameController::EndSequence(bool win, float timeShowEndPanel) {
   if (!GameData::CanWatchRevive() || win) {
     SetFaces(win, true);
     if (eng::UILabel* label = endRoundText.Get()) {
-      const auto& list = win ? std::vector<std::string>(winTextList.begin(), winTextList.end())
-                             : std::vector<std::string>(loseTextList.begin(), loseTextList.end());
+      const std::vector<std::string>& list = win ? winTextList : loseTextList;
       label->SetText(list[eng::Rng::Global().Range(0, static_cast<int>(list.size()))]);
       label->GetObject().SetActive(true);
     }

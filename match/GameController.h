@@ -2,15 +2,16 @@
 // each round, the pause between rounds, the end of the match with its one revive offer, the
 // level display, the in-game music switch and the path-graph rescan.
 #pragma once
-#include <array>
 #include <string>
 #include <vector>
 
+#include "common/MatchTuning.h"
 #include "common/SingletonBehavior.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Vector.h"
+#include "progression/UiText.h"
 
 namespace eng {
 class UILabel;
@@ -47,10 +48,10 @@ class GameController : public SingletonBehavior<GameController> {
   eng::Ref<ShowDamage> showDamage;
   eng::Ref<eng::UIFilledSprite> levelFill;
   eng::Ref<eng::UILabel> levelText;
-  float scanDelay = 0.2f;
-  std::array<std::string, 8> winTextList = {"Easy", "REKT",       "继续!",  "Destroyed",
-                                            "胜利", "我要!我要!", "冲冲冲", "哈哈哈"};
-  std::array<std::string, 5> loseTextList = {"难啊", "多加练习", "升级你的装备", "失败者", "赢不了啊"};
+  float scanDelay = MatchTuning::Shared().pathScanInterval;
+  // Taunts, from the string table (never empty there).
+  std::vector<std::string> winTextList = UiText::List(TextListId::WinTaunts);
+  std::vector<std::string> loseTextList = UiText::List(TextListId::LoseTaunts);
 
   bool GameTimeStopped() const { return gamePaused || pausedByPlayer; }
 

@@ -7,11 +7,12 @@
 #include "platform/ui/TweenFill.h"
 #include "platform/ui/UIFilledSprite.h"
 #include "platform/ui/UILabel.h"
+#include "progression/UiText.h"
 
 namespace game {
 
 std::string LoadingBar::Caption(float value01) {
-  return "加载中... " + std::to_string(std::lround(value01 * 100.0)) + "%";
+  return UiText::Format(TextId::LoadingProgress, std::to_string(std::lround(value01 * 100.0)));
 }
 
 void LoadingBar::ShowProgress() const {

@@ -1,5 +1,6 @@
 // The bar and caption shared by the start-up loader and the loading screen: a fill tween that
-// runs from empty to full over a random 1 to 2 s, and "加载中... N%" while it runs.
+// runs from empty to full over a random 1 to 2 s, and the caption
+// "loading.progress" of the string table while it runs.
 #pragma once
 #include <string>
 
@@ -18,7 +19,7 @@ struct LoadingBar {
   eng::Ref<eng::TweenFill> tweenFill;
   eng::Ref<eng::UILabel> loadingText;
 
-  // "加载中... {0:0}%": the percentage without decimals, halves rounded away from zero.
+  // The "loading.progress" text with the percentage, without decimals, halves rounded away from zero.
   static std::string Caption(float value01);
   void ShowProgress() const;  // every frame, while the tween's value is above 0
   float Begin();              // random duration, reset, play forward; returns the duration

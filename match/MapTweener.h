@@ -3,6 +3,7 @@
 #pragma once
 #include <vector>
 
+#include "common/MatchTuning.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
@@ -21,7 +22,7 @@ class MapTweener : public eng::Component {
   std::vector<eng::Vec3> originalPositions;
   std::vector<eng::Ref<eng::RigidBody2D>> physicBlocks;
   std::vector<eng::Ref<eng::RigidBody2D>> customPhysicBlocks;
-  float TimeTween = 0.5f;
+  float TimeTween = MatchTuning::Shared().mapTimeUnit;
   eng::AuthoredEvent onStartTweenShowEvent, onStartTweenHideEvent, onDoneTweenShowEvent, onDoneTweenHideEvent;
 
   void ShowMap();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/MatchTuning.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
@@ -14,7 +15,7 @@ class BaseCharacter;
 class PlayerAssigner : public eng::Component {
  public:
   std::string fighterTemplate = "Fighter";
-  int maxPlayers = 3;
+  int maxPlayers = MatchTuning::Shared().maxPlayers;
   std::vector<eng::Ref<BaseCharacter>> players;
   int playerIDToSet = -1;
 

@@ -11,13 +11,14 @@
 #include "platform/ui/UILabel.h"
 #include "progression/GameData.h"
 #include "progression/GameFollowData.h"
+#include "progression/UiText.h"
 
 namespace game {
 
 void PanelCharacter::Build(eng::Object& root) {
   auto* panel = root.Add<PanelCharacter>();
   UiFactory::Panel(root, "Frame", {0, 0}, {760, 520}, eng::Palette::UIPanel, 2);
-  panel->titleText = &UiFactory::Label(root, "Title", "角色", {0, 200}, 52);
+  panel->titleText = &UiFactory::Label(root, "Title", UiText::Get(TextId::CharacterTitle), {0, 200}, 52);
   std::string weapon = "-", offHand = "-";
   if (GameFollowData* data = GameFollowData::Find()) {
     const int w = GameData::CurrentMainHandId(), o = GameData::CurrentOffHandId();
@@ -26,16 +27,19 @@ void PanelCharacter::Build(eng::Object& root) {
   }
   UiFactory::Label(root, "Weapon", weapon, {0, 70}, 40);
   UiFactory::Label(root, "OffHand", offHand, {0, 10}, 40);
-  eng::UIButton& play = UiFactory::Button(root, "PlayButton", "开始", {0, -150}, {320, 100});
+  eng::UIButton& play =
+      UiFactory::Button(root, "PlayButton", UiText::Get(TextId::CharacterPlay), {0, -150}, {320, 100});
   play.onClick.Add([panel] { panel->OnPlayButton(); }, panel);
   panel->playButton = &play.GetObject();
-  eng::UIButton& back = UiFactory::Button(root, "BackButton", "返回", {-520, 280}, {180, 72}, eng::Palette::UITextDim);
+  eng::UIButton& back = UiFactory::Button(root, "BackButton", UiText::Get(TextId::CharacterBack), {-520, 280},
+                                          {180, 72}, eng::Palette::UITextDim);
   back.onClick.Add([panel] { panel->OnBackButton(); }, panel);
 }
 
 void PanelCharacter::SetTitleType(TitleType type) {
   titleType = type;
-  if (eng::UILabel* t = titleText.Get()) t->SetText(type == TitleType::LoadOut ? "装备" : "角色");
+  if (eng::UILabel* t = titleText.Get())
+    t->SetText(UiText::Get(type == TitleType::LoadOut ? TextId::CharacterLoadOutTitle : TextId::CharacterTitle));
   if (eng::Object* p = playButton.Get()) p->SetActive(type == TitleType::LoadOut);
 }
 

@@ -15,6 +15,7 @@
 #include "platform/ui/UILabel.h"
 #include "progression/DailyMission.h"
 #include "progression/GameData.h"
+#include "progression/UiText.h"
 #include "services/GameEventTrackerProRMK.h"
 #include "services/TalvoBridge.h"
 
@@ -27,12 +28,13 @@ std::string Whole(float v) { return std::to_string(std::lround(v)); }
 void PanelContinue::Build(eng::Object& root) {
   auto* panel = root.Add<PanelContinue>();
   UiFactory::Panel(root, "Frame", {0, 0}, {640, 460}, eng::Palette::UIPanel, 2);
-  UiFactory::Label(root, "Title", "复活?", {0, 150}, 60);
+  UiFactory::Label(root, "Title", UiText::Get(TextId::ReviveTitle), {0, 150}, 60);
   panel->counterText = &UiFactory::Label(root, "Counter", "5", {0, 40}, 110);
-  eng::UIButton& revive =
-      UiFactory::Button(root, "RevivalButton", "复活", {0, -90}, {300, 90}, eng::Palette::HealthGreen);
+  eng::UIButton& revive = UiFactory::Button(root, "RevivalButton", UiText::Get(TextId::ReviveRevive), {0, -90},
+                                            {300, 90}, eng::Palette::HealthGreen);
   revive.onClick.Add([panel] { panel->OnRevivalButton(); }, panel);
-  eng::UIButton& no = UiFactory::Button(root, "NoTksButton", "不用了", {0, -185}, {220, 64}, eng::Palette::UITextDim);
+  eng::UIButton& no = UiFactory::Button(root, "NoTksButton", UiText::Get(TextId::ReviveDecline), {0, -185}, {220, 64},
+                                        eng::Palette::UITextDim);
   no.onClick.Add([panel] { panel->OnNoTksButton(); }, panel);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/render/Palette.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
+#include "progression/UiText.h"
 
 namespace game {
 
@@ -16,9 +17,11 @@ void PanelEndGame::Build(eng::Object& root) {
   auto* panel = root.Add<PanelEndGame>();
   UiFactory::Panel(root, "Frame", {0, 0}, {760, 460}, eng::Palette::UIPanel, 2);
   panel->titleText = &UiFactory::Label(root, "Title", "", {0, 130}, 80);
-  eng::UIButton& home = UiFactory::Button(root, "HomeButton", "主页", {-170, -140}, {260, 90}, eng::Palette::UITextDim);
+  eng::UIButton& home = UiFactory::Button(root, "HomeButton", UiText::Get(TextId::EndGameHome), {-170, -140}, {260, 90},
+                                          eng::Palette::UITextDim);
   home.onClick.Add([panel] { panel->OnHomeButton(); }, panel);
-  eng::UIButton& next = UiFactory::Button(root, "ContinueButton", "继续", {170, -140}, {260, 90});
+  eng::UIButton& next =
+      UiFactory::Button(root, "ContinueButton", UiText::Get(TextId::EndGameContinue), {170, -140}, {260, 90});
   next.onClick.Add([panel] { panel->OnContinueButton(); }, panel);
 }
 
@@ -29,7 +32,7 @@ void PanelEndGame::Awake() {
 void PanelEndGame::Start() {
   // `win` is set by the match controller right after the copy, before this first frame.
   if (eng::UILabel* t = titleText.Get()) {
-    t->SetText(win ? "胜利" : "失败");
+    t->SetText(UiText::Get(win ? TextId::EndGameWin : TextId::EndGameLose));
     t->color = win ? eng::Palette::AccentYellow : eng::Palette::EnemyRed;
   }
 }

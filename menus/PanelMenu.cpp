@@ -10,19 +10,21 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "progression/GameData.h"
+#include "progression/UiText.h"
 
 namespace game {
 
 void PanelMenu::Build(eng::Object& root) {
   auto* menu = root.Add<PanelMenu>();
-  eng::UILabel& title = UiFactory::Label(root, "Title", "STICK DUEL", {0, 170}, 96);
+  eng::UILabel& title = UiFactory::Label(root, "Title", UiText::Get(TextId::MainMenuTitle), {0, 170}, 96);
   title.color = eng::Palette::AccentYellow;
   title.SetOutlineWidth(6);
-  UiFactory::Label(root, "Subtitle", "阶段 " + std::to_string(GameData::MatchLevel()), {0, 80}, 40);
-  eng::UIButton& play = UiFactory::Button(root, "PlayButton", "开始", {0, -120}, {320, 110});
+  UiFactory::Label(root, "Subtitle", UiText::Format(TextId::MainMenuLevel, std::to_string(GameData::MatchLevel())),
+                   {0, 80}, 40);
+  eng::UIButton& play = UiFactory::Button(root, "PlayButton", UiText::Get(TextId::MainMenuPlay), {0, -120}, {320, 110});
   play.onClick.Add([menu] { menu->OnPlayButton(); }, menu);
-  eng::UIButton& settings =
-      UiFactory::Button(root, "SettingButton", "设置", {-520, -280}, {200, 76}, eng::Palette::UITextDim);
+  eng::UIButton& settings = UiFactory::Button(root, "SettingButton", UiText::Get(TextId::MainMenuSettings),
+                                              {-520, -280}, {200, 76}, eng::Palette::UITextDim);
   settings.onClick.Add([menu] { menu->OnSettingButton(); }, menu);
 }
 

@@ -6,15 +6,16 @@
 #include "menus/UiFactory.h"
 #include "platform/render/Palette.h"
 #include "platform/ui/UIButton.h"
+#include "progression/UiText.h"
 
 namespace game {
 
 void PanelMenuSetting::Build(eng::Object& root) {
   auto* panel = root.Add<PanelMenuSetting>();
   UiFactory::Panel(root, "Frame", {0, 0}, {720, 480}, eng::Palette::UIPanel, 2);
-  UiFactory::Label(root, "Title", "设置", {0, 180}, 60);
+  UiFactory::Label(root, "Title", UiText::Get(TextId::SettingsTitle), {0, 180}, 60);
   panel->switches = SettingsSwitches::Build(root, 70, panel);
-  eng::UIButton& back = UiFactory::Button(root, "BackButton", "返回", {0, -190}, {240, 80});
+  eng::UIButton& back = UiFactory::Button(root, "BackButton", UiText::Get(TextId::SettingsBack), {0, -190}, {240, 80});
   back.onClick.Add([panel] { panel->OnBackButton(); }, panel);
 }
 

@@ -10,19 +10,21 @@
 #include "platform/render/Palette.h"
 #include "platform/ui/UIButton.h"
 #include "progression/GameData.h"
+#include "progression/UiText.h"
 
 namespace game {
 
 void PanelPause::Build(eng::Object& root) {
   auto* panel = root.Add<PanelPause>();
   UiFactory::Panel(root, "Frame", {0, 0}, {720, 560}, eng::Palette::UIPanel, 2);
-  UiFactory::Label(root, "Title", "暂停", {0, 220}, 60);
+  UiFactory::Label(root, "Title", UiText::Get(TextId::PauseTitle), {0, 220}, 60);
   panel->switches = SettingsSwitches::Build(root, 110, panel);
   panel->cardParent = &UiFactory::Node(root, "Cards", {0, -140});
-  eng::UIButton& resume = UiFactory::Button(root, "ResumeButton", "继续", {150, -220}, {240, 84});
+  eng::UIButton& resume =
+      UiFactory::Button(root, "ResumeButton", UiText::Get(TextId::PauseResume), {150, -220}, {240, 84});
   resume.onClick.Add([panel] { panel->OnResumeButton(); }, panel);
-  eng::UIButton& retreat =
-      UiFactory::Button(root, "RetreatButton", "撤退", {-150, -220}, {240, 84}, eng::Palette::EnemyRed);
+  eng::UIButton& retreat = UiFactory::Button(root, "RetreatButton", UiText::Get(TextId::PauseRetreat), {-150, -220},
+                                             {240, 84}, eng::Palette::EnemyRed);
   retreat.onClick.Add([panel] { panel->OnRetreatButton(); }, panel);
 }
 

@@ -10,13 +10,15 @@
 #include "platform/core/World.h"
 #include "platform/render/Palette.h"
 #include "platform/ui/UIButton.h"
+#include "progression/UiText.h"
 
 namespace game {
 
 void PanelSelectCard::Build(eng::Object& root) {
   auto* panel = root.Add<PanelSelectCard>();
-  UiFactory::Label(root, "Title", "选择卡牌", {0, 250}, 56);
-  eng::UIButton& go = UiFactory::Button(root, "ContinueButton", "继续", {0, -250}, {300, 96});
+  UiFactory::Label(root, "Title", UiText::Get(TextId::SelectCardTitle), {0, 250}, 56);
+  eng::UIButton& go =
+      UiFactory::Button(root, "ContinueButton", UiText::Get(TextId::SelectCardContinue), {0, -250}, {300, 96});
   go.onClick.Add([panel] { panel->OnContinueButton(); }, panel);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
 #include "progression/GameData.h"
+#include "progression/UiText.h"
 
 namespace game {
 namespace {
@@ -27,16 +28,17 @@ SettingsSwitches SettingsSwitches::Build(eng::Object& root, float top, const eng
   SettingsSwitches s;
   struct Row {
     const char* name;
-    const char* caption;
+    TextId caption;
     void (SettingsSwitches::*toggle)() const;
     eng::Ref<eng::UILabel> SettingsSwitches::*label;
   };
-  const Row rows[] = {{"SoundButton", "音效", &SettingsSwitches::ToggleSound, &SettingsSwitches::soundText},
-                      {"MusicButton", "音乐", &SettingsSwitches::ToggleMusic, &SettingsSwitches::musicText},
-                      {"ControlButton", "操作", &SettingsSwitches::ToggleControl, &SettingsSwitches::controlText}};
+  const Row rows[] = {
+      {"SoundButton", TextId::SettingsSound, &SettingsSwitches::ToggleSound, &SettingsSwitches::soundText},
+      {"MusicButton", TextId::SettingsMusic, &SettingsSwitches::ToggleMusic, &SettingsSwitches::musicText},
+      {"ControlButton", TextId::SettingsControl, &SettingsSwitches::ToggleControl, &SettingsSwitches::controlText}};
   float y = top;
   for (const Row& row : rows) {
-    UiFactory::Label(root, std::string(row.name) + "Caption", row.caption, {-150, y}, 36);
+    UiFactory::Label(root, std::string(row.name) + "Caption", UiText::Get(row.caption), {-150, y}, 36);
     eng::UIButton& b = UiFactory::Button(root, row.name, "", {120, y}, {200, 70}, eng::Palette::UITextDim);
     s.*row.label = b.Label();
     y -= 90;
@@ -56,9 +58,12 @@ SettingsSwitches SettingsSwitches::Build(eng::Object& root, float top, const eng
 }
 
 void SettingsSwitches::Refresh() const {
-  if (eng::UILabel* t = soundText.Get()) t->SetText(GameData::Sound() ? "开" : "关");
-  if (eng::UILabel* t = musicText.Get()) t->SetText(GameData::Music() ? "开" : "关");
-  if (eng::UILabel* t = controlText.Get()) t->SetText(GameData::ControlLeft() ? "左" : "右");
+  if (eng::UILabel* t = soundText.Get())
+    t->SetText(UiText::Get(GameData::Sound() ? TextId::SettingsOn : TextId::SettingsOff));
+  if (eng::UILabel* t = musicText.Get())
+    t->SetText(UiText::Get(GameData::Music() ? TextId::SettingsOn : TextId::SettingsOff));
+  if (eng::UILabel* t = controlText.Get())
+    t->SetText(UiText::Get(GameData::ControlLeft() ? TextId::SettingsLeft : TextId::SettingsRight));
   if (eng::Object* o = soundOn.Get()) o->SetActive(GameData::Sound());
   if (eng::Object* o = soundOff.Get()) o->SetActive(!GameData::Sound());
   if (eng::Object* o = musicOn.Get()) o->SetActive(GameData::Music());

@@ -1,5 +1,5 @@
 // The sound, music and control-side switches that the settings and pause screens share: one
-// row each with its state label ("开"/"关", "左"/"右") and on/off indicators.
+// row each with its state label (on or off, left or right) and on/off indicators.
 #pragma once
 #include <functional>
 

@@ -8,6 +8,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "common/AssetDir.h"
 #include "platform/core/JsonFields.h"
 #include "platform/core/Log.h"
 
@@ -186,10 +187,7 @@ Catalogue::LoadResult Catalogue::Load(const std::string& assetDir) {
   return result;
 }
 
-std::string Catalogue::AssetDir() {
-  const char* env = std::getenv("STICKDUEL_ASSETS");
-  return env && *env ? std::string(env) : std::string(STICKDUEL_ASSET_DIR);
-}
+std::string Catalogue::AssetDir() { return game::AssetDir(); }
 
 const Catalogue& Catalogue::Shared() {
   static const Catalogue shared = [] {

@@ -23,6 +23,7 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIFilledSprite.h"
 #include "platform/ui/UILabel.h"
+#include "progression/UiText.h"
 
 namespace sandbox {
 namespace {
@@ -115,8 +116,8 @@ void Effects(eng::World& w) {
 
 void Interface(eng::World& w) {
   eng::Object& ui = game::UiFactory::Root(w, "UIRoot");
-  game::UiFactory::Label(ui, "Loading", "加载中... 50%", {-380, 300}, 40);
-  eng::UILabel& start = game::UiFactory::Label(ui, "Start", "开始!", {0, 300}, 64);
+  game::UiFactory::Label(ui, "Loading", game::UiText::Format(game::TextId::LoadingProgress, "50"), {-380, 300}, 40);
+  eng::UILabel& start = game::UiFactory::Label(ui, "Start", game::UiText::Get(game::TextId::MatchFight), {0, 300}, 64);
   start.color = Palette::AccentYellow;
   game::UiFactory::Label(ui, "Latin", "Stick Duel sandbox", {380, 300}, 32);
 

@@ -1,4 +1,4 @@
-// Runs the real stickduel binary headless: exit codes and messages of bad input, the dump,
+// Runs the real stickduel binary headless: exit codes and messages of bad input and bad data, the dump,
 // recovery from a corrupt save, scripted clicks through the menus and a match.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -31,9 +31,9 @@ class BinaryRunTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir); }
 
-  RunResult Start(const std::string& args) {
+  RunResult Start(const std::string& args, const std::string& env = "") {
     const std::string errPath = (dir / "stderr.txt").string();
-    const std::string cmd = std::string(STICKDUEL_BINARY) + " " + args + " 2>" + errPath + " >/dev/null";
+    const std::string cmd = env + " " + std::string(STICKDUEL_BINARY) + " " + args + " 2>" + errPath + " >/dev/null";
     RunResult r;
     int status = std::system(cmd.c_str());
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -49,6 +49,16 @@ class BinaryRunTest : public ::testing::Test {
     return nlohmann::json::parse(f);
   }
   void Write(const std::string& name, const std::string& text) const { std::ofstream(Path(name)) << text; }
+  // A copy of the shipped assets with one key of one data file set to `value`.
+  fs::path AssetsWith(const std::string& file, const std::string& key, const nlohmann::json& value) const {
+    const fs::path assets = dir / "assets";
+    fs::remove_all(assets);
+    fs::copy(STICKDUEL_ASSET_DIR, assets, fs::copy_options::recursive);
+    nlohmann::json doc = nlohmann::json::parse(std::ifstream(assets / file));
+    doc[key] = value;
+    std::ofstream(assets / file, std::ios::trunc) << doc.dump(2);
+    return assets;
+  }
 
   fs::path dir;
 };
@@ -61,6 +71,37 @@ TEST_F(BinaryRunTest, BadArgumentsExitTwoWithOneLineAndTheUsage) {
     EXPECT_EQ(r.err.rfind("stickduel: ", 0), 0u) << r.err;
     EXPECT_NE(r.err.find("\nusage: stickduel"), std::string::npos) << r.err;
   }
+}
+
+TEST_F(BinaryRunTest, FaultyAuthoredDataStopsTheStartNamingTheFileAndTheField) {
+  const struct {
+    const char* file;
+    const char* key;
+    nlohmann::json value;
+    const char* error;
+  } cases[] = {
+      {"text/strings.json", "pause.title", nullptr, "pause.title: expected a non-empty string"},
+      {"match/tuning.json", "tauntSeconds", "long", "tauntSeconds: expected a number"},
+      {"fighter/tuning.json", "levels", 1.12, "levels: expected an object"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const fs::path assets = AssetsWith(c.file, c.key, c.value);
+    RunResult r = Start("--headless --frames 1", "STICKDUEL_ASSETS=" + assets.string());
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, "stickduel: " + (assets / c.file).string() + ": " + c.error + "\n");
+  }
+}
+
+TEST_F(BinaryRunTest, TextsAreReadFromTheStringTable) {
+  const fs::path assets = AssetsWith("text/strings.json", "mainMenu.level", "Stage {0}");
+  RunResult r = Start("--headless --seconds 4.5 --dump " + Path("d.json"), "STICKDUEL_ASSETS=" + assets.string());
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const nlohmann::json dump = ReadDump("d.json");
+  std::string subtitle;
+  for (auto& w : dump["widgets"])
+    if (w["path"] == "UI/Panels/PanelMenu/Subtitle") subtitle = w["text"];
+  EXPECT_EQ(subtitle, "Stage 1");
 }
 
 TEST_F(BinaryRunTest, MalformedInputScriptIsReportedWithItsLineBeforeStarting) {

@@ -103,8 +103,16 @@ TEST_F(MapRotationTest, BeforeTheFirstRoundTheMapIsNotShownAndNobodyMoves) {
   for (auto& tween : maps.currentMap->objectListToTween) EXPECT_FALSE(tween->IsPlaying());
   maps.SpawnMap(false);
   for (auto& tween : maps.currentMap->objectListToTween) EXPECT_FALSE(tween->IsPlaying());
+  std::vector<eng::Vec3> before;
+  for (Player* p : Roster()->Live()) before.push_back(p->GetTransform().Position());
   Run(1);
-  EXPECT_EQ(CountLogStartingWith("MOVE PLAYERS START "), 0) << "no fighter work before the match has started";
+  // No fighter work before the match has started: nobody is sent to a spawn point or released.
+  ASSERT_EQ(Roster()->Live().size(), before.size());
+  for (size_t i = 0; i < before.size(); ++i) {
+    const Player& p = *Roster()->Live()[i];
+    EXPECT_EQ(p.GetTransform().Position(), before[i]) << "fighter " << p.playerID;
+    EXPECT_FALSE(p.isPlaying) << "fighter " << p.playerID;
+  }
   EXPECT_TRUE(Gc()->startGame);
 }
 

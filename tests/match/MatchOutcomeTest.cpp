@@ -106,10 +106,10 @@ TEST_F(MatchOutcomeTest, AWonRoundWithRoundsLeftChangesTheMapAndOpensTheNextCard
   EXPECT_NE(MapController::CurrentMapId(), firstMap);
   for (Player* p : Roster()->GetPlayersNotInID(0, false))
     EXPECT_FALSE(p->GetObject().Get<PlayerAI>()->enableMovement) << "held until the next countdown ends";
-  EXPECT_EQ(CountLogStartingWith("MOVE PLAYERS START "), 3);
-  EXPECT_EQ(CountLogStartingWith("MOVE PLAYERS END "), 3);
   const auto spawns = MapController::Find()->GetSpawnPoints();
   ASSERT_GE(spawns.size(), 3u);
+  // Every fighter, the human too, has been carried to its point on the new map.
+  ASSERT_EQ(Roster()->Live().size(), 3u);
   for (Player* p : Roster()->Live()) {
     EXPECT_FALSE(p->dead) << "fighter " << p->playerID << " is revived for the next round";
     EXPECT_FLOAT_EQ(p->health, p->maxHealth) << "fighter " << p->playerID;

@@ -1,0 +1,51 @@
+// The match's tunables (assets/match/tuning.json): rounds and AI strength by level, the countdown
+// and taunt timings, the path rescan interval and the game clock's speeds, checked at load.
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace game {
+
+// A value by level in steps: each row holds for the levels up to its bound (and above the row
+// before); `above` holds past the last bound.
+struct StepTable {
+  std::vector<std::pair<int, float>> upTo;  // (bound, value), bounds rising
+  float above = 0;
+  float At(int level) const;
+};
+
+struct MatchTuning {
+  // The tables have no defaults worth playing: a faulty file leaves one round at full strength,
+  // which every test of the shipped data notices. The timings default to the components' own.
+  StepTable totalRound{{}, 1};          // rounds in a match, by match level
+  StepTable aiDamageMultiplier{{}, 1};  // the computer fighters' off-hand damage, by rounds in the match
+  StepTable aiTargetDistance{{}, 0};    // the computer fighters' aim offset, by match level
+  int maxPlayers = 3;                   // fighters in a match, the human included: one or two opponents
+  float mapTimeUnit = 0.5f;             // the map transitions' time unit in seconds
+  float countdownStep = 0.5f;           // seconds between "3", "2", "1" and the fight call, and after it
+  float aiStartDelay = 0.5f;            // seconds from the fighters' release to the computer fighters moving
+  float tauntSeconds = 2;               // a won round's taunt, before the map changes
+  float pathScanInterval = 0.2f;        // game seconds between two rescans of the AI's path graph
+  float baseTimeScale = 0.85f;          // game time per engine second
+  float slowMotionScale = 0.25f;        // the factor on it after a death
+  float slowMotionSeconds = 2;          // real seconds the death slow motion lasts
+  float hitStopSeconds = 0.3f;          // the freeze of a hit stop
+
+  struct LoadResult;
+  // Reads and checks one file; on the first fault the error names the file and the field
+  // ("…/tuning.json: countdown.stepSeconds: expected a number above 0"), and the result holds the defaults.
+  static LoadResult Load(const std::string& file);
+  // <asset dir>/match/tuning.json.
+  static std::string DefaultPath();
+  // The run's tuning, loaded on first use; the defaults (with the error logged) when the file is faulty.
+  static const MatchTuning& Shared();
+};
+
+struct MatchTuning::LoadResult {
+  MatchTuning tuning;
+  std::string error;  // empty on success
+  bool Ok() const { return error.empty(); }
+};
+
+}  // namespace game

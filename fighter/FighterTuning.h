@@ -1,0 +1,40 @@
+// The fighter's rule numbers (assets/fighter/tuning.json): level scaling, critical hits, protection
+// windows and the ice storm and medic off-hands, checked at load. The body and its forces are in
+// FighterConfig (fighter.json); these are the numbers the fighter's formulas and sequences read.
+#pragma once
+#include <string>
+
+namespace game {
+
+struct FighterTuning {
+  // Defaults are neutral (no growth, no bonus, no wait) rather than copies of the shipped values: a
+  // faulty file shows in every test of the shipped data instead of hiding behind a second copy.
+  float healthGrowthPerLevel = 1;     // health × this per level above 1
+  float damageGrowthPerLevel = 1;     // weapon damage × this per level above 1
+  float levelGapDamageFactor = 1;     // damage taken × 1 / this per level the victim is below its attacker
+  float criticalMultiplier = 1;       // damage × this on a critical hit
+  float reviveProtectionSeconds = 0;  // real seconds of immunity after a revive
+  float blockProtectionSeconds = 0;   // seconds of immunity of one use of the block off-hand
+  float iceStormDamage = 0;           // dealt to each fighter the storm reaches
+  float iceStormSlow = 1;             // the movement factor while it lasts
+  float iceStormSeconds = 0;
+  float medicBaseShare = 0;      // share of maximum health the medic heals at item level 1
+  float medicSharePerLevel = 0;  // added per item level above 1
+
+  struct LoadResult;
+  // Reads and checks one file; on the first fault the error names the file and the field
+  // ("…/tuning.json: levels.healthGrowth: expected a number above 0"), and the result holds the defaults.
+  static LoadResult Load(const std::string& file);
+  // <asset dir>/fighter/tuning.json.
+  static std::string DefaultPath();
+  // The run's tuning, loaded on first use; the defaults (with the error logged) when the file is faulty.
+  static const FighterTuning& Shared();
+};
+
+struct FighterTuning::LoadResult {
+  FighterTuning tuning;
+  std::string error;  // empty on success
+  bool Ok() const { return error.empty(); }
+};
+
+}  // namespace game

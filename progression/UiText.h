@@ -1,0 +1,88 @@
+// The game's user interface texts, read from assets/text/strings.json and looked up by id.
+// Ids are an enumeration, so code cannot ask for a text that does not exist, and the loader
+// refuses a file that lacks a text some id needs: a gap shows at start-up, not as a blank button.
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+namespace game {
+
+// One id per place a text is shown; two places that read alike today still get their own id, so
+// either can be reworded alone.
+enum class TextId {
+  MainMenuTitle,
+  MainMenuLevel,  // "{0}": the match level
+  MainMenuPlay,
+  MainMenuSettings,
+  SettingsTitle,
+  SettingsBack,
+  SettingsSound,
+  SettingsMusic,
+  SettingsControl,
+  SettingsOn,
+  SettingsOff,
+  SettingsLeft,
+  SettingsRight,
+  CharacterTitle,
+  CharacterLoadOutTitle,
+  CharacterPlay,
+  CharacterBack,
+  SelectCardTitle,
+  SelectCardContinue,
+  PauseTitle,
+  PauseResume,
+  PauseRetreat,
+  ReviveTitle,
+  ReviveRevive,
+  ReviveDecline,
+  EndGameHome,
+  EndGameContinue,
+  EndGameWin,
+  EndGameLose,
+  MatchLevel,  // "{0}": the match level
+  MatchFight,
+  LoadingProgress,  // "{0}": the percentage
+  ControlsJump,
+  ControlsAttack,
+  Count
+};
+
+enum class TextListId { WinTaunts, LoseTaunts, Count };
+
+class UiText {
+ public:
+  // The run's texts (loaded on first use); a text missing from faulty data reads as its key
+  // ("pause.title"), so a gap is plain on screen and nothing indexes an empty list.
+  static const std::string& Get(TextId id);
+  static const std::vector<std::string>& List(TextListId id);
+  // The text with its placeholder ("{0}", or "{0:…}" with a format) replaced by `value`.
+  static std::string Format(TextId id, const std::string& value);
+  static std::string Format(const std::string& text, const std::string& value);
+
+  // The id's key in the file ("pause.title").
+  static const char* Key(TextId id);
+  static const char* Key(TextListId id);
+
+  struct LoadResult;
+  // Reads and checks one file; on the first fault the error names the file and the key
+  // ("…/strings.json: pause.title: missing"), and the texts read as their keys.
+  static LoadResult Load(const std::string& file);
+  // <asset dir>/text/strings.json.
+  static std::string DefaultPath();
+  static const UiText& Shared();
+
+  std::array<std::string, static_cast<size_t>(TextId::Count)> texts;
+  std::array<std::vector<std::string>, static_cast<size_t>(TextListId::Count)> lists;
+
+  // Every text as its own key: what faulty data leaves.
+  static UiText Keys();
+};
+
+struct UiText::LoadResult {
+  UiText text;
+  std::string error;  // empty on success
+  bool Ok() const { return error.empty(); }
+};
+
+}  // namespace game

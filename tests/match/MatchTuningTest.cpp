@@ -1,0 +1,102 @@
+// The match's tuning file: the shipped data loads, and every kind of bad edit is refused with the
+// file and the field in the error. What the tables give a match is checked in GameControllerTest.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+
+#include "common/MatchTuning.h"
+
+namespace game {
+namespace {
+
+using nlohmann::json;
+
+class MatchTuningTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::ifstream in(MatchTuning::DefaultPath());
+    shipped = json::parse(in);
+    file =
+        (std::filesystem::temp_directory_path() / ("stickduel-tuning-" + std::to_string(getpid()) + ".json")).string();
+  }
+  void TearDown() override { std::filesystem::remove(file); }
+  MatchTuning::LoadResult LoadEdited(const std::function<void(json&)>& edit) {
+    json doc = shipped;
+    edit(doc);
+    std::ofstream(file) << doc.dump(2);
+    return MatchTuning::Load(file);
+  }
+
+  json shipped;
+  std::string file;
+};
+
+TEST_F(MatchTuningTest, TheShippedDataLoads) {
+  MatchTuning::LoadResult r = MatchTuning::Load(MatchTuning::DefaultPath());
+  ASSERT_TRUE(r.Ok()) << r.error;
+  EXPECT_FLOAT_EQ(r.tuning.countdownStep, 0.5f);
+  EXPECT_FLOAT_EQ(r.tuning.baseTimeScale, 0.85f);
+  EXPECT_FLOAT_EQ(r.tuning.slowMotionScale, 0.25f);
+}
+
+TEST_F(MatchTuningTest, AnEditedTableIsReadAsWritten) {
+  MatchTuning::LoadResult r =
+      LoadEdited([](json& d) { d["totalRound"] = json::parse(R"({"upTo": [[3, 1]], "above": 4})"); });
+  ASSERT_TRUE(r.Ok()) << r.error;
+  EXPECT_EQ(r.tuning.totalRound.At(-5), 1);
+  EXPECT_EQ(r.tuning.totalRound.At(3), 1);
+  EXPECT_EQ(r.tuning.totalRound.At(4), 4);
+}
+
+TEST_F(MatchTuningTest, FaultsNameTheFileAndTheField) {
+  const struct {
+    const char* name;
+    std::function<void(json&)> edit;
+    const char* error;  // after "<file>: "
+  } cases[] = {
+      {"missing table", [](json& d) { d.erase("aiTargetDistance"); }, "aiTargetDistance: missing"},
+      {"levels falling", [](json& d) { d["totalRound"]["upTo"][3][0] = 5; },
+       "totalRound.upTo[3]: levels must rise from row to row"},
+      {"row shape", [](json& d) { d["aiDamageMultiplier"]["upTo"][0] = json::array({1}); },
+       "aiDamageMultiplier.upTo[0]: expected [level, value] with a whole level"},
+      {"fractional level", [](json& d) { d["aiTargetDistance"]["upTo"][0][0] = 10.5; },
+       "aiTargetDistance.upTo[0]: expected [level, value] with a whole level"},
+      {"no rows", [](json& d) { d["totalRound"]["upTo"] = json::array(); },
+       "totalRound.upTo: expected a non-empty list of [level, value]"},
+      {"half a round", [](json& d) { d["totalRound"]["upTo"][1][1] = 2.5; },
+       "totalRound.upTo[1]: expected a whole number of 1 or more"},
+      {"no rounds above", [](json& d) { d["totalRound"]["above"] = 0; },
+       "totalRound.above: expected a whole number of 1 or more"},
+      {"negative multiplier", [](json& d) { d["aiDamageMultiplier"]["above"] = -1; },
+       "aiDamageMultiplier.above: expected a number of 0 or more"},
+      {"misspelt in a table", [](json& d) { d["aiTargetDistance"]["otherwise"] = 0; },
+       "aiTargetDistance.otherwise: unknown field"},
+      {"wrong type", [](json& d) { d["countdown"]["stepSeconds"] = "half"; },
+       "countdown.stepSeconds: expected a number"},
+      {"no opponent", [](json& d) { d["roster"]["maxPlayers"] = 1; },
+       "roster.maxPlayers: expected an integer from 2 to 3"},
+      {"more fighters than ids", [](json& d) { d["roster"]["maxPlayers"] = 4; },
+       "roster.maxPlayers: expected an integer from 2 to 3"},
+      {"negative wait", [](json& d) { d["tauntSeconds"] = -2; }, "tauntSeconds: expected a number of 0 or more"},
+      {"rescan every frame", [](json& d) { d["pathScanInterval"] = 0; }, "pathScanInterval: expected a number above 0"},
+      {"speed-up as slow motion", [](json& d) { d["clock"]["slowMotionScale"] = 1.5; },
+       "clock.slowMotionScale: expected a number above 0 and at most 1"},
+      {"misspelt", [](json& d) { d["tauntSecs"] = 2; }, "tauntSecs: unknown field"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MatchTuning::LoadResult r = LoadEdited(c.edit);
+    EXPECT_EQ(r.error, file + ": " + c.error);
+    // Nothing half-read survives: the tables fall back to one round at full strength.
+    EXPECT_TRUE(r.tuning.totalRound.upTo.empty());
+    EXPECT_EQ(r.tuning.totalRound.At(50), 1);
+  }
+  EXPECT_EQ(MatchTuning::Load(file + ".none").error, file + ".none: cannot be opened");
+}
+
+}  // namespace
+}  // namespace game
