@@ -419,8 +419,9 @@ TEST_P(RenderCaptureTest, TurnedAndMirroredPicturesPointTheirWay) {
 }
 
 TEST_P(RenderCaptureTest, FullScreenBackdropsFillTheWholeFrame) {
-  // Loading screens and dimming masks are one quad the size of the screen (or larger); the
-  // software rasteriser used for captures once drew them as gradients or not at all.
+  // Loading screens and dimming masks are one quad the size of the screen (or larger): the
+  // software rasteriser once drew them as gradients or not at all, and GL's linear filter
+  // faded their border when the square sampled out to the edge of its atlas cell.
   for (Vec2 size : {Vec2{1280, 720}, Vec2{1300, 740}, Vec2{2600, 1500}}) {
     auto* back = UIChild("Backdrop", {0, 0}).Add<UISprite>(Sprite::Generated(SpriteShape::Square), Palette::EnemyRed);
     back->SetSize(size);
