@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <set>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -19,6 +20,7 @@
 #include "platform/render/Screen.h"
 #include "platform/render/detail/Atlas.h"
 #include "platform/render/detail/ImageLibrary.h"
+#include "platform/render/detail/LibraryPin.h"
 #include "platform/render/detail/SoftwareGeometry.h"
 #include "platform/render/detail/TextCache.h"
 #include "platform/render/detail/UIPass.h"
@@ -33,6 +35,14 @@ bool gHeadlessGlFailed = false;
 
 // The GL renderers in order of preference: the mobile one the game ships with first.
 constexpr const char* kHeadlessGlDrivers[] = {"opengles2", "opengl"};
+
+// The EGL library SDL's offscreen driver loads, held before SDL opens it, so that an EGL that
+// loads its vendor library and then finds no driver keeps the vendor mapped too (see
+// LibraryPin.h).
+void PinEglLibrary() {
+  const char* egl = SDL_getenv("SDL_VIDEO_EGL_DRIVER");
+  detail::LibraryPin::Pin(egl && *egl ? egl : "libEGL.so.1");
+}
 
 int RenderDriverIndex(std::string_view name) {
   for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
@@ -95,6 +105,8 @@ struct Renderer::Impl {
   // a hidden window's own buffer keeps. False, with the reason, when no GL context can be
   // made; everything made on the way is released again.
   bool OpenHeadlessGl(std::string& why) {
+    const std::set<std::string> librariesBefore = detail::LibraryPin::Loaded();
+    PinEglLibrary();
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
       // Only for this start-up: a later window renderer in the process picks its own driver.
       const char* before = SDL_GetHint(SDL_HINT_VIDEODRIVER);
@@ -125,6 +137,8 @@ struct Renderer::Impl {
     } else {
       why = std::string("hidden window: ") + SDL_GetError();
     }
+    // Whatever GL start-up loaded stays, whether it worked or not (see LibraryPin.h).
+    detail::LibraryPin::PinLoadedSince(librariesBefore);
     if (sdl) {
       frame = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, Screen::kLogicalWidth,
                                 Screen::kLogicalHeight);
@@ -327,11 +341,14 @@ std::unique_ptr<Renderer> Renderer::Create(RenderSettings settings) {
       if (impl->target) impl->sdl = SDL_CreateSoftwareRenderer(impl->target);
     }
   } else {
+    const std::set<std::string> librariesBefore = detail::LibraryPin::Loaded();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       Log::Error(std::string("renderer not created: SDL video failed: ") + SDL_GetError());
       return nullptr;
     }
     impl->ownsVideo = true;
+    if (const char* driver = SDL_GetCurrentVideoDriver(); driver && std::string_view(driver) == "offscreen")
+      PinEglLibrary();
     impl->window =
         SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.windowWidth,
                          settings.windowHeight, SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
@@ -345,6 +362,7 @@ std::unique_ptr<Renderer> Renderer::Create(RenderSettings settings) {
       Log::Warn(std::string("no accelerated renderer (") + SDL_GetError() + "), using the software one");
       impl->sdl = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
     }
+    detail::LibraryPin::PinLoadedSince(librariesBefore);
   }
   if (!impl->sdl) {
     Log::Error(std::string("renderer not created: ") + SDL_GetError());
