@@ -3,6 +3,7 @@
 // scaled and mirrored pictures, batching of many atlas sprites, masks, and drawables
 // destroyed during the frame.
 #include <gtest/gtest.h>
+#include <link.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -546,6 +548,32 @@ TEST(RenderBackendTest, GlFramesMatchTheSoftwareFallbackBarEdges) {
   }
   RecordProperty("pixels_differing", differ);
   EXPECT_LT(differ, static_cast<int>(gl.pixels.size() / 50)) << "on " << glName;  // under 2 %
+}
+
+bool EglMapped() {
+  bool found = false;
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void* out) {
+        if (info->dlpi_name && std::string_view(info->dlpi_name).find("libEGL") != std::string_view::npos)
+          *static_cast<bool*>(out) = true;
+        return 0;
+      },
+      &found);
+  return found;
+}
+
+TEST(RenderBackendTest, GlLibrariesStayMappedAfterTheRendererGoes) {
+  // SDL unloads EGL when video stops; the drivers' memory would then be orphaned (and
+  // reported by LeakSanitizer from a module no suppression can name).
+  {
+    RenderSettings s;
+    s.headless = true;
+    auto renderer = Renderer::Create(s);
+    ASSERT_NE(renderer, nullptr);
+    if (renderer->Backend() == "software") GTEST_SKIP() << "no GL context on this machine";
+    EXPECT_TRUE(EglMapped());
+  }
+  EXPECT_TRUE(EglMapped());
 }
 
 TEST(RenderWindowTest, WindowLetterboxesTheViewAndMapsInput) {
