@@ -1,5 +1,6 @@
 // Offscreen frame cost with thousands of sprites, 200 trails and 1,000 particles, and the
-// draw calls they batch into: the calls must stay flat as the sprite count grows.
+// draw calls they batch into: the calls must stay flat as the sprite count grows. Frames are
+// drawn on GL as captures are, and on the software fallback for comparison.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -27,11 +28,12 @@ struct Scene {
   std::vector<Transform*> trails;
   int frame = 0;
 
-  explicit Scene(int sprites, bool draw = true) {
+  explicit Scene(int sprites, bool draw = true, bool gl = true) {
     Rng::Global().Seed(7);
     RenderSettings s;
     s.headless = true;
     s.renderEveryFrame = draw;
+    s.headlessGl = gl;
     renderer = Renderer::Create(s);
     if (!renderer) return;
     world.AddSystem(renderer.get());
@@ -81,20 +83,39 @@ struct Scene {
   }
 };
 
-// A whole frame drawn into the offscreen surface (the software rasteriser dominates).
-void BM_OffscreenFrame(benchmark::State& state) {
-  Scene scene(static_cast<int>(state.range(0)));
+// A whole frame drawn offscreen and read back, as a capture does before encoding: a GL frame
+// is only done once its pixels are back (the driver draws on its own threads), and the
+// software one pays the same copy. Wall time, since GL's work is not on this thread.
+void OffscreenFrame(benchmark::State& state, bool gl) {
+  Scene scene(static_cast<int>(state.range(0)), true, gl);
   if (!scene.renderer) {
     state.SkipWithError("no renderer (font missing?)");
     return;
   }
+  state.SetLabel(scene.renderer->Backend());
+  FrameImage img;
   for (int i = 0; i < 30; ++i) scene.Step();  // trails fill up
-  for (auto _ : state) scene.Step();
+  for (auto _ : state) {
+    scene.Step();
+    if (!scene.renderer->ReadLastFrame(img)) {
+      state.SkipWithError("frame not read back");
+      return;
+    }
+  }
   state.counters["draw_calls"] = scene.renderer->DrawCallsLastFrame();
   state.counters["items"] = scene.renderer->SpritesDrawnLastFrame();
   state.counters["vertices"] = scene.renderer->VerticesLastFrame();
 }
-BENCHMARK(BM_OffscreenFrame)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond);
+void BM_OffscreenFrame(benchmark::State& state) { OffscreenFrame(state, true); }
+void BM_OffscreenFrameSoftware(benchmark::State& state) { OffscreenFrame(state, false); }
+BENCHMARK(BM_OffscreenFrame)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OffscreenFrameSoftware)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The same frame with nothing drawn: the simulation and frame loop alone, the baseline the
 // drawing cost above is read against.

@@ -1,5 +1,5 @@
-// SDL2 back end of the renderer: window or offscreen surface, textures, letterbox, batch
-// submission and capture.
+// SDL2 back end of the renderer: window, hidden GL window or software surface, textures,
+// letterbox, batch submission and capture.
 #include "platform/render/Renderer.h"
 
 #include <SDL.h>
@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <set>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -19,6 +20,7 @@
 #include "platform/render/Screen.h"
 #include "platform/render/detail/Atlas.h"
 #include "platform/render/detail/ImageLibrary.h"
+#include "platform/render/detail/LibraryPin.h"
 #include "platform/render/detail/SoftwareGeometry.h"
 #include "platform/render/detail/TextCache.h"
 #include "platform/render/detail/UIPass.h"
@@ -27,6 +29,28 @@ namespace eng {
 
 namespace {
 Renderer* gCurrent = nullptr;
+// Set once a headless GL renderer could not be made: later renderers in this process go
+// straight to the software surface, and the reason is logged only the first time.
+bool gHeadlessGlFailed = false;
+
+// The GL renderers in order of preference: the mobile one the game ships with first.
+constexpr const char* kHeadlessGlDrivers[] = {"opengles2", "opengl"};
+
+// The EGL library SDL's offscreen driver loads, held before SDL opens it, so that an EGL that
+// loads its vendor library and then finds no driver keeps the vendor mapped too (see
+// LibraryPin.h).
+void PinEglLibrary() {
+  const char* egl = SDL_getenv("SDL_VIDEO_EGL_DRIVER");
+  detail::LibraryPin::Pin(egl && *egl ? egl : "libEGL.so.1");
+}
+
+int RenderDriverIndex(std::string_view name) {
+  for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+    SDL_RendererInfo info;
+    if (SDL_GetRenderDriverInfo(i, &info) == 0 && name == info.name) return i;
+  }
+  return -1;
+}
 
 void SetDrawColor(SDL_Renderer* r, Color c) { SDL_SetRenderDrawColor(r, c.R8(), c.G8(), c.B8(), 255); }
 
@@ -40,9 +64,13 @@ bool EndsWithNoCase(const std::string& s, std::string_view suffix) {
 
 struct Renderer::Impl {
   RenderSettings settings;
-  SDL_Window* window = nullptr;
+  SDL_Window* window = nullptr;  // a visible window
   SDL_Renderer* sdl = nullptr;
-  SDL_Surface* target = nullptr;  // headless only
+  bool headless = false;
+  bool ownsVideo = false;         // this renderer started SDL's video subsystem
+  SDL_Window* hidden = nullptr;   // headless on GL: the offscreen driver's hidden window
+  SDL_Texture* frame = nullptr;   // headless on GL: the 1280x720 frame drawn into
+  SDL_Surface* target = nullptr;  // headless fallback: the software renderer's surface
   SDL_Texture* atlas = nullptr;
   std::vector<SDL_Texture*> images;  // by image index, made on first use
   Font* font = nullptr;
@@ -51,7 +79,7 @@ struct Renderer::Impl {
   detail::UIPass ui;
   Letterbox output;                    // logical -> output pixels
   Letterbox windowFit;                 // logical -> window points (differs from output on high-DPI)
-  SDL_Surface* lastCapture = nullptr;  // window mode: the frame read back at the last capture
+  SDL_Surface* lastCapture = nullptr;  // GL frames read back: at the last capture, or for ReadLastFrame
   bool drewFrame = false;
   bool capturePending = false;
   bool captureOk = false;
@@ -64,12 +92,65 @@ struct Renderer::Impl {
     for (SDL_Texture* t : images)
       if (t) SDL_DestroyTexture(t);
     if (atlas) SDL_DestroyTexture(atlas);
+    if (frame) SDL_DestroyTexture(frame);
     if (sdl) SDL_DestroyRenderer(sdl);
     if (target) SDL_FreeSurface(target);
-    if (window) {
-      SDL_DestroyWindow(window);
-      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (window) SDL_DestroyWindow(window);
+    if (hidden) SDL_DestroyWindow(hidden);
+    if (ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  // Headless on the same GL renderers a window gets, through SDL's offscreen video driver
+  // (EGL, no display needed). Drawing goes to a target texture, so nothing depends on what
+  // a hidden window's own buffer keeps. False, with the reason, when no GL context can be
+  // made; everything made on the way is released again.
+  bool OpenHeadlessGl(std::string& why) {
+    const std::set<std::string> librariesBefore = detail::LibraryPin::Loaded();
+    PinEglLibrary();
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+      // Only for this start-up: a later window renderer in the process picks its own driver.
+      const char* before = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+      std::string previous = before ? before : "";
+      SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+      int rc = SDL_InitSubSystem(SDL_INIT_VIDEO);
+      SDL_SetHint(SDL_HINT_VIDEODRIVER, before ? previous.c_str() : nullptr);
+      if (rc != 0) {
+        why = std::string("offscreen video: ") + SDL_GetError();
+        return false;
+      }
+    } else {
+      SDL_InitSubSystem(SDL_INIT_VIDEO);  // one more reference, released with the renderer
     }
+    ownsVideo = true;
+    hidden = SDL_CreateWindow(settings.title.c_str(), 0, 0, Screen::kLogicalWidth, Screen::kLogicalHeight,
+                              SDL_WINDOW_HIDDEN);
+    std::string tried;
+    if (hidden) {
+      for (const char* name : kHeadlessGlDrivers) {
+        int index = RenderDriverIndex(name);
+        if (index < 0) continue;
+        sdl = SDL_CreateRenderer(hidden, index, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        if (sdl) break;
+        tried += std::string(tried.empty() ? "" : "; ") + name + ": " + SDL_GetError();
+      }
+      if (!sdl) why = tried.empty() ? "SDL has no GL renderer" : tried;
+    } else {
+      why = std::string("hidden window: ") + SDL_GetError();
+    }
+    // Whatever GL start-up loaded stays, whether it worked or not (see LibraryPin.h).
+    detail::LibraryPin::PinLoadedSince(librariesBefore);
+    if (sdl) {
+      frame = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, Screen::kLogicalWidth,
+                                Screen::kLogicalHeight);
+      if (frame && SDL_SetRenderTarget(sdl, frame) == 0) return true;
+      why = std::string("frame texture: ") + SDL_GetError();
+    }
+    if (frame) SDL_DestroyTexture(frame), frame = nullptr;
+    if (sdl) SDL_DestroyRenderer(sdl), sdl = nullptr;
+    if (hidden) SDL_DestroyWindow(hidden), hidden = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    ownsVideo = false;
+    return false;
   }
 
   bool MakeAtlas() {
@@ -190,6 +271,7 @@ struct Renderer::Impl {
   }
 
   bool software = false;
+  std::string backend;
   detail::SoftwareGeometry softwareGeometry;
 
   bool Save(SDL_Surface* s, const std::string& path) {
@@ -202,20 +284,31 @@ struct Renderer::Impl {
     return rc == 0;
   }
 
-  bool Capture() {
-    SDL_RenderFlush(sdl);
-    if (target) return capturePath.empty() || Save(target, capturePath);
+  // Copies the drawn view (without the bars) into lastCapture, reusing it when the size holds.
+  bool ReadBack() {
     Rect vp = output.Viewport();
     SDL_Rect r{static_cast<int>(std::lround(vp.x)), static_cast<int>(std::lround(vp.y)),
                static_cast<int>(std::lround(vp.w)), static_cast<int>(std::lround(vp.h))};
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, r.w, r.h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!s) return false;
-    bool ok = SDL_RenderReadPixels(sdl, &r, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
-              (capturePath.empty() || Save(s, capturePath));
-    if (lastCapture) SDL_FreeSurface(lastCapture);
-    lastCapture = s;
-    return ok;
+    if (lastCapture && (lastCapture->w != r.w || lastCapture->h != r.h)) {
+      SDL_FreeSurface(lastCapture);
+      lastCapture = nullptr;
+    }
+    if (!lastCapture) lastCapture = SDL_CreateRGBSurfaceWithFormat(0, r.w, r.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!lastCapture) return false;
+    if (SDL_RenderReadPixels(sdl, &r, SDL_PIXELFORMAT_ARGB8888, lastCapture->pixels, lastCapture->pitch) != 0) {
+      Log::Error(std::string("frame read-back failed: ") + SDL_GetError());
+      return false;
+    }
+    return true;
   }
+
+  bool Capture() {
+    SDL_RenderFlush(sdl);
+    if (target) return capturePath.empty() || Save(target, capturePath);
+    frameReadBack = ReadBack();
+    return frameReadBack && (capturePath.empty() || Save(lastCapture, capturePath));
+  }
+  bool frameReadBack = false;  // lastCapture holds the last drawn frame
 };
 
 Renderer::Renderer(std::unique_ptr<Impl> i) : impl(std::move(i)) { gCurrent = this; }
@@ -235,21 +328,32 @@ std::unique_ptr<Renderer> Renderer::Create(RenderSettings settings) {
     Log::Error("renderer not created: no usable font (install " + std::string(Font::kPackage) + ")");
     return nullptr;
   }
+  impl->headless = settings.headless;
   if (settings.headless) {
-    impl->target =
-        SDL_CreateRGBSurfaceWithFormat(0, Screen::kLogicalWidth, Screen::kLogicalHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (impl->target) impl->sdl = SDL_CreateSoftwareRenderer(impl->target);
+    std::string why;
+    if (settings.headlessGl && !gHeadlessGlFailed && !impl->OpenHeadlessGl(why)) {
+      gHeadlessGlFailed = true;
+      Log::Warn("no GL context for headless frames (" + why + "), drawing them with the software renderer");
+    }
+    if (!impl->sdl) {
+      impl->target = SDL_CreateRGBSurfaceWithFormat(0, Screen::kLogicalWidth, Screen::kLogicalHeight, 32,
+                                                    SDL_PIXELFORMAT_ARGB8888);
+      if (impl->target) impl->sdl = SDL_CreateSoftwareRenderer(impl->target);
+    }
   } else {
+    const std::set<std::string> librariesBefore = detail::LibraryPin::Loaded();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       Log::Error(std::string("renderer not created: SDL video failed: ") + SDL_GetError());
       return nullptr;
     }
+    impl->ownsVideo = true;
+    if (const char* driver = SDL_GetCurrentVideoDriver(); driver && std::string_view(driver) == "offscreen")
+      PinEglLibrary();
     impl->window =
         SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.windowWidth,
                          settings.windowHeight, SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
     if (!impl->window) {
       Log::Error(std::string("renderer not created: no window: ") + SDL_GetError());
-      SDL_QuitSubSystem(SDL_INIT_VIDEO);
       return nullptr;
     }
     Uint32 flags = SDL_RENDERER_ACCELERATED | (settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
@@ -258,13 +362,17 @@ std::unique_ptr<Renderer> Renderer::Create(RenderSettings settings) {
       Log::Warn(std::string("no accelerated renderer (") + SDL_GetError() + "), using the software one");
       impl->sdl = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
     }
+    detail::LibraryPin::PinLoadedSince(librariesBefore);
   }
   if (!impl->sdl) {
     Log::Error(std::string("renderer not created: ") + SDL_GetError());
     return nullptr;
   }
   SDL_RendererInfo info;
-  impl->software = SDL_GetRendererInfo(impl->sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  if (SDL_GetRendererInfo(impl->sdl, &info) == 0) {
+    impl->software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    impl->backend = info.name;
+  }
   if (!(IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) & IMG_INIT_PNG)) Log::Warn(std::string("SDL2_image: ") + IMG_GetError());
   SDL_SetRenderDrawBlendMode(impl->sdl, SDL_BLENDMODE_NONE);
   if (!impl->MakeAtlas()) {
@@ -279,13 +387,14 @@ std::unique_ptr<Renderer> Renderer::Create(RenderSettings settings) {
 void Renderer::Render() {
   Impl& m = *impl;
   // Offscreen frames nobody looks at are not drawn: headless runs stay cheap.
-  bool draw = !m.target || m.capturePending || m.settings.renderEveryFrame;
+  bool draw = !m.headless || m.capturePending || m.settings.renderEveryFrame;
   if (!draw) return;
   if (m.window) m.UpdateLayout();
   m.Build();
   m.Submit(letterboxColor);
   if (m.target) SDL_RenderFlush(m.sdl);  // the surface must hold the frame before anyone reads it
   m.drewFrame = true;
+  m.frameReadBack = false;
   if (m.capturePending) {
     m.captureOk = m.Capture();
     m.capturePending = false;
@@ -304,8 +413,12 @@ int Renderer::DrawCallsLastFrame() const { return impl->drawCalls; }
 int Renderer::SpritesDrawnLastFrame() const { return impl->items; }
 int Renderer::VerticesLastFrame() const { return impl->vertices; }
 bool Renderer::ReadLastFrame(FrameImage& out) const {
-  SDL_Surface* s = impl->target ? impl->target : impl->lastCapture;
-  if (!s || !impl->drewFrame) return false;
+  Impl& m = *impl;
+  if (!m.drewFrame) return false;
+  // Headless GL frames stay in their texture until someone asks.
+  if (m.frame && !m.frameReadBack) m.frameReadBack = m.ReadBack();
+  SDL_Surface* s = m.target ? m.target : m.lastCapture;
+  if (!s || (m.frame && !m.frameReadBack)) return false;
   // Scale the window capture down to logical pixels by nearest sampling.
   out.width = Screen::kLogicalWidth;
   out.height = Screen::kLogicalHeight;
@@ -324,7 +437,8 @@ bool Renderer::ReadLastFrame(FrameImage& out) const {
   return true;
 }
 
-bool Renderer::IsHeadless() const { return impl->target != nullptr; }
+bool Renderer::IsHeadless() const { return impl->headless; }
+const std::string& Renderer::Backend() const { return impl->backend; }
 
 void Renderer::HandleWindowEvent(const void* sdlEvent) {
   const auto* e = static_cast<const SDL_Event*>(sdlEvent);

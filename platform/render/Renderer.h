@@ -1,5 +1,5 @@
 // The frame's drawing: the world through the main camera, then the UI, batched into few
-// SDL geometry calls, into a letterboxed window or (headless) an offscreen surface that is
+// SDL geometry calls, into a letterboxed window or (headless) an offscreen frame that is
 // only drawn when a capture asks for it.
 #pragma once
 #include <memory>
@@ -22,6 +22,9 @@ struct RenderSettings {
   // Headless only: draw every frame instead of only captured ones (benchmarks, tests of
   // draw counts).
   bool renderEveryFrame = false;
+  // Headless only: draw on GL, as a window does, through SDL's offscreen video driver; the
+  // software renderer on a surface is used when no GL context can be made, or when false.
+  bool headlessGl = true;
 };
 
 // A copy of a drawn frame in logical pixels (top-left origin), for checks and tools.
@@ -62,6 +65,8 @@ class Renderer : public FrameSystem {
   Vec2 WindowToLogical(Vec2 windowPixelsTopLeft) const;
   Vec2 LogicalToWindow(Vec2 logicalTopLeft) const;
   bool IsHeadless() const;
+  // SDL's name of the renderer drawing the frames: "opengles2", "opengl", "software", ...
+  const std::string& Backend() const;
 
   Color letterboxColor = Palette::Letterbox;
 

@@ -117,6 +117,10 @@ SpriteFrame Sprite::Frame() const {
     return f;
   }
   if (shape == SpriteShape::None) return f;
+  // The plain square's picture is solid to its border, so its edge is the quad's. Sampling
+  // out to the cell border would let a GPU's linear filter blend in the transparent gap and
+  // fade a stretched square (a full-screen backdrop) over half a texel's width on screen.
+  if (shape == SpriteShape::Square && !outlined) return SolidFrame();
   detail::AtlasCell c = detail::CellOf(shape, outlined);
   f.texture = texture_key::kAtlas;
   f.uv0 = {static_cast<float>(c.x) / detail::kAtlasWidth, static_cast<float>(c.y) / detail::kAtlasHeight};

@@ -1,5 +1,6 @@
 // Runs the real stickduel binary headless: exit codes and messages of bad input and bad data, the dump,
-// recovery from a corrupt save, scripted clicks through the menus and a match.
+// recovery from a corrupt save, scripted clicks through the menus and a match, captures on GL and on
+// the software fallback.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -31,9 +32,11 @@ class BinaryRunTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir); }
 
-  RunResult Start(const std::string& args, const std::string& env = "") {
+  // `env`: shell assignments put before the command ("NAME=value").
+  RunResult Start(const std::string& args, const std::string& env = "") { return StartWith(env, args); }
+  RunResult StartWith(const std::string& environment, const std::string& args) {
     const std::string errPath = (dir / "stderr.txt").string();
-    const std::string cmd = env + " " + std::string(STICKDUEL_BINARY) + " " + args + " 2>" + errPath + " >/dev/null";
+    const std::string cmd = environment + " " + STICKDUEL_BINARY + " " + args + " 2>" + errPath + " >/dev/null";
     RunResult r;
     int status = std::system(cmd.c_str());
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -138,7 +141,9 @@ TEST_F(BinaryRunTest, AGarbageSaveIsSetAsideAndTheGameStartsFromDefaults) {
   EXPECT_EQ(d["scene"], "menu");
   EXPECT_EQ(d["store"]["ShopWarning"]["value"], 1);
   for (auto& w : d["widgets"]) {
-    if (w["path"] == "UI/CoinUi/Currency/GoldText") EXPECT_EQ(w["text"], "100");
+    if (w["path"] == "UI/CoinUi/Currency/GoldText") {
+      EXPECT_EQ(w["text"], "100");
+    }
   }
 }
 
@@ -157,12 +162,33 @@ TEST_F(BinaryRunTest, ScriptedClicksGoFromTheMenuToTheLoadout) {
   EXPECT_EQ(d["store"]["IsPanelCharacter"]["value"], 0);
 }
 
-TEST_F(BinaryRunTest, CapturesAreWrittenAtTheirTime) {
-  RunResult r = Start("--headless --scene sandbox --seconds 1 --save " + Path("s.sqlite") + " --capture " +
-                      Path("a.png") + "@0.5 --capture " + Path("b.jpg") + "@0.9");
-  ASSERT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_GT(fs::file_size(Path("a.png")), 10000u);
-  EXPECT_GT(fs::file_size(Path("b.jpg")), 10000u);
+TEST_F(BinaryRunTest, CapturesAreWrittenAtTheirTimeOnGlOrTheSoftwareFallback) {
+  const std::string fallbackLine = "no GL context for headless frames";
+  struct Case {
+    const char* name;
+    std::string environment;  // prefixed to the command
+    bool fallback;            // GL is made impossible: exactly one line says so
+  };
+  const Case cases[] = {
+      {"GL where a context can be made", "", false},
+      {"no EGL library: the software renderer", "SDL_VIDEO_EGL_DRIVER=/nonexistent/libEGL.so.1 ", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(Path("a.png"));
+    fs::remove(Path("b.jpg"));
+    RunResult r =
+        StartWith(c.environment, "--headless --scene sandbox --seconds 1 --save " + Path("s.sqlite") + " --capture " +
+                                     Path("a.png") + "@0.5 --capture " + Path("b.jpg") + "@0.9");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_GT(fs::file_size(Path("a.png")), 10000u);
+    EXPECT_GT(fs::file_size(Path("b.jpg")), 10000u);
+    if (c.fallback) {
+      size_t first = r.err.find(fallbackLine);
+      ASSERT_NE(first, std::string::npos) << r.err;
+      EXPECT_EQ(r.err.find(fallbackLine, first + 1), std::string::npos) << r.err;
+    }
+  }
 }
 
 TEST_F(BinaryRunTest, AStoredLevelFiveGivesTheHumanTheScaledHealthOfTheDefaultSkin) {

@@ -1,13 +1,17 @@
-// Headless drawing checked on real pixels: a captured scene with Chinese labels, draw
-// order of the world and the UI, turned, scaled and mirrored pictures, batching of many
-// atlas sprites, masks, and drawables destroyed during the frame.
+// Headless drawing checked on real pixels, on GL (as in a window) and on the software
+// fallback: a captured scene with Chinese labels, draw order of the world and the UI, turned,
+// scaled and mirrored pictures, batching of many atlas sprites, masks, and drawables
+// destroyed during the frame.
 #include <gtest/gtest.h>
+#include <link.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -35,13 +39,20 @@ bool Near(Color8 got, Color want, int tolerance = 12) {
   return std::abs(got.r - w.r) <= tolerance && std::abs(got.g - w.g) <= tolerance && std::abs(got.b - w.b) <= tolerance;
 }
 
-class RenderCaptureTest : public testing::Test {
+// The parameter: whether the renderer may use GL (it falls back to software where no GL
+// context can be made, which the backend property of the test run shows).
+class RenderCaptureTest : public testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
     RenderSettings s;
     s.headless = true;
+    s.headlessGl = GetParam();
     renderer = Renderer::Create(s);
     ASSERT_NE(renderer, nullptr) << "headless renderer (is fonts-wqy-microhei installed?)";
+    RecordProperty("backend", renderer->Backend());
+    if (!GetParam()) {
+      ASSERT_EQ(renderer->Backend(), "software");
+    }
     world.AddSystem(renderer.get());
     camera = world.CreateObject("Camera").Add<Camera>();
     camera->GetTransform().SetPosition({0, 0, -10});
@@ -90,7 +101,7 @@ class RenderCaptureTest : public testing::Test {
   int frames = 0;
 };
 
-TEST_F(RenderCaptureTest, CapturedSceneShowsSpriteLabelsAndFill) {
+TEST_P(RenderCaptureTest, CapturedSceneShowsSpriteLabelsAndFill) {
   Square({-6, 2, 0}, Palette::PlayerBlue, 1.5f);
   Object& fighter = world.CreateObject("Fighter");
   fighter.GetTransform().SetPosition({-3, -1, 0});
@@ -173,7 +184,7 @@ TEST_F(RenderCaptureTest, CapturedSceneShowsSpriteLabelsAndFill) {
     fs::copy_file(dir / "scene.png", fs::path(keep) / "render-scene.png", fs::copy_options::overwrite_existing);
 }
 
-TEST_F(RenderCaptureTest, HeadlessDrawsOnlyWhenAsked) {
+TEST_P(RenderCaptureTest, HeadlessDrawsOnlyWhenAsked) {
   Square({0, 0, 0}, Palette::EnemyRed);
   world.RunFrame(1.f / 60, 0);
   FrameImage img;
@@ -184,7 +195,7 @@ TEST_F(RenderCaptureTest, HeadlessDrawsOnlyWhenAsked) {
   EXPECT_FALSE(renderer->CapturePending());
 }
 
-TEST_F(RenderCaptureTest, HigherSortKeyDrawsOnTop) {
+TEST_P(RenderCaptureTest, HigherSortKeyDrawsOnTop) {
   struct Side {
     int layer, order;
     float z;
@@ -216,7 +227,7 @@ TEST_F(RenderCaptureTest, HigherSortKeyDrawsOnTop) {
   }
 }
 
-TEST_F(RenderCaptureTest, FlipsAndTurnsAboutYMirrorAboutThePivot) {
+TEST_P(RenderCaptureTest, FlipsAndTurnsAboutYMirrorAboutThePivot) {
   struct Case {
     const char* name;
     bool flipX;
@@ -245,7 +256,7 @@ TEST_F(RenderCaptureTest, FlipsAndTurnsAboutYMirrorAboutThePivot) {
   }
 }
 
-TEST_F(RenderCaptureTest, UIDrawsOverTheWorldByDepthThenHierarchy) {
+TEST_P(RenderCaptureTest, UIDrawsOverTheWorldByDepthThenHierarchy) {
   SpriteRenderer* s = Square({0, 0, 0}, Palette::EnemyRed);
   s->sortingLayer = 1000;
   auto* first = UIChild("First", {0, 0}).Add<UISprite>(Sprite::Generated(SpriteShape::Square), Palette::PlayerBlue);
@@ -259,7 +270,7 @@ TEST_F(RenderCaptureTest, UIDrawsOverTheWorldByDepthThenHierarchy) {
   EXPECT_TRUE(Near(Frame().At(640, 360), Palette::EnemyRed));
 }
 
-TEST_F(RenderCaptureTest, WidgetsDrawWithTheirFullTransform) {
+TEST_P(RenderCaptureTest, WidgetsDrawWithTheirFullTransform) {
   // Probes are window-pixel offsets from the widget's node, at the screen centre.
   struct Probe {
     int dx, dy;
@@ -341,7 +352,7 @@ TEST_F(RenderCaptureTest, WidgetsDrawWithTheirFullTransform) {
   }
 }
 
-TEST_F(RenderCaptureTest, TurnedAndMirroredPicturesPointTheirWay) {
+TEST_P(RenderCaptureTest, TurnedAndMirroredPicturesPointTheirWay) {
   // A triangle's point is narrow: 40 px towards it from the middle of a 120 px triangle only
   // a sliver is covered, while 40 px the other way the base is wide, so pixels 25 px to
   // either side tell which way it points. Quarter turns matter most: the turned quad is
@@ -409,9 +420,10 @@ TEST_F(RenderCaptureTest, TurnedAndMirroredPicturesPointTheirWay) {
   }
 }
 
-TEST_F(RenderCaptureTest, FullScreenBackdropsFillTheWholeFrame) {
-  // Loading screens and dimming masks are one quad the size of the screen (or larger); the
-  // software rasteriser used for captures once drew them as gradients or not at all.
+TEST_P(RenderCaptureTest, FullScreenBackdropsFillTheWholeFrame) {
+  // Loading screens and dimming masks are one quad the size of the screen (or larger): the
+  // software rasteriser once drew them as gradients or not at all, and GL's linear filter
+  // faded their border when the square sampled out to the edge of its atlas cell.
   for (Vec2 size : {Vec2{1280, 720}, Vec2{1300, 740}, Vec2{2600, 1500}}) {
     auto* back = UIChild("Backdrop", {0, 0}).Add<UISprite>(Sprite::Generated(SpriteShape::Square), Palette::EnemyRed);
     back->SetSize(size);
@@ -422,7 +434,7 @@ TEST_F(RenderCaptureTest, FullScreenBackdropsFillTheWholeFrame) {
   }
 }
 
-TEST_F(RenderCaptureTest, MaskClipsDescendantsToItsRect) {
+TEST_P(RenderCaptureTest, MaskClipsDescendantsToItsRect) {
   Object& maskObj = UIChild("Mask", {0, 0});
   auto* mask = maskObj.Add<UISpriteMask>();
   mask->SetSize({100, 100});
@@ -439,7 +451,7 @@ TEST_F(RenderCaptureTest, MaskClipsDescendantsToItsRect) {
   EXPECT_TRUE(Near(img.At(640, 360 + 150), Palette::EnemyRed));  // not a descendant: not clipped
 }
 
-TEST_F(RenderCaptureTest, ThousandAtlasSpritesBatchIntoAFewCalls) {
+TEST_P(RenderCaptureTest, ThousandAtlasSpritesBatchIntoAFewCalls) {
   const SpriteShape shapes[] = {SpriteShape::Circle, SpriteShape::RoundedBox, SpriteShape::Capsule,
                                 SpriteShape::Triangle};
   for (int i = 0; i < 1000; ++i) {
@@ -467,7 +479,7 @@ class Saboteur : public Component {
   }
 };
 
-TEST_F(RenderCaptureTest, DrawableDestroyedDuringTheFrameIsNotDrawn) {
+TEST_P(RenderCaptureTest, DrawableDestroyedDuringTheFrameIsNotDrawn) {
   SpriteRenderer* s = Square({0, 0, 0}, Palette::EnemyRed);
   world.CreateObject("Saboteur").Add<Saboteur>()->victim = &s->GetObject();
   FrameImage img = Frame();
@@ -479,6 +491,89 @@ TEST_F(RenderCaptureTest, DrawableDestroyedDuringTheFrameIsNotDrawn) {
   EXPECT_TRUE(Near(PixelAtWorld(Frame(), {0, 0}), Palette::Sky));
   t->GetObject().SetActive(true);
   EXPECT_TRUE(Near(PixelAtWorld(Frame(), {0, 0}), Palette::PlayerBlue));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, RenderCaptureTest, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& p) { return p.param ? "Gl" : "Software"; });
+
+// A frame of the kinds of drawing the game does, on the renderer the settings give.
+FrameImage DrawMixedScene(bool gl, std::string& backend) {
+  World world;
+  RenderSettings s;
+  s.headless = true;
+  s.headlessGl = gl;
+  auto renderer = Renderer::Create(s);
+  if (!renderer) return {};
+  backend = renderer->Backend();
+  world.AddSystem(renderer.get());
+  world.CreateObject("Camera").Add<Camera>()->GetTransform().SetPosition({0, 0, -10});
+  const SpriteShape shapes[] = {SpriteShape::Circle,   SpriteShape::RoundedBox, SpriteShape::Capsule,
+                                SpriteShape::Triangle, SpriteShape::Ring,       SpriteShape::Square};
+  for (int i = 0; i < 48; ++i) {
+    Object& o = world.CreateObject("S");
+    o.GetTransform().SetPosition({-7.5f + (i % 8) * 2.1f, -3.5f + (i / 8) * 1.4f, 0});
+    o.GetTransform().SetEulerAngles({0, 0, i * 37.f});
+    const Color colours[] = {Palette::PlayerBlue, Palette::EnemyRed, Palette::HealthGreen, Palette::AccentYellow};
+    o.Add<SpriteRenderer>(Sprite::Generated(shapes[i % 6], i % 2 == 0), colours[i % 4], Vec2{1.1f, 0.9f});
+  }
+  Object& ui = world.CreateObject("UIRoot");
+  ui.Add<UIRoot>();
+  Object& panel = world.CreateObject("Panel", &ui.GetTransform());
+  panel.Add<UISprite>(Sprite::Generated(SpriteShape::RoundedBox, true), Palette::UIPanel)->SetSize({700, 160});
+  Object& label = world.CreateObject("Label", &ui.GetTransform());
+  label.Add<UILabel>("加载中... 50%", 56)->SetOutlineWidth(3);
+  renderer->RequestCapture("");
+  world.RunFrame(1.f / 60, 1 / 60.0);
+  FrameImage img;
+  if (!renderer->ReadLastFrame(img)) img = {};
+  world.RemoveSystem(renderer.get());
+  return img;
+}
+
+TEST(RenderBackendTest, GlFramesMatchTheSoftwareFallbackBarEdges) {
+  // The same scene on both renderers: a row flipped, red and blue swapped in the read-back,
+  // lost alpha blending or a missing batch differ over whole shapes, while the renderers'
+  // own edge rules (filtering, coverage) only touch the pixels along outlines and glyphs.
+  std::string glName, softwareName;
+  FrameImage gl = DrawMixedScene(true, glName), software = DrawMixedScene(false, softwareName);
+  RecordProperty("backend", glName);
+  ASSERT_EQ(softwareName, "software");
+  ASSERT_EQ(gl.width, 1280);
+  ASSERT_EQ(software.width, 1280);
+  ASSERT_EQ(gl.pixels.size(), software.pixels.size());
+  int differ = 0;
+  for (size_t i = 0; i < gl.pixels.size(); ++i) {
+    const Color8 a = gl.pixels[i], b = software.pixels[i];
+    if (std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 64) ++differ;
+  }
+  RecordProperty("pixels_differing", differ);
+  EXPECT_LT(differ, static_cast<int>(gl.pixels.size() / 50)) << "on " << glName;  // under 2 %
+}
+
+bool EglMapped() {
+  bool found = false;
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void* out) {
+        if (info->dlpi_name && std::string_view(info->dlpi_name).find("libEGL") != std::string_view::npos)
+          *static_cast<bool*>(out) = true;
+        return 0;
+      },
+      &found);
+  return found;
+}
+
+TEST(RenderBackendTest, GlLibrariesStayMappedAfterTheRendererGoes) {
+  // SDL unloads EGL when video stops; the drivers' memory would then be orphaned (and
+  // reported by LeakSanitizer from a module no suppression can name).
+  {
+    RenderSettings s;
+    s.headless = true;
+    auto renderer = Renderer::Create(s);
+    ASSERT_NE(renderer, nullptr);
+    if (renderer->Backend() == "software") GTEST_SKIP() << "no GL context on this machine";
+    EXPECT_TRUE(EglMapped());
+  }
+  EXPECT_TRUE(EglMapped());
 }
 
 TEST(RenderWindowTest, WindowLetterboxesTheViewAndMapsInput) {
