@@ -66,7 +66,7 @@ float GameController::AIDamageMultiplierFor(int totalRound) {
 
 float GameController::AIDamageMultiplier() { return AIDamageMultiplierFor(TotalRound()); }
 
-int GameController::PlayerKillCount() { return GameData::ReadInt("KillCount", 0); }
+int GameController::PlayerKillCount() { return GameData::ReadIntInRange("KillCount", 0, 0, GameData::kMaxCount); }
 void GameController::SetPlayerKillCount(int value) { GameData::WriteInt("KillCount", value); }
 
 MovementController* GameController::GetMovementController() {

@@ -18,6 +18,7 @@
 #include "platform/render/Font.h"
 #include "platform/render/Screen.h"
 #include "platform/render/detail/Atlas.h"
+#include "platform/render/detail/GlDriverPin.h"
 #include "platform/render/detail/ImageLibrary.h"
 #include "platform/render/detail/SoftwareGeometry.h"
 #include "platform/render/detail/TextCache.h"
@@ -263,6 +264,7 @@ std::unique_ptr<Renderer> Renderer::Create(RenderSettings settings) {
     Log::Error(std::string("renderer not created: ") + SDL_GetError());
     return nullptr;
   }
+  detail::GlDriverPin::KeepLoaded();
   SDL_RendererInfo info;
   impl->software = SDL_GetRendererInfo(impl->sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   if (!(IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) & IMG_INIT_PNG)) Log::Warn(std::string("SDL2_image: ") + IMG_GetError());
