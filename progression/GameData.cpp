@@ -35,10 +35,10 @@ const std::vector<ShopItemInfo>& SkinList() {
 // Keys already reported as out of range, for the store they were read from: a getter runs every
 // frame, the warning once.
 bool FirstWarningFor(std::string_view key) {
-  static const eng::KeyValueStore* warnedStore = nullptr;
+  static unsigned warnedInstall = 0;
   static std::set<std::string, std::less<>> warned;
-  if (warnedStore != eng::Prefs::Current()) {
-    warnedStore = eng::Prefs::Current();
+  if (warnedInstall != eng::Prefs::Installs()) {
+    warnedInstall = eng::Prefs::Installs();
     warned.clear();
   }
   if (warned.contains(key)) return false;
@@ -46,11 +46,11 @@ bool FirstWarningFor(std::string_view key) {
   return true;
 }
 
+// Callers ask FirstWarningFor first, so a bad value read every frame builds no strings.
 void WarnOutOfRange(std::string_view key, const std::string& stored, const std::string& range,
                     const std::string& read) {
-  if (FirstWarningFor(key))
-    eng::Log::Warn("GameData: saved \"" + std::string(key) + "\" is " + stored + ", outside " + range + "; reading " +
-                   read);
+  eng::Log::Warn("GameData: saved \"" + std::string(key) + "\" is " + stored + ", outside " + range + "; reading " +
+                 read);
 }
 
 // A whole field of decimal digits with an optional leading "-"; no blanks, no "+".
@@ -122,7 +122,7 @@ void GameData::WriteBool(std::string_view key, bool v) { WriteInt(key, v ? 1 : 0
 int GameData::ReadIntInRange(std::string_view key, int def, int lo, int hi) {
   const int v = ReadInt(key, def);
   const int read = std::clamp(v, lo, hi);
-  if (read != v)
+  if (read != v && FirstWarningFor(key))
     WarnOutOfRange(key, std::to_string(v), std::to_string(lo) + ".." + std::to_string(hi), std::to_string(read));
   return read;
 }
@@ -130,7 +130,7 @@ int GameData::ReadIntInRange(std::string_view key, int def, int lo, int hi) {
 float GameData::ReadFloatInRange(std::string_view key, float def, float lo, float hi) {
   const float v = ReadFloat(key, def);
   const float read = std::isnan(v) ? def : std::clamp(v, lo, hi);
-  if (read != v || std::isnan(v))
+  if ((read != v || std::isnan(v)) && FirstWarningFor(key))
     WarnOutOfRange(key, std::to_string(v), std::to_string(lo) + ".." + std::to_string(hi), std::to_string(read));
   return read;
 }
@@ -138,7 +138,8 @@ float GameData::ReadFloatInRange(std::string_view key, float def, float lo, floa
 int GameData::IndexOrFirst(std::string_view key, size_t listSize) {
   const int id = ReadInt(key, 0);
   if (id >= 0 && static_cast<size_t>(id) < listSize) return id;
-  WarnOutOfRange(key, std::to_string(id), "the " + std::to_string(listSize) + " positions of its list", "0");
+  if (FirstWarningFor(key))
+    WarnOutOfRange(key, std::to_string(id), "the " + std::to_string(listSize) + " positions of its list", "0");
   return 0;
 }
 

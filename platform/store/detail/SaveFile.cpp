@@ -58,8 +58,10 @@ SaveCheck CheckObjects(sqlite3* db) {
     if (type == "table" && name == "prefs") {
       check.hasPrefsTable = true;
     } else if (type != "index" || table != "prefs") {
+      // The message first: the column texts die with the statement.
+      SaveCheck foreign = NotOurs("holds " + std::string(type) + " '" + std::string(name) + "' of another program");
       sqlite3_finalize(statement);
-      return NotOurs("holds " + std::string(type) + " '" + std::string(name) + "' of another program");
+      return foreign;
     }
   }
   sqlite3_finalize(statement);
