@@ -88,6 +88,7 @@ struct KeyValueStore::Impl {
   // A lock or a full disk would otherwise log on every frame for as long as it lasts.
   bool stallLogged = false;
   std::string lastFailure;
+  bool flushTimedOut = false;
 
   const Value* Find(std::string_view key) const {
     auto it = cache.find(key);
@@ -125,8 +126,8 @@ struct KeyValueStore::Impl {
       if (check.verdict != SaveCheck::Verdict::Ours && !check.needsWriter) return FromCheck(check);
     }
     const bool writable = !existed || SaveFile::Writable(path);
-    const int flags = writable ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
-    int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+    int rc = writable ? sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+                      : SaveFile::OpenReadOnly(path, &db);
     if (rc != SQLITE_OK) return Failure(rc);
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, kOpenWaitMs);
@@ -329,6 +330,7 @@ struct KeyValueStore::Impl {
       Log::Info("KeyValueStore: wrote the " + std::to_string(pending.size()) + " waiting change(s) to " + path);
     pending.clear();
     stallLogged = false;
+    flushTimedOut = false;
     return true;
   }
 
@@ -342,11 +344,13 @@ struct KeyValueStore::Impl {
       Log::Error("KeyValueStore: write failed on " + path + ": " + lastFailure + "; " + waiting);
   }
 
-  // The last chance before the process may end: whatever cannot be written now is lost.
-  void FinalCommit() {
-    if (CommitPending(kFlushWaitMs)) return;
+  // Quitting or going to the background: the process may end after this. A lock that already outlasted
+  // one long wait is not waited for again (quitting flushes, then closes).
+  void FinalCommit(bool closing) {
+    if (CommitPending(flushTimedOut ? kFrameWaitMs : kFlushWaitMs)) return;
+    flushTimedOut = true;
     Log::Error("KeyValueStore: " + std::to_string(pending.size()) + " change(s) could not be written to " + path +
-               " (" + lastFailure + ")");
+               " (" + lastFailure + ")" + (closing ? "; they are lost" : "; retrying while the game runs"));
   }
 };
 
@@ -379,7 +383,7 @@ KeyValueStore::KeyValueStore(std::string path) : impl(std::make_unique<Impl>()) 
 }
 
 KeyValueStore::~KeyValueStore() {
-  impl->FinalCommit();
+  impl->FinalCommit(true);
   impl->Close();
 }
 
@@ -412,7 +416,7 @@ void KeyValueStore::SetString(std::string_view key, std::string_view v) { impl->
 void KeyValueStore::Commit() { impl->CommitPending(kFrameWaitMs); }
 
 void KeyValueStore::Flush() {
-  impl->FinalCommit();
+  impl->FinalCommit(false);
   if (!impl->Saves()) return;
   // TRUNCATE folds the log into the main file, syncs it, and leaves no log to replay on next start.
   // A reader holding an old snapshot keeps it from finishing; the log is then folded in next time.

@@ -188,7 +188,18 @@ TEST_F(KeyValueStoreFaultsTest, AReadOnlySaveIsPlayedFromAndLeftAsItWas) {
     EXPECT_EQ(store.PendingWrites(), 0u);
   }
   EXPECT_EQ(ReadBytes(path), bytes);
-  for (const std::string& name : DirEntries()) EXPECT_EQ(name.find(".corrupt-"), std::string::npos) << name;
+  // Nothing set aside, and no -wal or -shm made beside it: made with the save's read-only permissions,
+  // they would keep it read-only once the player makes it writable again.
+  EXPECT_EQ(DirEntries(), std::vector<std::string>{"prefs.db"});
+
+  fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+  {
+    KeyValueStore store(path);
+    EXPECT_TRUE(store.SavesToDisk());
+    store.SetInt("gold", 901);
+  }
+  KeyValueStore reopened(path);
+  EXPECT_EQ(reopened.GetInt("gold"), 901);
 }
 
 // Files SQLite reads fine that are not saves of ours; made by another program in its own journal

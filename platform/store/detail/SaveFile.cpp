@@ -118,7 +118,10 @@ SaveCheck SaveFile::Inspect(const std::string& path) {
   std::error_code ec;
   const bool hadWal = fs::exists(path + "-wal", ec), hadShm = fs::exists(path + "-shm", ec);
   sqlite3* db = nullptr;
-  const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  // A writable file may be in use by another program, so it is read the ordinary way (an immutable
+  // read could catch a checkpoint half done and take the file for damaged).
+  const int rc =
+      Writable(path) ? sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) : OpenReadOnly(path, &db);
   SaveCheck check;
   if (rc != SQLITE_OK) {
     check = FromCode(rc, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
@@ -134,6 +137,25 @@ SaveCheck SaveFile::Inspect(const std::string& path) {
     if (!hadShm) fs::remove(path + "-shm", ec);
   }
   return check;
+}
+
+int SaveFile::OpenReadOnly(const std::string& path, sqlite3** db) {
+  std::error_code ec;
+  const std::string wal = path + "-wal";
+  const bool logHoldsData = fs::exists(wal, ec) && fs::file_size(wal, ec) > 0;
+  std::string uri = "file:";
+  for (const char c : path) {
+    if (c == '%' || c == '?' || c == '#') {
+      static constexpr char kHex[] = "0123456789abcdef";
+      uri += '%';
+      uri += kHex[static_cast<unsigned char>(c) >> 4];
+      uri += kHex[c & 0xf];
+    } else {
+      uri += c;
+    }
+  }
+  uri += logHoldsData ? "?mode=ro" : "?immutable=1";
+  return sqlite3_open_v2(uri.c_str(), db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
 }
 
 bool SaveFile::Writable(const std::string& path) {

@@ -32,6 +32,11 @@ class SaveFile {
   static SaveCheck Inspect(const std::string& path);
   // The same checks on a connection already open.
   static SaveCheck Inspect(sqlite3* db);
+  // Opens a file that is not Writable. A read-only connection to a WAL file would make its -wal and
+  // -shm with the file's own read-only permissions, and left behind they would keep the save
+  // read-only after the player makes it writable again; with no log content to read, the main file
+  // is the whole save, so it is opened as immutable and nothing is made beside it.
+  static int OpenReadOnly(const std::string& path, sqlite3** db);
   // A file this process may write and whose permissions ask for writes: a save marked read-only is
   // kept read-only even for a user who could override that.
   static bool Writable(const std::string& path);
