@@ -70,8 +70,9 @@ void Log::SetFile(const std::string& path, long maxBytes) {
     state.file = nullptr;
     if (!path.empty()) {
       // The run before stays readable beside the new log (a player reporting a crash sends both).
+      // Only a file is moved: a folder or a device given as the log path stays where it is.
       std::error_code ec;
-      if (std::filesystem::exists(path, ec)) std::filesystem::rename(path, path + ".1", ec);
+      if (std::filesystem::is_regular_file(path, ec)) std::filesystem::rename(path, path + ".1", ec);
       opened = std::fopen(path.c_str(), "w");
     }
     state.file = opened;

@@ -271,5 +271,20 @@ TEST_F(KeyValueStoreFaultsTest, AnEmptyFileOrDatabaseBecomesTheSave) {
   }
 }
 
+TEST_F(KeyValueStoreFaultsTest, AFolderInThePlaceOfTheSaveIsLeftAloneAndTheRunDoesNotSave) {
+  fs::create_directories(path);
+  std::ofstream(path + "/keep.txt") << "mine";
+  {
+    KeyValueStore store(path);
+    EXPECT_FALSE(store.SavesToDisk());
+    EXPECT_FALSE(store.RecoveredFromCorruption());
+    store.SetInt("gold", 3);
+    EXPECT_EQ(store.GetInt("gold"), 3);
+  }
+  EXPECT_EQ(Count("error", "running without saving"), 1);
+  EXPECT_EQ(DirEntries(), std::vector<std::string>{"prefs.db"});
+  EXPECT_EQ(ReadBytes(path + "/keep.txt"), "mine");
+}
+
 }  // namespace
 }  // namespace eng

@@ -50,6 +50,22 @@ TEST_F(LogTest, EachRunStartsAFreshFileAndKeepsOnlyTheRunBefore) {
   EXPECT_EQ(files, 2);
 }
 
+TEST_F(LogTest, AFolderGivenAsTheLogIsNeitherMovedNorWritten) {
+  std::vector<std::string> errors;
+  Log::SetSink([&](std::string_view level, std::string_view line) {
+    if (level == "error") errors.emplace_back(line);
+  });
+  fs::create_directories(path);
+  std::ofstream(path + "/keep.txt") << "mine";
+  Log::SetFile(path);
+  Log::Info("nowhere to go but stderr");
+  EXPECT_TRUE(fs::is_directory(path));
+  EXPECT_FALSE(fs::exists(path + ".1"));
+  EXPECT_EQ(Read(path + "/keep.txt"), "mine");
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("cannot open log file"), std::string::npos);
+}
+
 TEST_F(LogTest, ARunStopsWritingTheFileAtItsCapWithOneLineSayingSo) {
   std::vector<std::string> sunk;
   Log::SetSink([&](std::string_view, std::string_view line) { sunk.emplace_back(line); });
