@@ -217,6 +217,11 @@ bool GameData::TalentWarning() {
   return FreeUpgradeTalent() >= 1 && int64_t{Diamond()} >= int64_t{TalentUpgradedCount()} + 1;
 }
 
+bool GameData::ProgressSaved() {
+  const eng::KeyValueStore* store = eng::Prefs::Current();
+  return store && store->SavesToDisk();
+}
+
 // ------------------------------------------------------------------ parsed strings
 
 std::optional<GameData::DailyRewardStamp> GameData::TryParseDailyReward(std::string_view text) {

@@ -82,6 +82,10 @@ class GameData {
   // A paid talent upgrade could be bought now.
   static bool TalentWarning();
 
+  // False when this run's progress stays in memory (a read-only save, or none could be opened): a
+  // screen can tell the player so. The store has logged it already.
+  static bool ProgressSaved();
+
   // (new balance, whether it grew)
   static inline eng::Event<int, bool> OnGoldChanged;
   static inline eng::Event<int, bool> OnDiamondChanged;

@@ -350,7 +350,7 @@ struct KeyValueStore::Impl {
     if (CommitPending(flushTimedOut ? kFrameWaitMs : kFlushWaitMs)) return;
     flushTimedOut = true;
     Log::Error("KeyValueStore: " + std::to_string(pending.size()) + " change(s) could not be written to " + path +
-               " (" + lastFailure + ")" + (closing ? "; they are lost" : "; retrying while the game runs"));
+               " (" + lastFailure + ")" + (closing ? "; they are lost" : "; still trying"));
   }
 };
 

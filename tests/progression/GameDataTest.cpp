@@ -309,7 +309,9 @@ TEST_F(GameDataTest, EquippedIdWithoutFollowDataChecksTheLoadedCatalogue) {
 }
 
 TEST_F(GameDataTest, WithoutAStoreReadsDefaultsDropsWritesAndLogsOnce) {
+  EXPECT_TRUE(GameData::ProgressSaved());
   eng::Prefs::SetCurrent(nullptr);
+  EXPECT_FALSE(GameData::ProgressSaved());
   GameData::SetGold(5);
   GameData::SetSound(false);
   EXPECT_EQ(GameData::Gold(), 100);
