@@ -44,7 +44,7 @@ float GameController::AIDamageMultiplierFor(int totalRound) {
 
 float GameController::AIDamageMultiplier() { return AIDamageMultiplierFor(TotalRound()); }
 
-int GameController::PlayerKillCount() { return GameData::ReadInt("KillCount", 0); }
+int GameController::PlayerKillCount() { return GameData::ReadIntInRange("KillCount", 0, 0, GameData::kMaxCount); }
 namespace {
 
 // The side that took the round cheers, whoever of it still stands; a new round calms every face.

@@ -9,7 +9,9 @@ namespace {
 std::string ProgressKey(DailyMissionType type) { return std::string(DailyMissionTypeName(type)) + "_Progress"; }
 }  // namespace
 
-int DailyMissionInfo::MissionProgress() const { return GameData::ReadInt(ProgressKey(type), 0); }
+int DailyMissionInfo::MissionProgress() const {
+  return GameData::ReadIntInRange(ProgressKey(type), 0, 0, GameData::kMaxCount);
+}
 
 void DailyMissionInfo::SetMissionProgress(int v) { GameData::WriteInt(ProgressKey(type), v); }
 

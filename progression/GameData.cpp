@@ -2,8 +2,11 @@
 // game uses as indices or parses.
 #include "progression/GameData.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <set>
 
 #include "platform/core/Log.h"
 #include "platform/store/Prefs.h"
@@ -29,7 +32,26 @@ const std::vector<ShopItemInfo>& SkinList() {
   return GameFollowData::HasInstance() ? GameFollowData::Instance()->skinList : Catalogue::Shared().skinList;
 }
 
-int PositionOrFirst(int id, size_t listSize) { return id >= 0 && static_cast<size_t>(id) < listSize ? id : 0; }
+// Keys already reported as out of range, for the store they were read from: a getter runs every
+// frame, the warning once.
+bool FirstWarningFor(std::string_view key) {
+  static unsigned warnedInstall = 0;
+  static std::set<std::string, std::less<>> warned;
+  if (warnedInstall != eng::Prefs::Installs()) {
+    warnedInstall = eng::Prefs::Installs();
+    warned.clear();
+  }
+  if (warned.contains(key)) return false;
+  warned.emplace(key);
+  return true;
+}
+
+// Callers ask FirstWarningFor first, so a bad value read every frame builds no strings.
+void WarnOutOfRange(std::string_view key, const std::string& stored, const std::string& range,
+                    const std::string& read) {
+  eng::Log::Warn("GameData: saved \"" + std::string(key) + "\" is " + stored + ", outside " + range + "; reading " +
+                 read);
+}
 
 // A whole field of decimal digits with an optional leading "-"; no blanks, no "+".
 std::optional<int> ParseInt(std::string_view text) {
@@ -97,15 +119,39 @@ void GameData::WriteString(std::string_view key, std::string_view v) {
 bool GameData::ReadBool(std::string_view key, bool def) { return ReadInt(key, def ? 1 : 0) == 1; }
 void GameData::WriteBool(std::string_view key, bool v) { WriteInt(key, v ? 1 : 0); }
 
+int GameData::ReadIntInRange(std::string_view key, int def, int lo, int hi) {
+  const int v = ReadInt(key, def);
+  const int read = std::clamp(v, lo, hi);
+  if (read != v && FirstWarningFor(key))
+    WarnOutOfRange(key, std::to_string(v), std::to_string(lo) + ".." + std::to_string(hi), std::to_string(read));
+  return read;
+}
+
+float GameData::ReadFloatInRange(std::string_view key, float def, float lo, float hi) {
+  const float v = ReadFloat(key, def);
+  const float read = std::isnan(v) ? def : std::clamp(v, lo, hi);
+  if ((read != v || std::isnan(v)) && FirstWarningFor(key))
+    WarnOutOfRange(key, std::to_string(v), std::to_string(lo) + ".." + std::to_string(hi), std::to_string(read));
+  return read;
+}
+
+int GameData::IndexOrFirst(std::string_view key, size_t listSize) {
+  const int id = ReadInt(key, 0);
+  if (id >= 0 && static_cast<size_t>(id) < listSize) return id;
+  if (FirstWarningFor(key))
+    WarnOutOfRange(key, std::to_string(id), "the " + std::to_string(listSize) + " positions of its list", "0");
+  return 0;
+}
+
 // ------------------------------------------------------------------ properties
 
-int GameData::Gold() { return ReadInt(kGold, 100); }
+int GameData::Gold() { return ReadIntInRange(kGold, 100, 0, kMaxCount); }
 void GameData::SetGold(int v) {
   int old = Gold();
   OnGoldChanged.Invoke(v, old < v);
   WriteInt(kGold, v);
 }
-int GameData::Diamond() { return ReadInt(kDiamond, 10); }
+int GameData::Diamond() { return ReadIntInRange(kDiamond, 10, 0, kMaxCount); }
 void GameData::SetDiamond(int v) {
   int old = Diamond();
   OnDiamondChanged.Invoke(v, old < v);
@@ -131,20 +177,21 @@ void GameData::SetFreeSpin(bool v) { WriteBool("FreeSpin", v); }
 std::string GameData::DailyReward() { return ReadString("DailyReward", kDefaultDailyReward); }
 void GameData::SetDailyReward(std::string_view v) { WriteString("DailyReward", v); }
 
-int GameData::FreeUpgradeTalent() { return ReadInt("TalentFreeUpgrade", 3); }
+int GameData::FreeUpgradeTalent() { return ReadIntInRange("TalentFreeUpgrade", 3, 0, kMaxCount); }
 void GameData::SetFreeUpgradeTalent(int v) { WriteInt("TalentFreeUpgrade", v); }
-int GameData::TalentUpgradedCount() { return ReadInt("TalentUpgradedCount", 0); }
+int GameData::TalentUpgradedCount() { return ReadIntInRange("TalentUpgradedCount", 0, 0, kMaxCount); }
 void GameData::SetTalentUpgradedCount(int v) {
   WriteInt("TalentUpgradedCount", v);
   OnTalentUpgradeCountChanged.Invoke(v);
 }
-int GameData::PlayerLevel() { return ReadInt("PlayerLevel", 1); }
+int GameData::PlayerLevel() { return ReadIntInRange("PlayerLevel", 1, 1, kMaxPlayerLevel); }
 void GameData::SetPlayerLevel(int v) { WriteInt("PlayerLevel", v); }
-float GameData::CurrentExp() { return ReadFloat("CurrentExp", 0); }
+float GameData::CurrentExp() { return ReadFloatInRange("CurrentExp", 0, 0, kMaxCount); }
 void GameData::SetCurrentExp(float v) { WriteFloat("CurrentExp", v); }
-int GameData::MatchLevel() { return ReadInt("MatchLevel", 1); }
+int GameData::MatchLevel() { return ReadIntInRange("MatchLevel", 1, 1, kMaxMatchLevel); }
 void GameData::SetMatchLevel(int v) { WriteInt("MatchLevel", v); }
-int GameData::RoundLevel() { return ReadInt("RoundLevel", 1); }
+// A match has at most ten rounds; the bound only keeps arithmetic on a damaged value sane.
+int GameData::RoundLevel() { return ReadIntInRange("RoundLevel", 1, 1, 100); }
 void GameData::SetRoundLevel(int v) { WriteInt("RoundLevel", v); }
 bool GameData::CanWatchRevive() { return ReadBool("CanWatchRevive", true); }
 void GameData::SetCanWatchRevive(bool v) { WriteBool("CanWatchRevive", v); }
@@ -158,16 +205,21 @@ void GameData::SetOffHandWarning(bool v) { WriteBool("OffHandWarning", v); }
 bool GameData::SkinWarning() { return ReadBool("SkinWarning", true); }
 void GameData::SetSkinWarning(bool v) { WriteBool("SkinWarning", v); }
 
-int GameData::CurrentMainHandId() { return PositionOrFirst(ReadInt("CurrentMainHandId", 0), MainHandList().size()); }
+int GameData::CurrentMainHandId() { return IndexOrFirst("CurrentMainHandId", MainHandList().size()); }
 void GameData::SetCurrentMainHandId(int v) { WriteInt("CurrentMainHandId", v); }
-int GameData::CurrentOffHandId() { return PositionOrFirst(ReadInt("CurrentOffHandId", 0), OffHandList().size()); }
+int GameData::CurrentOffHandId() { return IndexOrFirst("CurrentOffHandId", OffHandList().size()); }
 void GameData::SetCurrentOffHandId(int v) { WriteInt("CurrentOffHandId", v); }
-int GameData::CurrentSkinId() { return PositionOrFirst(ReadInt("CurrentSkinId", 0), SkinList().size()); }
+int GameData::CurrentSkinId() { return IndexOrFirst("CurrentSkinId", SkinList().size()); }
 void GameData::SetCurrentSkinId(int v) { WriteInt("CurrentSkinId", v); }
 
 bool GameData::TalentWarning() {
   // The next paid upgrade costs one diamond more than the upgrades made so far.
   return FreeUpgradeTalent() >= 1 && int64_t{Diamond()} >= int64_t{TalentUpgradedCount()} + 1;
+}
+
+bool GameData::ProgressSaved() {
+  const eng::KeyValueStore* store = eng::Prefs::Current();
+  return store && store->SavesToDisk();
 }
 
 // ------------------------------------------------------------------ parsed strings

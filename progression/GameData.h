@@ -70,7 +70,8 @@ class GameData {
   static void SetSkinWarning(bool v);
 
   // --- equipped items. Every caller indexes a catalogue list with these, so a stored value that is
-  // not a position of that list (a corrupt or stale save) reads as 0, the always-owned first item.
+  // not a position of that list (a corrupt or stale save) reads as 0, the always-owned first item,
+  // with one warning.
   static int CurrentMainHandId();
   static void SetCurrentMainHandId(int v);
   static int CurrentOffHandId();
@@ -80,6 +81,10 @@ class GameData {
 
   // A paid talent upgrade could be bought now.
   static bool TalentWarning();
+
+  // False when this run's progress stays in memory (a read-only save, or none could be opened): a
+  // screen can tell the player so. The store has logged it already.
+  static bool ProgressSaved();
 
   // (new balance, whether it grew)
   static inline eng::Event<int, bool> OnGoldChanged;
@@ -120,8 +125,21 @@ class GameData {
   static bool ReadBool(std::string_view key, bool def);
   static void WriteBool(std::string_view key, bool v);
 
+  // Reads of numbers the game counts, indexes or computes with. A stored value outside lo..hi (a
+  // damaged or edited save) reads as the nearest bound, a NaN as the default; each key warns once
+  // per store.
+  static int ReadIntInRange(std::string_view key, int def, int lo, int hi);
+  static float ReadFloatInRange(std::string_view key, float def, float lo, float hi);
+  // Bound of currencies and counters that have no natural limit: beyond anything play reaches, and
+  // far enough below the int limit that adding a reward or a count to it cannot overflow.
+  static constexpr int kMaxCount = 1'000'000'000;
+  static constexpr int kMaxPlayerLevel = 80;
+  // Past this the computer fighters' level scaling leaves the range of a float.
+  static constexpr int kMaxMatchLevel = 1000;
+
  private:
   static eng::KeyValueStore* Store();
+  static int IndexOrFirst(std::string_view key, size_t listSize);
   static inline bool missingStoreReported = false;
 };
 

@@ -32,7 +32,7 @@ void ShopItemInfo::SetIsUnlocked(bool v) {
   }
 }
 
-int ShopItemInfo::ItemLevel() const { return GameData::ReadInt(KeyOf(*this, "_level"), 1); }
+int ShopItemInfo::ItemLevel() const { return GameData::ReadIntInRange(KeyOf(*this, "_level"), 1, 1, MaxLevel); }
 
 void ShopItemInfo::SetItemLevel(int v) { GameData::WriteInt(KeyOf(*this, "_level"), v); }
 

@@ -10,7 +10,8 @@
 
 namespace game {
 
-float TalvoBridge::TimeShowAds() { return GameData::ReadFloat("TimeShowAds", 45.f); }
+// An hour between two advertisements is as rare as pacing gets; the bound keeps the sum finite.
+float TalvoBridge::TimeShowAds() { return GameData::ReadFloatInRange("TimeShowAds", 45.f, 0, 3600); }
 
 void TalvoBridge::SetAdService(std::unique_ptr<AdService> service) {
   ads = service ? std::move(service) : std::make_unique<NoAdService>();

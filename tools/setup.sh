@@ -40,7 +40,10 @@ case "$mode" in
     ctest --preset release -j "$jobs"
     cmake --preset asan
     cmake --build --preset asan -j "$jobs" --target stickduel_tests
-    ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 ctest --preset asan -j "$jobs"
+    # Leak detection is on (LeakSanitizer works here, headless and windowed). tools/lsan.supp names only
+    # the GL driver's libraries (Mesa), whose caches live to the end of the process; nothing of SDL or ours.
+    ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0" \
+      UBSAN_OPTIONS=print_stacktrace=1 ctest --preset asan -j "$jobs"
     ;;
   *)
     echo "usage: bash tools/setup.sh play|test" >&2

@@ -6,9 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "platform/app/CommandLine.h"
 #include "platform/app/Dump.h"
@@ -90,15 +88,6 @@ std::string DataFolder(const AppConfig& config) {
   return folder;
 }
 
-bool ReadFile(const std::string& path, std::string& out) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) return false;
-  std::ostringstream s;
-  s << f.rdbuf();
-  out = s.str();
-  return true;
-}
-
 }  // namespace
 
 int RunApp(int argc, char** argv, const AppConfig& config) {
@@ -121,10 +110,9 @@ int RunApp(int argc, char** argv, const AppConfig& config) {
   }
   std::vector<ScriptEvent> script;
   if (!opt.inputPath.empty()) {
-    std::string text;
-    if (!ReadFile(opt.inputPath, text)) {
-      std::fprintf(stderr, "%s: cannot read input script \"%s\"\n%s", config.program.c_str(), opt.inputPath.c_str(),
-                   Usage(config.program).c_str());
+    std::string text, readError;
+    if (!ReadInputScriptFile(opt.inputPath, text, readError)) {
+      std::fprintf(stderr, "%s: %s\n%s", config.program.c_str(), readError.c_str(), Usage(config.program).c_str());
       return 2;
     }
     ScriptParse sp = ParseInputScript(text, [](std::string_view k) { return Input::IsKnownKey(k); });

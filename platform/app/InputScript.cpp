@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 namespace eng {
@@ -15,6 +17,41 @@ std::vector<std::string> Words(std::string_view line) {
   std::string w;
   while (in >> w) out.push_back(w);
   return out;
+}
+
+// Byte offset of the first byte that breaks UTF-8 (overlong forms, surrogates and code points past
+// U+10FFFF included), or npos.
+size_t FirstInvalidUtf8(std::string_view s) {
+  size_t i = 0;
+  while (i < s.size()) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    if (b < 0x80) {
+      ++i;
+      continue;
+    }
+    int length = 0;
+    unsigned lo = 0x80, hi = 0xBF;  // the allowed range of the second byte
+    if (b >= 0xC2 && b <= 0xDF) {
+      length = 2;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+      length = 3;
+      if (b == 0xE0) lo = 0xA0;
+      if (b == 0xED) hi = 0x9F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+      length = 4;
+      if (b == 0xF0) lo = 0x90;
+      if (b == 0xF4) hi = 0x8F;
+    } else {
+      return i;
+    }
+    if (i + length > s.size()) return i;
+    for (int k = 1; k < length; ++k) {
+      const auto c = static_cast<unsigned char>(s[i + k]);
+      if (c < (k == 1 ? lo : 0x80) || c > (k == 1 ? hi : 0xBF)) return i;
+    }
+    i += length;
+  }
+  return std::string_view::npos;
 }
 
 template <class T>
@@ -34,6 +71,18 @@ ScriptParse ParseInputScript(std::string_view text, const std::function<bool(std
     std::string_view line = text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
     pos = nl == std::string_view::npos ? text.size() + 1 : nl + 1;
     ++lineNo;
+    // Checked before comments are cut off: a NUL would otherwise end a key name early in some readers,
+    // and a line that is not text is not a script line wherever it sits.
+    if (size_t at = line.find('\0'); at != std::string_view::npos) {
+      r.error = "line " + std::to_string(lineNo) + ": NUL byte at column " + std::to_string(at + 1);
+      r.events.clear();
+      return r;
+    }
+    if (size_t at = FirstInvalidUtf8(line); at != std::string_view::npos) {
+      r.error = "line " + std::to_string(lineNo) + ": invalid UTF-8 at column " + std::to_string(at + 1);
+      r.events.clear();
+      return r;
+    }
     if (size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
     auto w = Words(line);
     if (w.empty()) continue;
@@ -74,6 +123,44 @@ ScriptParse ParseInputScript(std::string_view text, const std::function<bool(std
   std::stable_sort(r.events.begin(), r.events.end(),
                    [](const ScriptEvent& a, const ScriptEvent& b) { return a.time < b.time; });
   return r;
+}
+
+bool ReadInputScriptFile(const std::string& path, std::string& text, std::string& error) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::file_status status = fs::status(path, ec);
+  if (ec || !fs::exists(status)) {
+    error = "cannot read input script \"" + path + "\"";
+    return false;
+  }
+  if (!fs::is_regular_file(status)) {
+    error = "input script \"" + path + "\" is not a regular file";
+    return false;
+  }
+  const std::string tooBig =
+      "input script \"" + path + "\" is larger than " + std::to_string(kMaxInputScriptBytes) + " bytes";
+  if (const uintmax_t size = fs::file_size(path, ec); !ec && size > kMaxInputScriptBytes) {
+    error = tooBig;
+    return false;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "cannot read input script \"" + path + "\"";
+    return false;
+  }
+  // The size can lie (a file still growing, or one of /proc's, which report 0): never read past the limit.
+  text.assign(kMaxInputScriptBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<size_t>(in.gcount()));
+  if (in.bad()) {
+    error = "cannot read input script \"" + path + "\"";
+    return false;
+  }
+  if (text.size() > kMaxInputScriptBytes) {
+    error = tooBig;
+    return false;
+  }
+  return true;
 }
 
 }  // namespace eng

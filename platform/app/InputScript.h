@@ -3,7 +3,9 @@
 //   <seconds> key down|up <Name>
 //   <seconds> touch down|up <x> <y> [finger]      window pixels, origin top-left
 //   <seconds> click <name/path>                   press and release that widget
+// A script is a regular text file of at most kMaxInputScriptBytes, in UTF-8.
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -26,6 +28,14 @@ struct ScriptParse {
   std::string error;                // "line N: ..." on failure
 };
 
+// Long enough for hours of scripted play; a bigger "script" is a mistake (a log, a device, a disk image).
+constexpr size_t kMaxInputScriptBytes = 1 << 20;
+
+// A line holding a NUL byte or invalid UTF-8 is malformed, like any other bad line.
 ScriptParse ParseInputScript(std::string_view text, const std::function<bool(std::string_view)>& isKnownKey);
+
+// Reads the file at `path` into `text`. Only a regular file (after symlinks) up to
+// kMaxInputScriptBytes is read; otherwise returns false and says why in `error`.
+bool ReadInputScriptFile(const std::string& path, std::string& text, std::string& error);
 
 }  // namespace eng

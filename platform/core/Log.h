@@ -12,8 +12,11 @@ class Log {
   static void Info(std::string_view text);
   static void Warn(std::string_view text);
   static void Error(std::string_view text);
-  // Also appends every line to this file, creating its folders; an empty path stops file logging.
-  static void SetFile(const std::string& path);
+  // Also writes every line to this file, creating its folders; an empty path stops file logging.
+  // Each call starts the file afresh and keeps what it held as `<path>.1` (the run before), so the log
+  // never grows across runs; within a run it stops near maxBytes with one line saying so.
+  static constexpr long kMaxFileBytes = 16L << 20;
+  static void SetFile(const std::string& path, long maxBytes = kMaxFileBytes);
   // Silences stderr only; the file and the sink keep receiving lines (tests run quiet).
   static void SetQuiet(bool quiet);
   // The sink gets the level ("info", "warn", "error") and the text without the prefix. It runs under

@@ -1,4 +1,5 @@
-// SQLite behind KeyValueStore: opening with recovery, loading into the cache, and per-frame transactions.
+// SQLite behind KeyValueStore: opening with recovery, loading into the cache, and per-frame commits
+// that outlast a locked file.
 #include "platform/store/KeyValueStore.h"
 
 #include <sqlite3.h>
@@ -6,21 +7,31 @@
 #include <bit>
 #include <cfloat>
 #include <cstdint>
-#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <map>
 
 #include "platform/core/Log.h"
+#include "platform/store/detail/SaveFile.h"
 
 namespace eng {
 namespace fs = std::filesystem;
+using detail::ColumnText;
+using detail::SaveCheck;
+using detail::SaveFile;
 
 namespace {
 
 constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL "
-    "CHECK(type IN ('int','float','string')), value)";
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK(type IN ('int','float','string')), value)";
+
+// Start-up may wait for a lock (a sqlite3 shell reading the save); a frame may not.
+constexpr int kOpenWaitMs = 2000;
+constexpr int kFrameWaitMs = 2;
+// Quitting and going to the background are the last chances to write; a phone gives a few seconds.
+constexpr int kFlushWaitMs = 4000;
+// Folding the log into the main file waits for readers; it is only tidying, so it gives up soon.
+constexpr int kCheckpointWaitMs = 100;
 
 const char* TypeName(KeyValueStore::Type type) {
   switch (type) {
@@ -41,46 +52,7 @@ std::optional<KeyValueStore::Type> TypeFromName(std::string_view name) {
   return std::nullopt;
 }
 
-std::string_view ColumnText(sqlite3_stmt* statement, int column) {
-  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-  return text ? std::string_view(text, static_cast<size_t>(sqlite3_column_bytes(statement, column)))
-              : std::string_view();
-}
-
-// SQLite's integrity report spans lines; the log gets one line per event, and a short one.
-std::string OneLine(std::string text) {
-  if (text.size() > 160) text.resize(160);
-  for (char& c : text)
-    if (c == '\n' || c == '\r') c = ' ';
-  return text;
-}
-
-std::string LocalTimestamp() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  char buffer[32] = "00000000-000000";
-  if (localtime_r(&now, &local)) std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &local);
-  return buffer;
-}
-
-// Moves the unusable file and its journal files to a fresh `.corrupt-` name; empty when it can't.
-// The -wal must never stay behind: SQLite would replay it into the new database.
-std::string SetAside(const std::string& path) {
-  const std::string base = path + ".corrupt-" + LocalTimestamp();
-  std::string aside = base;
-  std::error_code ec;
-  for (int n = 2; fs::exists(aside, ec) || fs::exists(aside + "-wal", ec); ++n) aside = base + "-" + std::to_string(n);
-  fs::rename(path, aside, ec);
-  if (ec && fs::exists(path, ec)) return {};
-  for (const char* suffix : {"-wal", "-shm"}) {
-    const std::string journal = path + suffix;
-    if (!fs::exists(journal, ec)) continue;
-    fs::rename(journal, aside + suffix, ec);
-    if (ec) fs::remove(journal, ec);
-    if (fs::exists(journal, ec)) return {};
-  }
-  return aside;
-}
+bool IsLock(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
 
 }  // namespace
 
@@ -90,7 +62,9 @@ struct KeyValueStore::Impl {
     int intValue = 0;
     float floatValue = 0;
     std::string stringValue;
+    bool pending = false;  // changed since the last commit that reached the file
   };
+  using Cache = std::map<std::string, Value, std::less<>>;
 
   enum class Outcome { Ok, BadFile, Unavailable };
   struct OpenResult {
@@ -103,11 +77,18 @@ struct KeyValueStore::Impl {
   sqlite3_stmt* upsert = nullptr;
   sqlite3_stmt* begin = nullptr;
   sqlite3_stmt* commit = nullptr;
+  sqlite3_stmt* rollback = nullptr;
   // Transparent comparator: lookups by string_view allocate nothing, so per-frame reads are free.
-  std::map<std::string, Value, std::less<>> cache;
+  Cache cache;
+  // Map nodes never move, so the queue of changed keys holds them directly and allocates nothing
+  // once it has grown to the busiest frame's size.
+  std::vector<Cache::value_type*> pending;
   bool recovered = false;
-  // A full disk would otherwise log on every write of every frame.
-  bool writeErrorLogged = false;
+  bool readOnly = false;
+  // A lock or a full disk would otherwise log on every frame for as long as it lasts.
+  bool stallLogged = false;
+  std::string lastFailure;
+  bool flushTimedOut = false;
 
   const Value* Find(std::string_view key) const {
     auto it = cache.find(key);
@@ -115,10 +96,66 @@ struct KeyValueStore::Impl {
   }
 
   OpenResult Failure(int rc) const {
-    // Busy or out of memory says nothing about the file; only a file that exists can be at fault.
+    return {SaveFile::BlamesTheFile(rc) ? Outcome::BadFile : Outcome::Unavailable,
+            db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)};
+  }
+
+  static OpenResult FromCheck(const SaveCheck& check) {
+    switch (check.verdict) {
+      case SaveCheck::Verdict::Ours:
+        return {Outcome::Ok, {}};
+      case SaveCheck::Verdict::NotOurs:
+        return {Outcome::BadFile, check.reason};
+      case SaveCheck::Verdict::CannotTell:
+        break;
+    }
+    return {Outcome::Unavailable, check.reason};
+  }
+
+  // Nothing is written to an existing file until it has been read as a save of ours: a foreign or
+  // damaged file must be set aside exactly as it was found.
+  OpenResult Open() {
     std::error_code ec;
-    const bool fileAtFault = rc != SQLITE_BUSY && rc != SQLITE_LOCKED && rc != SQLITE_NOMEM && fs::exists(path, ec);
-    return {fileAtFault ? Outcome::BadFile : Outcome::Unavailable, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)};
+    const fs::path parent = fs::path(path).parent_path();
+    if (!parent.empty()) fs::create_directories(parent, ec);
+    const bool existed = fs::exists(path, ec);
+    SaveCheck check;
+    check.verdict = SaveCheck::Verdict::Ours;
+    if (existed) {
+      check = SaveFile::Inspect(path);
+      if (check.verdict != SaveCheck::Verdict::Ours && !check.needsWriter) return FromCheck(check);
+    }
+    const bool writable = !existed || SaveFile::Writable(path);
+    int rc = writable ? sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+                      : SaveFile::OpenReadOnly(path, &db);
+    if (rc != SQLITE_OK) return Failure(rc);
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, kOpenWaitMs);
+    if (check.needsWriter) {
+      // Only a writer could roll back the journal a crashed writer left; that restores the file's
+      // own last commit, and then it can be read.
+      check = SaveFile::Inspect(db);
+      if (check.verdict != SaveCheck::Verdict::Ours) return FromCheck(check);
+    }
+    readOnly = sqlite3_db_readonly(db, "main") == 1;
+    if (!readOnly) {
+      // WAL keeps each commit atomic under a kill; NORMAL sync skips the per-commit fsync (a commit
+      // per frame) and only risks the last commits on power loss, never consistency.
+      std::string mode;
+      if ((rc = QueryText("PRAGMA journal_mode=WAL", mode)) != SQLITE_OK) return Failure(rc);
+      if (mode != "wal") Log::Warn("KeyValueStore: " + path + " uses journal mode " + mode + ", not wal");
+      if ((rc = sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr)) != SQLITE_OK)
+        return Failure(rc);
+      if (!check.hasPrefsTable && (rc = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr)) != SQLITE_OK)
+        return Failure(rc);
+      if ((rc = Prepare("INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)", upsert)) != SQLITE_OK ||
+          (rc = Prepare("BEGIN IMMEDIATE", begin)) != SQLITE_OK || (rc = Prepare("COMMIT", commit)) != SQLITE_OK ||
+          (rc = Prepare("ROLLBACK", rollback)) != SQLITE_OK)
+        return Failure(rc);
+    } else if (!check.hasPrefsTable) {
+      return {Outcome::Ok, {}};  // an empty read-only database: nothing to load
+    }
+    return Load();
   }
 
   // First column of the first row (empty when there is none), or the SQLite error code.
@@ -134,54 +171,8 @@ struct KeyValueStore::Impl {
     return rc;
   }
 
-  OpenResult Open() {
-    std::error_code ec;
-    const fs::path parent = fs::path(path).parent_path();
-    if (!parent.empty()) fs::create_directories(parent, ec);
-    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) return Failure(rc);
-    // A sqlite3 shell left open on the file should delay us, not get the file set aside.
-    sqlite3_busy_timeout(db, 2000);
-    if (sqlite3_db_readonly(db, "main") == 1) return {Outcome::BadFile, "the file is read-only"};
-
-    std::string answer;
-    if ((rc = QueryText("PRAGMA integrity_check", answer)) != SQLITE_OK) return Failure(rc);
-    if (answer != "ok") return {Outcome::BadFile, "integrity check: " + OneLine(answer)};
-    // WAL keeps each commit atomic under a kill; NORMAL sync skips the per-commit fsync (a commit per
-    // frame) and only risks the last commits on power loss, never consistency.
-    if ((rc = QueryText("PRAGMA journal_mode=WAL", answer)) != SQLITE_OK) return Failure(rc);
-    if (answer != "wal") Log::Warn("KeyValueStore: " + path + " uses journal mode " + answer + ", not wal");
-    if ((rc = sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr)) != SQLITE_OK)
-      return Failure(rc);
-    if ((rc = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr)) != SQLITE_OK) return Failure(rc);
-    if (OpenResult schema = CheckSchema(); schema.outcome != Outcome::Ok) return schema;
-
-    if ((rc = Prepare("INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)", upsert)) != SQLITE_OK ||
-        (rc = Prepare("BEGIN", begin)) != SQLITE_OK || (rc = Prepare("COMMIT", commit)) != SQLITE_OK)
-      return Failure(rc);
-    return Load();
-  }
-
   int Prepare(const char* sql, sqlite3_stmt*& statement) {
     return sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
-  }
-
-  // A prefs table made by something else (an old build, a hand edit) must have our three columns.
-  OpenResult CheckSchema() {
-    sqlite3_stmt* statement = nullptr;
-    int rc = sqlite3_prepare_v2(db, "PRAGMA table_info(prefs)", -1, &statement, nullptr);
-    std::string columns;
-    bool keyIsPrimary = false;
-    while (rc == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW) {
-      const std::string_view name = ColumnText(statement, 1);
-      columns.append(columns.empty() ? "" : ",").append(name);
-      if (name == "key") keyIsPrimary = sqlite3_column_int(statement, 5) == 1;
-    }
-    sqlite3_finalize(statement);
-    if (rc != SQLITE_OK) return Failure(rc);
-    if (columns != "key,type,value" || !keyIsPrimary)
-      return {Outcome::BadFile, "unexpected prefs table layout (" + columns + ")"};
-    return {Outcome::Ok, {}};
   }
 
   // Rows a tool wrote with a value that doesn't fit their type are skipped, not fatal: the rest of
@@ -247,7 +238,7 @@ struct KeyValueStore::Impl {
   }
 
   void Close() {
-    for (sqlite3_stmt** statement : {&upsert, &begin, &commit}) {
+    for (sqlite3_stmt** statement : {&upsert, &begin, &commit, &rollback}) {
       sqlite3_finalize(*statement);
       *statement = nullptr;
     }
@@ -255,15 +246,7 @@ struct KeyValueStore::Impl {
     db = nullptr;
   }
 
-  bool Run(sqlite3_stmt* statement, const char* what) {
-    const int rc = sqlite3_step(statement);
-    sqlite3_reset(statement);
-    if (rc == SQLITE_DONE) return true;
-    if (!writeErrorLogged)
-      Log::Error("KeyValueStore: " + std::string(what) + " failed on " + path + ": " + sqlite3_errmsg(db));
-    writeErrorLogged = true;
-    return false;
-  }
+  bool Saves() const { return db && !readOnly; }
 
   static bool SameValue(const Value& v, Type type, int i, float f, std::string_view s) {
     if (v.type != type) return false;
@@ -294,13 +277,14 @@ struct KeyValueStore::Impl {
       value.stringValue.assign(s);
     else
       value.stringValue.clear();
-    WriteRow(it->first, value);
+    if (Saves() && !value.pending) {
+      value.pending = true;
+      pending.push_back(&*it);
+    }
   }
 
   // Binds from the cache's own strings, which outlive the statement step and are never null.
-  void WriteRow(const std::string& key, const Value& value) {
-    if (!db) return;
-    if (sqlite3_get_autocommit(db) && !Run(begin, "BEGIN")) return;
+  int WriteRow(const std::string& key, const Value& value) {
     sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     sqlite3_bind_text(upsert, 2, TypeName(value.type), -1, SQLITE_STATIC);
     switch (value.type) {
@@ -315,12 +299,58 @@ struct KeyValueStore::Impl {
                           SQLITE_STATIC);
         break;
     }
-    Run(upsert, "write");
+    const int rc = Step(upsert);
     sqlite3_clear_bindings(upsert);
+    return rc;
   }
 
-  void Commit() {
-    if (db && !sqlite3_get_autocommit(db) && Run(commit, "COMMIT")) writeErrorLogged = false;
+  int Step(sqlite3_stmt* statement) {
+    const int rc = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    return rc;
+  }
+
+  // Writes every pending change in one transaction, or none of them. On a lock (or any other failure)
+  // the changes stay queued, still visible to reads, for the next attempt.
+  bool CommitPending(int waitMs) {
+    if (pending.empty() || !Saves()) return true;
+    sqlite3_busy_timeout(db, waitMs);
+    int rc = Step(begin);
+    for (size_t i = 0; rc == SQLITE_DONE && i < pending.size(); ++i)
+      rc = WriteRow(pending[i]->first, pending[i]->second);
+    if (rc == SQLITE_DONE) rc = Step(commit);
+    if (rc != SQLITE_DONE) {
+      lastFailure = sqlite3_errmsg(db);
+      if (!sqlite3_get_autocommit(db)) Step(rollback);
+      ReportStall(rc);
+      return false;
+    }
+    for (Cache::value_type* entry : pending) entry->second.pending = false;
+    if (stallLogged)
+      Log::Info("KeyValueStore: wrote the " + std::to_string(pending.size()) + " waiting change(s) to " + path);
+    pending.clear();
+    stallLogged = false;
+    flushTimedOut = false;
+    return true;
+  }
+
+  void ReportStall(int rc) {
+    if (stallLogged) return;
+    stallLogged = true;
+    const std::string waiting = std::to_string(pending.size()) + " change(s) wait";
+    if (IsLock(rc))
+      Log::Warn("KeyValueStore: " + path + " is locked by another program; " + waiting + " and are retried each frame");
+    else
+      Log::Error("KeyValueStore: write failed on " + path + ": " + lastFailure + "; " + waiting);
+  }
+
+  // Quitting or going to the background: the process may end after this. A lock that already outlasted
+  // one long wait is not waited for again (quitting flushes, then closes).
+  void FinalCommit(bool closing) {
+    if (CommitPending(flushTimedOut ? kFrameWaitMs : kFlushWaitMs)) return;
+    flushTimedOut = true;
+    Log::Error("KeyValueStore: " + std::to_string(pending.size()) + " change(s) could not be written to " + path +
+               " (" + lastFailure + ")" + (closing ? "; they are lost" : "; still trying"));
   }
 };
 
@@ -331,7 +361,7 @@ KeyValueStore::KeyValueStore(std::string path) : impl(std::make_unique<Impl>()) 
   if (result.outcome == Impl::Outcome::BadFile) {
     impl->CloseUntouched();
     impl->cache.clear();
-    const std::string aside = SetAside(file);
+    const std::string aside = SaveFile::SetAside(file);
     if (aside.empty()) {
       Log::Error("KeyValueStore: " + file + " is unusable (" + result.reason +
                  ") and could not be moved aside; running without saving");
@@ -340,17 +370,20 @@ KeyValueStore::KeyValueStore(std::string path) : impl(std::make_unique<Impl>()) 
     Log::Error("KeyValueStore: " + file + " is unusable (" + result.reason + "); moved it to " + aside +
                " and started empty");
     impl->recovered = true;
+    impl->readOnly = false;
     result = impl->Open();
   }
   if (result.outcome != Impl::Outcome::Ok) {
     impl->Close();
     impl->cache.clear();
     Log::Error("KeyValueStore: cannot open " + file + " (" + result.reason + "); running without saving");
+  } else if (impl->readOnly) {
+    Log::Warn("KeyValueStore: " + file + " cannot be written; playing on from it, but progress will not be saved");
   }
 }
 
 KeyValueStore::~KeyValueStore() {
-  impl->Commit();
+  impl->FinalCommit(true);
   impl->Close();
 }
 
@@ -380,13 +413,16 @@ void KeyValueStore::SetInt(std::string_view key, int v) { impl->Put(key, Type::I
 void KeyValueStore::SetFloat(std::string_view key, float v) { impl->Put(key, Type::Float, 0, v, {}); }
 void KeyValueStore::SetString(std::string_view key, std::string_view v) { impl->Put(key, Type::String, 0, 0, v); }
 
-void KeyValueStore::Commit() { impl->Commit(); }
+void KeyValueStore::Commit() { impl->CommitPending(kFrameWaitMs); }
 
 void KeyValueStore::Flush() {
-  impl->Commit();
-  if (!impl->db) return;
+  impl->FinalCommit(false);
+  if (!impl->Saves()) return;
   // TRUNCATE folds the log into the main file, syncs it, and leaves no log to replay on next start.
-  if (sqlite3_exec(impl->db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr) != SQLITE_OK)
+  // A reader holding an old snapshot keeps it from finishing; the log is then folded in next time.
+  sqlite3_busy_timeout(impl->db, kCheckpointWaitMs);
+  const int rc = sqlite3_exec(impl->db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK && !IsLock(rc))
     Log::Error("KeyValueStore: checkpoint failed on " + impl->path + ": " + sqlite3_errmsg(impl->db));
 }
 
@@ -406,5 +442,9 @@ std::vector<KeyValueStore::Entry> KeyValueStore::All() const {
 const std::string& KeyValueStore::Path() const { return impl->path; }
 
 bool KeyValueStore::RecoveredFromCorruption() const { return impl->recovered; }
+
+bool KeyValueStore::SavesToDisk() const { return impl->Saves(); }
+
+size_t KeyValueStore::PendingWrites() const { return impl->pending.size(); }
 
 }  // namespace eng

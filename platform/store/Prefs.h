@@ -8,10 +8,16 @@ namespace eng {
 class Prefs {
  public:
   static KeyValueStore* Current() { return current; }
-  static void SetCurrent(KeyValueStore* store) { current = store; }
+  static void SetCurrent(KeyValueStore* store) {
+    current = store;
+    ++installs;
+  }
+  // Counts SetCurrent calls: tells a newly installed store from an old one at the same address.
+  static unsigned Installs() { return installs; }
 
  private:
   static inline KeyValueStore* current = nullptr;
+  static inline unsigned installs = 0;
 };
 
 }  // namespace eng

@@ -1,6 +1,6 @@
 // Runs the real stickduel binary headless: exit codes and messages of bad input and bad data, the dump,
-// recovery from a corrupt save, scripted clicks through the menus and a match, captures on GL and on
-// the software fallback.
+// recovery from a corrupt save, read-only and out-of-range saves, the log, scripted clicks through the
+// menus and a match, captures on GL and on the software fallback.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -63,6 +64,11 @@ class BinaryRunTest : public ::testing::Test {
     return assets;
   }
 
+  std::string Read(const std::string& name) const {
+    std::ifstream in(Path(name), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
   fs::path dir;
 };
 
@@ -113,6 +119,75 @@ TEST_F(BinaryRunTest, MalformedInputScriptIsReportedWithItsLineBeforeStarting) {
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_NE(r.err.find("line 3: unknown key name \"Spcae\""), std::string::npos) << r.err;
   EXPECT_FALSE(fs::exists(Path("s.sqlite"))) << "nothing ran";
+}
+
+TEST_F(BinaryRunTest, ScriptFilesThatAreNotSmallTextExitTwoBeforeStarting) {
+  Write("nul.txt", std::string("0.5 key down Spa\0ce\n", 21));
+  Write("latin1.txt", "0.5 click UI/Men\xfc\n");
+  const struct {
+    std::string script, message;
+  } cases[] = {
+      {Path("nul.txt"), "line 1: NUL byte"},
+      {Path("latin1.txt"), "line 1: invalid UTF-8"},
+      {dir.string(), "is not a regular file"},
+      {"/dev/zero", "is not a regular file"},
+  };
+  for (const auto& c : cases) {
+    RunResult r = Start("--headless --frames 5 --save " + Path("s.sqlite") + " --input " + c.script);
+    EXPECT_EQ(r.exitCode, 2) << c.script;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(Path("s.sqlite"))) << "nothing ran";
+  }
+}
+
+TEST_F(BinaryRunTest, AReadOnlySaveIsPlayedFromAndLeftInPlace) {
+  {
+    eng::KeyValueStore save(Path("s.sqlite"));
+    save.SetInt("金币", 777);
+    save.Flush();
+  }
+  fs::permissions(Path("s.sqlite"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const std::string bytes = Read("s.sqlite");
+  RunResult r = Start("--headless --seconds 4.5 --save " + Path("s.sqlite") + " --log " + Path("l.txt") + " --dump " +
+                      Path("d.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  bool sawGold = false;
+  const auto d = ReadDump("d.json");
+  for (auto& w : d["widgets"]) {
+    if (w["path"] != "UI/CoinUi/Currency/GoldText") continue;
+    sawGold = true;
+    EXPECT_EQ(w["text"], "777") << "the player's gold, not the defaults";
+  }
+  EXPECT_TRUE(sawGold);
+  EXPECT_NE(Read("l.txt").find("progress will not be saved"), std::string::npos) << Read("l.txt");
+  EXPECT_EQ(Read("s.sqlite"), bytes);
+  for (auto& e : fs::directory_iterator(dir)) EXPECT_EQ(e.path().string().find(".corrupt-"), std::string::npos);
+}
+
+TEST_F(BinaryRunTest, EachRunWritesAFreshLogAndKeepsThePreviousOne) {
+  for (const char* seed : {"3", "4"}) {
+    RunResult r = Start("--headless --frames 2 --seed " + std::string(seed) + " --save " + Path("s.sqlite") +
+                        " --log " + Path("l.txt"));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+  }
+  EXPECT_NE(Read("l.txt").find("Random seed 4"), std::string::npos);
+  EXPECT_EQ(Read("l.txt").find("Random seed 3"), std::string::npos);
+  EXPECT_NE(Read("l.txt.1").find("Random seed 3"), std::string::npos);
+}
+
+TEST_F(BinaryRunTest, SavedLevelsBeyondTheirRangeStartAMatchAtTheTopLevels) {
+  {
+    eng::KeyValueStore save(Path("s.sqlite"));
+    save.SetInt("PlayerLevel", 2147483647);  // the match set-up draws levels around it
+    save.SetInt("MatchLevel", 2147483647);
+  }
+  RunResult r = Start("--headless --scene game --seconds 3 --save " + Path("s.sqlite") + " --dump " + Path("d.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  auto d = ReadDump("d.json");
+  EXPECT_EQ(d["match"]["MatchLevel"], 1000);
+  ASSERT_FALSE(d["match"]["fighters"].empty());
+  for (auto& f : d["match"]["fighters"]) EXPECT_TRUE(f["maxHealth"].is_number()) << f.dump();  // inf dumps as null
+  EXPECT_NE(r.err.find("saved \"PlayerLevel\" is 2147483647"), std::string::npos) << r.err;
 }
 
 TEST_F(BinaryRunTest, FiveSecondsHeadlessEndInTheMenuWithTheLoaderFlagStored) {

@@ -22,10 +22,15 @@ namespace {
 class FighterStatsInMatchTest : public MatchTestWorld {
  protected:
   // Stored talent levels by name, as the talents panel leaves them.
-  static void SetTalents(const std::map<std::string, int>& levels) {
+  // Levels as the panel stores them; `percents` sets a talent's stored bonus outright, beyond what its
+  // top level gives (a sure dodge or critical), and every other talent's bonus follows its level.
+  static void SetTalents(const std::map<std::string, int>& levels, const std::map<std::string, float>& percents = {}) {
     for (TalentItemInfo& t : GameFollowData::Instance()->talentItemList) {
       auto it = levels.find(t.itemName);
       t.SetLevel(it == levels.end() ? 0 : it->second);
+      auto pt = percents.find(t.itemName);
+      GameData::WriteFloat("talent_" + t.itemName + "_val",
+                           pt == percents.end() ? t.baseValue * static_cast<float>(t.Level()) : pt->second);
     }
   }
   static float SkinHealth(const Player& p) { return p.skinHandler->skin->health; }
@@ -101,22 +106,23 @@ TEST_F(FighterStatsInMatchTest, HitsFollowTheLevelGapAndTheDefenceDodgeAndCritic
   struct Case {
     const char* what;
     std::map<std::string, int> talents;  // 0.3 % per level each
+    std::map<std::string, float> percents;
     int attacker, victim;
     int attackerLevel, victimLevel;
     float loss;  // of a 10-point hit
   };
   const Case cases[] = {
-      {"a victim two levels below its attacker takes more", {}, 0, 1, 5, 3, gap2},
-      {"a victim above its attacker takes no less", {}, 0, 1, 3, 5, 10},
-      {"the gap counts for the computer's hits too", {}, 1, 0, 7, 5, gap2},
-      {"defence shields the human", {{"Defense", 100}}, 1, 0, 5, 5, 7},
-      {"defence is the human's only", {{"Defense", 100}}, 0, 1, 5, 5, 10},
-      {"a sure dodge saves the human", {{"Avoid", 334}}, 1, 0, 5, 5, 0},
-      {"only the human dodges", {{"Avoid", 334}}, 0, 1, 5, 5, 10},
-      {"a sure critical doubles any hit", {{"Critical", 334}}, 0, 2, 5, 5, 20},
+      {"a victim two levels below its attacker takes more", {}, {}, 0, 1, 5, 3, gap2},
+      {"a victim above its attacker takes no less", {}, {}, 0, 1, 3, 5, 10},
+      {"the gap counts for the computer's hits too", {}, {}, 1, 0, 7, 5, gap2},
+      {"defence shields the human", {{"Defense", 100}}, {}, 1, 0, 5, 5, 7},
+      {"defence is the human's only", {{"Defense", 100}}, {}, 0, 1, 5, 5, 10},
+      {"a sure dodge saves the human", {}, {{"Avoid", 100}}, 1, 0, 5, 5, 0},
+      {"only the human dodges", {}, {{"Avoid", 100}}, 0, 1, 5, 5, 10},
+      {"a sure critical doubles any hit", {}, {{"Critical", 100}}, 0, 2, 5, 5, 20},
   };
   for (const Case& c : cases) {
-    SetTalents(c.talents);
+    SetTalents(c.talents, c.percents);
     Player& attacker = *Fighter(c.attacker);
     Player& victim = *Fighter(c.victim);
     attacker.level = c.attackerLevel;

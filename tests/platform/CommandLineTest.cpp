@@ -1,5 +1,9 @@
 // The command line and the input-script format: what is accepted and the one-line errors.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "platform/app/CommandLine.h"
 #include "platform/app/InputScript.h"
@@ -59,10 +63,12 @@ TEST(InputScriptTest, ParsesEventsSortedByTimeAndSkipsComments) {
       "1.0 touch down 640 360 1   # second finger\n"
       "0.5 key down Space\n"
       "0.5 key up Space\n"
-      "2 click UIRoot/Panel/Play\n",
+      "2 click UIRoot/Panel/Play\n"
+      "3 click UI/面板/开始 # 中文 🥊\n",
       known);
   ASSERT_EQ(r.error, "");
-  ASSERT_EQ(r.events.size(), 4u);
+  ASSERT_EQ(r.events.size(), 5u);
+  EXPECT_EQ(r.events[4].name, "UI/面板/开始");
   EXPECT_EQ(r.events[0].kind, ScriptEvent::Kind::Key);
   EXPECT_TRUE(r.events[0].down);
   EXPECT_FALSE(r.events[1].down) << "same time keeps file order";
@@ -83,12 +89,52 @@ TEST(InputScriptTest, ReportsTheLineOfAMalformedEvent) {
       {"0 touch up 1 2 12\n", "line 1: bad finger"},
       {"0 click\n", "line 1: expected: <seconds> click"},
       {"0 wave\n", "line 1: unknown event kind"},
+      // Not text: a key name cut short at a NUL must not pass for the name before it.
+      {std::string("0 key down Spa\0ce\n", 19), "line 1: NUL byte at column 15"},
+      {"0 key down Space\n0 click Panel/\xff\n", "line 2: invalid UTF-8 at column 15"},
+      {"0 click \xc0\xaf\n", "line 1: invalid UTF-8"},          // an overlong "/"
+      {"0 click \xed\xa0\x80\n", "line 1: invalid UTF-8"},      // a surrogate
+      {"0 click \xf4\x90\x80\x80\n", "line 1: invalid UTF-8"},  // past U+10FFFF
+      {"0 click Panel # \xe5\xbc\n", "line 1: invalid UTF-8"},  // cut short, even in a comment
   };
   for (auto& [text, expected] : cases) {
     auto r = ParseInputScript(text, known);
     EXPECT_NE(r.error.find(expected), std::string::npos) << text << " gave: " << r.error;
     EXPECT_TRUE(r.events.empty());
   }
+}
+
+TEST(InputScriptTest, ReadsOnlyRegularFilesUpToTheLimit) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("stickduel-script-" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "a folder");
+  std::ofstream(dir / "script.txt") << "0.5 key down Space\n";
+  fs::create_symlink(dir / "script.txt", dir / "link.txt");
+  std::ofstream(dir / "big.txt") << std::string(kMaxInputScriptBytes + 1, '#');
+  std::ofstream(dir / "full.txt") << std::string(kMaxInputScriptBytes, '#');
+  const struct {
+    std::string path;
+    std::string error;  // empty: read
+  } cases[] = {
+      {(dir / "script.txt").string(), ""},
+      {(dir / "link.txt").string(), ""},
+      {(dir / "full.txt").string(), ""},
+      {(dir / "a folder").string(), "is not a regular file"},
+      {"/dev/zero", "is not a regular file"},
+      {(dir / "big.txt").string(), "is larger than 1048576 bytes"},
+      {(dir / "missing.txt").string(), "cannot read input script"},
+  };
+  for (const auto& c : cases) {
+    std::string text, error;
+    const bool read = ReadInputScriptFile(c.path, text, error);
+    EXPECT_EQ(read, c.error.empty()) << c.path << ": " << error;
+    EXPECT_NE(error.find(c.error), std::string::npos) << c.path << ": " << error;
+    if (read) {
+      EXPECT_EQ(text.size(), fs::file_size(c.path));
+    }
+  }
+  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cmath>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 
 #include "platform/core/Log.h"
@@ -14,6 +16,8 @@
 #include "progression/Catalogue.h"
 #include "progression/GameData.h"
 #include "progression/GameFollowData.h"
+#include "progression/ShopItemInfo.h"
+#include "progression/TalentItemInfo.h"
 
 namespace game {
 namespace {
@@ -27,8 +31,9 @@ class GameDataTest : public ::testing::Test {
     fs::remove_all(dir);
     fs::create_directories(dir);
     eng::Log::SetQuiet(true);
-    eng::Log::SetSink([this](std::string_view level, std::string_view) {
+    eng::Log::SetSink([this](std::string_view level, std::string_view line) {
       if (level == "error") ++errorLines;
+      if (level == "warn") warnLines.emplace_back(line);
     });
     store = std::make_unique<eng::KeyValueStore>((dir / "save.db").string());
     eng::Prefs::SetCurrent(store.get());
@@ -44,6 +49,7 @@ class GameDataTest : public ::testing::Test {
   fs::path dir;
   std::unique_ptr<eng::KeyValueStore> store;
   int errorLines = 0;
+  std::vector<std::string> warnLines;
 };
 
 TEST_F(GameDataTest, FreshInstallReadsDefaultsAndWritesNothing) {
@@ -234,6 +240,64 @@ TEST_F(GameDataTest, EquippedIdOutsideItsListReadsAsFirstItem) {
   }
 }
 
+TEST_F(GameDataTest, StoredNumbersOutsideTheirRangeReadTheNearestBoundWithOneWarning) {
+  ShopItemInfo gun;
+  gun.itemName = "Pistol";
+  TalentItemInfo talent;
+  talent.itemName = "Defense";
+  talent.baseValue = 0.3f;
+  struct Row {
+    const char* key;
+    std::function<int()> get;
+    int stored, expected;
+  };
+  const int most = GameData::kMaxCount;
+  const Row rows[] = {
+      {"PlayerLevel", GameData::PlayerLevel, INT_MAX, 80},  // would overflow the match set-up's level draw
+      {"PlayerLevel", GameData::PlayerLevel, 0, 1},
+      {"PlayerLevel", GameData::PlayerLevel, 80, 80},
+      {"MatchLevel", GameData::MatchLevel, INT_MAX, GameData::kMaxMatchLevel},
+      {"MatchLevel", GameData::MatchLevel, INT_MIN, 1},
+      {"RoundLevel", GameData::RoundLevel, INT_MAX, 100},
+      {"金币", GameData::Gold, INT_MAX, most},  // a reward added to it must still fit
+      {"金币", GameData::Gold, -50, 0},
+      {"钻石", GameData::Diamond, most, most},
+      {"TalentFreeUpgrade", GameData::FreeUpgradeTalent, -1, 0},
+      {"TalentUpgradedCount", GameData::TalentUpgradedCount, INT_MAX, most},
+      {"Pistol_0_level", [&] { return gun.ItemLevel(); }, 81, ShopItemInfo::MaxLevel},
+      {"Pistol_0_level", [&] { return gun.ItemLevel(); }, -3, 1},
+      {"talent_Defense_lv", [&] { return talent.Level(); }, 150, TalentItemInfo::MaxLevel},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.key) + " = " + std::to_string(row.stored));
+    eng::KeyValueStore fresh((dir / ("range-" + std::to_string(&row - rows) + ".db")).string());
+    eng::Prefs::SetCurrent(&fresh);  // each row warns afresh, as a new run would
+    warnLines.clear();
+    fresh.SetInt(row.key, row.stored);
+    for (int read = 0; read < 3; ++read) EXPECT_EQ(row.get(), row.expected);
+    const bool outside = row.stored != row.expected;
+    ASSERT_EQ(warnLines.size(), outside ? 1u : 0u) << "one warning per key, however often it is read";
+    if (outside) {
+      EXPECT_NE(warnLines[0].find(std::string("\"") + row.key + "\""), std::string::npos) << warnLines[0];
+    }
+    EXPECT_EQ(fresh.GetInt(row.key), row.stored) << "reading does not rewrite the save";
+  }
+  eng::Prefs::SetCurrent(store.get());
+
+  const float huge = std::numeric_limits<float>::infinity();
+  const struct {
+    float stored, expected;
+  } exp[] = {{std::nanf(""), 0}, {huge, static_cast<float>(most)}, {-1, 0}, {12.5f, 12.5f}};
+  for (const auto& row : exp) {
+    store->SetFloat("CurrentExp", row.stored);
+    EXPECT_EQ(GameData::CurrentExp(), row.expected) << row.stored;
+  }
+  store->SetFloat("talent_Defense_val", -40);  // a negative defence would make every hit stronger
+  EXPECT_EQ(talent.Value(), 0);
+  store->SetFloat("talent_Defense_val", 1e30f);
+  EXPECT_EQ(talent.Value(), 1) << "no more than a whole 100 %";
+}
+
 TEST_F(GameDataTest, EquippedIdWithoutFollowDataChecksTheLoadedCatalogue) {
   ASSERT_FALSE(GameFollowData::HasInstance());
   int lastSkin = static_cast<int>(Catalogue::Shared().skinList.size()) - 1;
@@ -245,7 +309,9 @@ TEST_F(GameDataTest, EquippedIdWithoutFollowDataChecksTheLoadedCatalogue) {
 }
 
 TEST_F(GameDataTest, WithoutAStoreReadsDefaultsDropsWritesAndLogsOnce) {
+  EXPECT_TRUE(GameData::ProgressSaved());
   eng::Prefs::SetCurrent(nullptr);
+  EXPECT_FALSE(GameData::ProgressSaved());
   GameData::SetGold(5);
   GameData::SetSound(false);
   EXPECT_EQ(GameData::Gold(), 100);
