@@ -21,6 +21,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Palette.h"
 #include "progression/Catalogue.h"
+#include "weapons/WeaponTemplates.h"
 
 namespace game {
 namespace {
@@ -49,6 +50,7 @@ std::string RegisterGame() {
   // Authored data is checked here, before anything runs: a fault names its file and field.
   if (auto catalogue = Catalogue::Load(Catalogue::AssetDir()); !catalogue.Ok()) return catalogue.error;
   if (auto maps = MapData::Load(Catalogue::AssetDir() + "/maps/maps.json"); !maps.Ok()) return maps.error;
+  if (!WeaponTemplates::Register()) return "the weapon data could not be loaded (see the log line above)";
   if (!FighterTemplates::Register()) return "the fighter data could not be loaded (see the log line above)";
   MapData::RegisterTemplates();
   DeathEffect::RegisterTemplates();

@@ -13,6 +13,7 @@
 #include "fighter/CharacterStats.h"
 #include "fighter/HandPos.h"
 #include "fighter/HealthHandler.h"
+#include "fighter/Holdable.h"
 #include "fighter/Holding.h"
 #include "fighter/PlayerJump.h"
 #include "fighter/PlayerMovement.h"
@@ -30,6 +31,7 @@
 #include "platform/physics/RigidBody2D.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/ui/TweenPosition.h"
+#include "weapons/Gun.h"
 
 namespace game {
 
@@ -171,6 +173,11 @@ CharacterStats* BaseCharacter::Stats() {
 }
 
 GameController* BaseCharacter::GC() { return GameController::Find(); }
+
+Gun* BaseCharacter::HeldGun() const {
+  const Holdable* h = holding ? holding->holdable.Get() : nullptr;
+  return h ? h->GetObject().Get<Gun>() : nullptr;
+}
 
 Player* BaseCharacter::GetPlayer() const { return dynamic_cast<Player*>(const_cast<BaseCharacter*>(this)); }
 

@@ -115,6 +115,8 @@ class BaseCharacter : public eng::Component {
   static CharacterStats* Stats();
   static GameController* GC();
   Player* GetPlayer() const;
+  // The gun of the weapon in the main hand, or null.
+  Gun* HeldGun() const;
   eng::TweenPosition* GetTweenPosition() const;
   bool IsMine() const { return !AI; }
 

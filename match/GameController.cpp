@@ -22,6 +22,8 @@
 #include "progression/DailyMission.h"
 #include "progression/GameData.h"
 #include "services/GameEventTrackerProRMK.h"
+#include "weapons/Gun.h"
+#include "weapons/GunAmmo.h"
 
 namespace game {
 namespace {
@@ -151,7 +153,12 @@ eng::Task GameController::RoundStartSequence() {
   co_await eng::Seconds{0.5f};
   PlayCounter(countClip);
   Count("1");
-  // Every gun's magazine is refilled here once guns carry one.
+  if (PlayerManager* pm = GetPlayerManager()) {
+    for (Player* p : pm->Live()) {
+      Gun* gun = p->HeldGun();
+      if (GunAmmo* mag = gun ? gun->gunAmmo.Get() : nullptr) mag->ResetAmmo();
+    }
+  }
   co_await eng::Seconds{0.5f};
   PlayCounter(fightClip);
   Count("开始!");

@@ -4,6 +4,7 @@
 #include "ai/PlayerAI.h"
 #include "fighter/CharacterSkinHandler.h"
 #include "fighter/HealthHandler.h"
+#include "fighter/Holding.h"
 #include "match/GameController.h"
 #include "match/MapTweener.h"
 #include "match/Player.h"
@@ -84,7 +85,8 @@ void MapController::SpawnMap(bool showImmediately) {
   if (!pm || !gc || gc->startGame) return;
   for (Player* ai : pm->GetPlayersNotInID(0, false)) {
     if (ai->healthHandler) ai->healthHandler->Revive(true);
-    // A new gun and the computer fighter's cards come with the weapons and cards modules.
+    // The computer fighter's cards come with the cards module.
+    if (ai->holding) ai->holding->ChangeGun();
     ai->SetHealthStats();
     if (ai->skinHandler) ai->skinHandler->SetCharacterSkin();
     if (auto* brain = ai->GetObject().Get<PlayerAI>()) brain->enableMovement = false;
