@@ -34,7 +34,7 @@ void Player::SetHealthStats() {
 void Player::Update() {
   BaseCharacter::Update();
   // K is the attack button's desktop key: held, it fires as the held button does.
-  if (eng::Input::GetKey("K") && playerID == 0 && !AI) {
+  if (eng::Input::GetKey("K") && playerID == 0 && !AI && isPlaying) {
     if (Gun* gun = HeldGun()) gun->Attack(gun->currentCharge, false, 1, 1, true);
   }
   if (eng::Input::GetKeyDown("L") && playerID == 0 && blockTrigger) blockTrigger->DoBlock();

@@ -35,9 +35,13 @@ TEST_F(GunFiringTest, AttacksPerTriggerFollowTheCharge) {
     float charge, attackSpeed;
     bool locked;
     int expected;
-  } cases[] = {{0, 0.3f, false, 1}, {3, 0.3f, false, 5}, {100, 0.3f, false, 10}, {100, 0.3f, true, 1},
+  } cases[] = {{0, 0.3f, false, 1},
+               {3, 0.3f, false, 5},
+               {100, 0.3f, false, 10},
+               {100, 0.3f, true, 1},
                // A cooldown of 0 or less is clamped, never divided by.
-               {1, 0, false, 10}, {1, -2, false, 10}};
+               {1, 0, false, 10},
+               {1, -2, false, 10}};
   for (const Case& c : cases) {
     Gun& gun = MakeGun();
     gun.attackSpeed = c.attackSpeed;
