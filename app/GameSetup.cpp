@@ -3,6 +3,7 @@
 
 #include "app/GameScene.h"
 #include "app/PersistentUi.h"
+#include "app/armory/ArmoryScene.h"
 #include "app/sandbox/SandboxScene.h"
 #include "feel/ShowDamage.h"
 #include "fighter/DeathEffect.h"
@@ -67,6 +68,7 @@ std::string RegisterGame() {
   eng::Scenes::Register("game", BuildGameScene);
   eng::Dump::AddSection("match", MatchDump::Build);
   eng::Scenes::Register("sandbox", sandbox::BuildSandbox);
+  eng::Scenes::Register("armory", armory::BuildArmory);
   return {};
 }
 
