@@ -72,3 +72,20 @@ TEST_F(ScriptedDuelTest, KFiresNothingBeforeTheFightersAreReleased) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(ScriptedDuelTest, AStoredWeaponIdOutsideTheListHoldsTheFirstWeapon) {
+  for (int stored : {99, -3}) {
+    GameData::SetCurrentMainHandId(stored);
+    OpenGame();
+    Player* human = Fighter(0);
+    ASSERT_NE(human, nullptr);
+    ASSERT_NE(human->HeldGun(), nullptr) << stored;
+    EXPECT_EQ(human->HeldGun()->GetObject().name, human->weaponList[0]) << stored;
+  }
+}
+
+}  // namespace
+}  // namespace game::testing
