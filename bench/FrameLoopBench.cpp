@@ -9,9 +9,13 @@
 
 #include "platform/core/World.h"
 
+#include "bench/AllocationCount.h"
+
 namespace {
 std::atomic<long> gAllocations{0};
 }  // namespace
+
+long AllocationCount() { return gAllocations.load(std::memory_order_relaxed); }
 
 void* operator new(std::size_t n) {
   gAllocations.fetch_add(1, std::memory_order_relaxed);
