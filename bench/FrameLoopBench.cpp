@@ -7,9 +7,8 @@
 #include <cstdlib>
 #include <new>
 
-#include "platform/core/World.h"
-
 #include "bench/AllocationCount.h"
+#include "platform/core/World.h"
 
 namespace {
 std::atomic<long> gAllocations{0};
