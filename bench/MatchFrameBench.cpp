@@ -66,6 +66,7 @@ void BM_MatchFrame(benchmark::State& state) {
   for (int i = 0; i < 240; ++i) step();  // map arrival and countdown: the fight is on
   double worst = 0, total = 0;
   long frames = 0;
+  const long allocBefore = AllocationCount();
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     step();
@@ -76,6 +77,8 @@ void BM_MatchFrame(benchmark::State& state) {
   }
   state.counters["mean_ms"] = frames ? total / frames : 0;
   state.counters["worst_ms"] = worst;
+  state.counters["allocs_per_frame"] =
+      frames ? static_cast<double>(AllocationCount() - allocBefore) / static_cast<double>(frames) : 0;
   world.Clear();
   eng::Prefs::SetCurrent(nullptr);
   eng::Input::Reset();
