@@ -54,7 +54,7 @@ TEST_F(FiringRunTest, HoldingKLeavesShotsInFlightInTheDump) {
 }
 
 TEST_F(FiringRunTest, TheArmorySceneCapturesEveryWeapon) {
-  ASSERT_EQ(Run("--scene armory --seconds 1 --capture " + Path("rack.png") + "@0.8"), 0);
+  ASSERT_EQ(Run("--scene armory --seconds 1 --capture " + Path("rack.png") + "@0.56"), 0);
   EXPECT_GT(fs::file_size(Path("rack.png")), 10000u);
 }
 
