@@ -3,6 +3,7 @@
 
 #include "app/GameScene.h"
 #include "app/PersistentUi.h"
+#include "app/armory/ArmoryScene.h"
 #include "app/sandbox/SandboxScene.h"
 #include "common/MatchTuning.h"
 #include "feel/ShowDamage.h"
@@ -19,6 +20,7 @@
 #include "platform/render/Palette.h"
 #include "progression/Catalogue.h"
 #include "progression/UiText.h"
+#include "weapons/WeaponTemplates.h"
 
 namespace game {
 namespace {
@@ -52,6 +54,7 @@ std::string RegisterGame() {
   if (auto texts = UiText::Load(UiText::DefaultPath()); !texts.Ok()) return texts.error;
   if (auto tuning = MatchTuning::Load(MatchTuning::DefaultPath()); !tuning.Ok()) return tuning.error;
   if (auto tuning = FighterTuning::Load(FighterTuning::DefaultPath()); !tuning.Ok()) return tuning.error;
+  if (!WeaponTemplates::Register()) return "the weapon data could not be loaded (see the log line above)";
   if (!FighterTemplates::Register()) return "the fighter data could not be loaded (see the log line above)";
   MapData::RegisterTemplates();
   DeathEffect::RegisterTemplates();
@@ -62,6 +65,7 @@ std::string RegisterGame() {
   eng::Scenes::Register("game", BuildGameScene);
   eng::Dump::AddSection("match", MatchDump::Build);
   eng::Scenes::Register("sandbox", sandbox::BuildSandbox);
+  eng::Scenes::Register("armory", armory::BuildArmory);
   return {};
 }
 

@@ -7,11 +7,14 @@
 #include <cstdlib>
 #include <new>
 
+#include "bench/AllocationCount.h"
 #include "platform/core/World.h"
 
 namespace {
 std::atomic<long> gAllocations{0};
 }  // namespace
+
+long AllocationCount() { return gAllocations.load(std::memory_order_relaxed); }
 
 void* operator new(std::size_t n) {
   gAllocations.fetch_add(1, std::memory_order_relaxed);

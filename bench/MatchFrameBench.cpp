@@ -9,6 +9,10 @@
 
 #include "app/GameScene.h"
 #include "app/GameSetup.h"
+#include "bench/AllocationCount.h"
+#include "fighter/HealthHandler.h"
+#include "fighter/Player.h"
+#include "fighter/PlayerManager.h"
 #include "match/GameController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Rng.h"
@@ -17,6 +21,11 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/UIDriver.h"
+#include "progression/GameData.h"
+#include "weapons/Gun.h"
+#include "weapons/GunAmmo.h"
+#include "weapons/ProjectileHit.h"
+#include "weapons/WeaponTemplates.h"
 
 namespace {
 
@@ -57,6 +66,7 @@ void BM_MatchFrame(benchmark::State& state) {
   for (int i = 0; i < 240; ++i) step();  // map arrival and countdown: the fight is on
   double worst = 0, total = 0;
   long frames = 0;
+  const long allocBefore = AllocationCount();
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     step();
@@ -67,11 +77,99 @@ void BM_MatchFrame(benchmark::State& state) {
   }
   state.counters["mean_ms"] = frames ? total / frames : 0;
   state.counters["worst_ms"] = worst;
+  state.counters["allocs_per_frame"] =
+      frames ? static_cast<double>(AllocationCount() - allocBefore) / static_cast<double>(frames) : 0;
   world.Clear();
   eng::Prefs::SetCurrent(nullptr);
   eng::Input::Reset();
   fs::remove(save);
 }
 BENCHMARK(BM_MatchFrame)->Unit(benchmark::kMicrosecond)->Iterations(3600);
+
+// The same match with the human holding the attack key on the fastest-firing weapon, its
+// magazine made bottomless and its shots made to spread wide and live long, so about 200
+// projectiles are in flight: frame mean and worst, live shots, and heap allocations per frame
+// after warm-up.
+void BM_MatchFrameFiring(benchmark::State& state) {
+  namespace fs = std::filesystem;
+  const fs::path save = fs::temp_directory_path() / "stickduel-bench-firing.sqlite";
+  fs::remove(save);
+  eng::Log::SetQuiet(true);
+  eng::KeyValueStore store(save.string());
+  eng::Prefs::SetCurrent(&store);
+  eng::Rng::Global().Seed(3);
+  if (!game::RegisterGame().empty()) {
+    state.SkipWithError("game data did not load");
+    return;
+  }
+  // The fastest-firing weapon of the file.
+  const auto& records = game::WeaponTemplates::Records();
+  int fastest = 0;
+  float best = 1e9f;
+  for (const game::WeaponRecord& w : records) {
+    game::Gun probe;
+    w.ApplyTo(probe);
+    if (probe.usedCooldown() < best) best = probe.usedCooldown(), fastest = w.id;
+  }
+  game::GameData::SetCurrentMainHandId(fastest);
+  eng::World world;
+  eng::Physics2D physics(world);
+  eng::Input::Reset();
+  game::OpenScene(world, "game");
+  double t = 0;
+  auto step = [&] {
+    eng::Input::BeginFrame();
+    eng::Input::InjectKey("K", true);
+    world.RunFrame(1.f / 60, t += 1.0 / 60);
+  };
+  for (int i = 0; i < 30; ++i) step();
+  eng::UIDriver::Click(world, "UI/Panels/PanelSelectCard/ContinueButton");
+  for (int i = 0; i < 240; ++i) step();
+  game::PlayerManager* pm = game::PlayerManager::Instance();
+  game::Player* human = pm ? pm->GetPlayerWithID(0) : nullptr;
+  game::Gun* gun = human ? human->HeldGun() : nullptr;
+  if (!gun || !gun->gunAmmo) {
+    state.SkipWithError("the human holds no gun");
+    return;
+  }
+  // Nobody may die (the round would end) and the gun must never pause to reload.
+  for (game::Player* p : pm->Live())
+    if (p->healthHandler) p->healthHandler->canTakeDamage = false;
+  game::GunAmmo* mag = gun->gunAmmo.Get();
+  gun->numberOfProjectiles = 9;
+  gun->spread = 1.5f;
+  gun->destroyBulletAfter = 6;
+  auto fire = [&] {
+    mag->currentAmmo = mag->maxAmmo;  // bottomless
+    step();
+  };
+  for (int i = 0; i < 600; ++i) fire();  // warm-up: the flight population settles
+  double worst = 0, total = 0;
+  long frames = 0, live = 0, countAllocs = 0;
+  const long allocBefore = AllocationCount();
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    fire();
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    worst = std::max(worst, ms);
+    total += ms;
+    ++frames;
+    // The count itself allocates its list; that is left out of the figure.
+    const long countStart = AllocationCount();
+    live += static_cast<long>(world.FindObjectsOfType<game::ProjectileHit>().size());
+    countAllocs += AllocationCount() - countStart;
+  }
+  const long allocations = AllocationCount() - allocBefore - countAllocs;
+  state.counters["mean_ms"] = frames ? total / frames : 0;
+  state.counters["worst_ms"] = worst;
+  state.counters["live_shots"] = frames ? static_cast<double>(live) / frames : 0;
+  state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / frames : 0;
+  state.counters["shots"] = gun->ShotsFired();
+  world.Clear();
+  eng::Prefs::SetCurrent(nullptr);
+  eng::Input::Reset();
+  fs::remove(save);
+}
+BENCHMARK(BM_MatchFrameFiring)->Unit(benchmark::kMicrosecond)->Iterations(1800);
 
 }  // namespace

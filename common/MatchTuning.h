@@ -39,6 +39,11 @@ struct MatchTuning {
   // <asset dir>/match/tuning.json.
   static std::string DefaultPath();
   // The run's tuning, loaded on first use; the defaults (with the error logged) when the file is faulty.
+  // The computer fighters' off-hand damage factor at a match level (through the rounds it gives).
+  float AiDamageMultiplierAtMatchLevel(int matchLevel) const {
+    return aiDamageMultiplier.At(static_cast<int>(totalRound.At(matchLevel)));
+  }
+
   static const MatchTuning& Shared();
 };
 

@@ -13,6 +13,7 @@
 #include "fighter/CharacterStats.h"
 #include "fighter/HandPos.h"
 #include "fighter/HealthHandler.h"
+#include "fighter/Holdable.h"
 #include "fighter/Holding.h"
 #include "fighter/Player.h"
 #include "fighter/PlayerJump.h"
@@ -28,6 +29,7 @@
 #include "platform/physics/RigidBody2D.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/ui/TweenPosition.h"
+#include "weapons/Gun.h"
 
 namespace game {
 
@@ -163,6 +165,11 @@ CharacterStats* BaseCharacter::Stats() {
   static eng::Ref<CharacterStats> cached;
   if (!cached && eng::World::HasCurrent()) cached = eng::World::Current().FindObjectOfType<CharacterStats>();
   return cached.Get();
+}
+
+Gun* BaseCharacter::HeldGun() const {
+  const Holdable* h = holding ? holding->holdable.Get() : nullptr;
+  return h ? h->GetObject().Get<Gun>() : nullptr;
 }
 
 Player* BaseCharacter::GetPlayer() const { return dynamic_cast<Player*>(const_cast<BaseCharacter*>(this)); }

@@ -116,6 +116,8 @@ class BaseCharacter : public eng::Component {
   // --- derived lookups (the scene's singletons, this object's own parts)
   static CharacterStats* Stats();
   Player* GetPlayer() const;
+  // The gun of the weapon in the main hand, or null.
+  Gun* HeldGun() const;
   eng::TweenPosition* GetTweenPosition() const;
   bool IsMine() const { return !AI; }
 

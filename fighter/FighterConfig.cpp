@@ -222,6 +222,10 @@ void ReadAll(Reader& r, FighterConfig& c) {
     w.Number("multiplier", c.wobbleMultiplier, 0);
     w.Number("prediction", c.wobblePrediction, 0);
   });
+  r.Object("holding", [&](Reader& h) {
+    h.Number("force", c.holdingForce, 0);
+    h.Number("drag", c.holdingDrag, 0);
+  });
   r.Object("bounds", [&](Reader& b) { b.Number("warningPercentage", c.warningPercentage, 0, 0.49f); });
   r.Object("nodes", [&](Reader& n) {
     n.Vec2("hand", c.handPos);

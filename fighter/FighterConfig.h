@@ -42,6 +42,8 @@ struct FighterConfig {
   float warningPercentage = 0.1f;
   // --- child nodes (local to the root; the head is local to the lagging body node)
   eng::Vec2 handPos, offHandPos, headPos, healthBarPos;
+  // --- the held weapon's spring toward the hand
+  float holdingForce = 600, holdingDrag = 35;
   // --- look
   float limbWidth = 0.14f, outlineWidth = 0.05f, headRadius = 0.3f;
   float hipDrop = 0.3f, neckRise = 0.35f, legLength = 0.65f;

@@ -7,6 +7,7 @@
 #include "fighter/PlayerJump.h"
 #include "fighter/PlayerManager.h"
 #include "fighter/PlayerMovement.h"
+#include "weapons/Gun.h"
 
 namespace game {
 
@@ -65,6 +66,12 @@ void InputMovement::UseOffHand() {
 void InputMovement::Update() {
   PlayerMovement* m = Movement();
   if (!m) return;
+  // The gun itself decides whether a held button fires this frame.
+  if (isAttackDown) {
+    if (BaseCharacter* d = Data()) {
+      if (Gun* gun = d->HeldGun()) gun->Attack(gun->currentCharge, false, 1, 1, true);
+    }
+  }
   const bool held = isLeftDown || isRightDown;
   // With the keyboard enabled, its axis stands while no direction button is held.
   if (!held && m->editorMove) return;

@@ -8,6 +8,7 @@
 #include "platform/core/Rng.h"
 #include "platform/input/Input.h"
 #include "progression/GameData.h"
+#include "weapons/Gun.h"
 
 namespace game {
 
@@ -32,7 +33,10 @@ void Player::SetHealthStats() {
 
 void Player::Update() {
   BaseCharacter::Update();
-  // The K key would fire this fighter's gun once; guns come with the weapons module.
+  // K is the attack button's desktop key: held, it fires as the held button does.
+  if (eng::Input::GetKey("K") && playerID == 0 && !AI && isPlaying) {
+    if (Gun* gun = HeldGun()) gun->Attack(gun->currentCharge, false, 1, 1, true);
+  }
   if (eng::Input::GetKeyDown("L") && playerID == 0 && blockTrigger) blockTrigger->DoBlock();
 }
 

@@ -15,6 +15,8 @@
 #include "platform/core/Object.h"
 #include "platform/input/Input.h"
 #include "platform/render/ParticleEffect.h"
+#include "weapons/Gun.h"
+#include "weapons/ProjectilePosition.h"
 
 #if defined(__APPLE__)
 #include <TargetConditionals.h>
@@ -66,6 +68,7 @@ void PlayerMovement::Update() {
     isInitPhakeShootPos = true;
     return;
   }
+  AimByShootType();
   if (data->UI || data->fightingUI) return;
   if (editorMove && !controlledElseWhere && !stunnedInput) moveDirection.x = eng::Input::GetAxisRaw("Horizontal");
   if (data->AI) return;
@@ -75,6 +78,41 @@ void PlayerMovement::Update() {
   Player* closest = roster->GetClosestPlayerToAim(GetTransform().Position(), self->playerID, false);
   targetPlayer = closest;
   if (closest) target = &closest->GetObject();
+}
+
+void PlayerMovement::AimByShootType() {
+  const eng::Object* t = target.Get();
+  const Gun* gun = data->HeldGun();
+  if (!t || !gun) return;
+  if (gun->shootType == ShootType::Straight) {
+    eng::Vec3 d = t->GetTransform().Position() - GetTransform().Position();
+    d.z = 0;
+    aimDirection = d.Normalized();
+  } else if (gun->shootType == ShootType::Curve) {
+    AimAtTarget(*gun, t->GetTransform().Position());
+  }
+}
+
+void PlayerMovement::AimAtTarget(const Gun& gun, eng::Vec3 targetPos) {
+  eng::Vec3 d = targetPos - GetTransform().Position();
+  d.z = 0;
+  d = d.Normalized();
+  // The lob leaves from the muzzle; the candidates differ only in how high they start.
+  const eng::Vec3 from = gun.shootPosition ? gun.shootPosition->Position() : GetTransform().Position();
+  int best = -1;
+  float bestDistance = 0;
+  eng::Vec3 bestDir;
+  for (int i = 0; i < 10; ++i) {
+    ProjectilePosition candidate(d + eng::Vec3{0, 0.1f * static_cast<float>(i), 0}, 50, 100);
+    candidate.GenerateAllPositionsAndGetBestResult(from, targetPos);
+    // Strictly nearer: on equal distances the lower candidate stays.
+    if (best < 0 || candidate.bestDistance < bestDistance) {
+      best = i;
+      bestDistance = candidate.bestDistance;
+      bestDir = candidate.aimDir;
+    }
+  }
+  aimDirection = bestDir;
 }
 
 void PlayerMovement::IceStorm() {

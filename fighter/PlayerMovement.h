@@ -15,6 +15,7 @@ namespace game {
 
 class BaseCharacter;
 class CharacterStatModifiers;
+class Gun;
 class Player;
 
 class PlayerMovement : public eng::Component {
@@ -47,6 +48,8 @@ class PlayerMovement : public eng::Component {
   void Move(eng::Vec2 direction);
   void UpdateMultiplier();
   void IceStorm();
+  // Aims at `targetPos` with the lob, of ten launch angles, that passes nearest to it.
+  void AimAtTarget(const Gun& gun, eng::Vec3 targetPos);
 
  protected:
   void Awake() override;
@@ -55,6 +58,7 @@ class PlayerMovement : public eng::Component {
   void FixedUpdate() override;
 
  private:
+  void AimByShootType();
   eng::Task IceStormSequence();
 };
 

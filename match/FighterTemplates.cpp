@@ -2,6 +2,7 @@
 // head, health bar, bounds watcher, feet and the stand-in stick figure; and the touch buttons.
 #include "match/FighterTemplates.h"
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "fighter/HealthBar.h"
 #include "fighter/HealthHandler.h"
 #include "fighter/Holding.h"
+#include "fighter/HoldingObject.h"
 #include "fighter/IKArmMove.h"
 #include "fighter/IkLeg.h"
 #include "fighter/InputMovement.h"
@@ -51,6 +53,8 @@
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
 #include "progression/UiText.h"
+#include "weapons/Aim.h"
+#include "weapons/WeaponTemplates.h"
 
 namespace game {
 
@@ -290,7 +294,9 @@ void FighterTemplates::BuildFighter(Object& root, const FighterConfig& cfg) {
   root.Add<DamageOverTime>();
   root.Add<Block>();
   root.Add<StunHandler>();
-  root.Add<Holding>();
+  auto* holding = root.Add<Holding>();
+  holding->force = cfg.holdingForce;
+  holding->drag = cfg.holdingDrag;
   root.Add<CharacterStatModifiers>();
   // Present on every fighter, switched on by SetAI.
   root.Add<PlayerAI>()->SetEnabled(false);
@@ -299,7 +305,18 @@ void FighterTemplates::BuildFighter(Object& root, const FighterConfig& cfg) {
   tween->worldSpace = true;
   tween->SetEnabled(false);
 
-  Child(root, "Hand", cfg.handPos).Add<HandPos>();
+  // The holder turns at the shoulder toward the aim; the hand sits along its forward axis, so the
+  // hand sweeps round the shoulder as the aim turns.
+  Object& holder = Child(root, "Holder", {0, cfg.handPos.y});
+  holder.GetTransform().LookAlong({1, 0, 0}, {0, 0, 1});
+  holder.Add<HoldingObject>()->holder = holding;
+  Object& hand = Child(holder, "Hand");
+  hand.GetTransform().SetLocalPosition({0, 0, std::abs(cfg.handPos.x)});
+  hand.Add<HandPos>();
+  auto* aim = root.Add<Aim>();
+  aim->holdingObject = &holder;
+  root.tag = "Player";
+  hub->weaponList = WeaponTemplates::Names();
   BuildOffHand(root, *hub, cfg);
   eng::Transform* bodyNode = nullptr;
   eng::Transform* faceNode = nullptr;

@@ -27,6 +27,8 @@
 #include "progression/GameData.h"
 #include "progression/UiText.h"
 #include "services/GameEventTrackerProRMK.h"
+#include "weapons/Gun.h"
+#include "weapons/GunAmmo.h"
 
 namespace game {
 namespace {
@@ -42,7 +44,9 @@ float GameController::AIDamageMultiplierFor(int totalRound) {
   return MatchTuning::Shared().aiDamageMultiplier.At(totalRound);
 }
 
-float GameController::AIDamageMultiplier() { return AIDamageMultiplierFor(TotalRound()); }
+float GameController::AIDamageMultiplier() {
+  return MatchTuning::Shared().AiDamageMultiplierAtMatchLevel(GameData::MatchLevel());
+}
 
 int GameController::PlayerKillCount() { return GameData::ReadIntInRange("KillCount", 0, 0, GameData::kMaxCount); }
 namespace {
@@ -175,7 +179,12 @@ eng::Task GameController::RoundStartSequence() {
   if (pausedByPlayer) co_await PlayerResumed();
   PlayCounter(countClip);
   Count("1");
-  // Every gun's magazine is refilled here once guns carry one.
+  if (PlayerManager* pm = GetPlayerManager()) {
+    for (Player* p : pm->Live()) {
+      Gun* gun = p->HeldGun();
+      if (GunAmmo* mag = gun ? gun->gunAmmo.Get() : nullptr) mag->ResetAmmo();
+    }
+  }
   co_await eng::Seconds{MatchTuning::Shared().countdownStep};
   if (pausedByPlayer) co_await PlayerResumed();
   PlayCounter(fightClip);

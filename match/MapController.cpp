@@ -4,6 +4,7 @@
 #include "ai/PlayerAI.h"
 #include "fighter/CharacterSkinHandler.h"
 #include "fighter/HealthHandler.h"
+#include "fighter/Holding.h"
 #include "fighter/Player.h"
 #include "fighter/PlayerManager.h"
 #include "fighter/SpawnPoint.h"
@@ -84,8 +85,9 @@ void MapController::SpawnMap(bool showImmediately) {
   if (!pm || !gc || gc->startGame) return;
   for (Player* ai : pm->GetPlayersNotInID(0, false)) {
     if (ai->healthHandler) ai->healthHandler->Revive(true);
-    // A new gun and the computer fighter's cards come with the weapons and cards modules.
-    // The new skin first: its health is what the fighter's health is made from.
+    // The computer fighter's cards come with the cards module. The new gun and skin first: the
+    // fighter's health is made from the skin.
+    if (ai->holding) ai->holding->ChangeGun();
     if (ai->skinHandler) ai->skinHandler->SetCharacterSkin();
     ai->SetHealthStats();
     if (auto* brain = ai->GetObject().Get<PlayerAI>()) brain->enableMovement = false;

@@ -1,18 +1,25 @@
 // Match section of the dump.
 #include "match/MatchDump.h"
 
+#include <algorithm>
+
 #include "common/TimeHandler.h"
 #include "fighter/CharacterSkinHandler.h"
 #include "fighter/HealthHandler.h"
+#include "fighter/Holding.h"
 #include "fighter/Player.h"
 #include "fighter/PlayerManager.h"
 #include "fighter/PlayerVelocity.h"
 #include "match/GameController.h"
 #include "progression/GameData.h"
+#include "weapons/Gun.h"
+#include "weapons/GunAmmo.h"
+#include "weapons/MoveTransform.h"
+#include "weapons/ProjectileHit.h"
 
 namespace game {
 
-nlohmann::json MatchDump::Build(eng::World&) {
+nlohmann::json MatchDump::Build(eng::World& world) {
   GameController* gc = GameController::Find();
   if (!gc) return nullptr;
   nlohmann::json m;
@@ -49,10 +56,32 @@ nlohmann::json MatchDump::Build(eng::World&) {
         f["immunity"] = p->healthHandler->ImmunitySources();
         f["canTakeDamage"] = p->healthHandler->canTakeDamage;
       }
+      if (const Gun* gun = p->HeldGun()) {
+        const GunAmmo* mag = gun->gunAmmo.Get();
+        const auto& list = p->weaponList;
+        const auto it = p->holding ? std::find(list.begin(), list.end(), p->holding->holdableTemplate) : list.end();
+        f["weapon"] = {{"id", it == list.end() ? -1 : static_cast<int>(it - list.begin())},
+                       {"ammo", mag ? mag->currentAmmo : 0},
+                       {"maxAmmo", mag ? mag->maxAmmo : 0},
+                       {"reloading", gun->isReloading}};
+      }
       fighters.push_back(std::move(f));
     }
   }
   m["fighters"] = std::move(fighters);
+  nlohmann::json shots = nlohmann::json::array();
+  for (const ProjectileHit* ph : world.FindObjectsOfType<ProjectileHit>()) {
+    const eng::Vec3 pos = ph->GetTransform().Position();
+    const MoveTransform* mt = ph->move.Get();
+    const eng::Vec3 vel = mt ? mt->velocity : eng::Vec3{};
+    const BaseCharacter* owner = ph->ownPlayer.Get();
+    const Player* op = owner ? owner->GetPlayer() : nullptr;
+    shots.push_back({{"position", {pos.x, pos.y}},
+                     {"velocity", {vel.x, vel.y}},
+                     {"ownerID", op ? op->playerID : -1},
+                     {"damage", ph->damage}});
+  }
+  m["projectiles"] = std::move(shots);
   return m;
 }
 

@@ -28,15 +28,22 @@ void PlayerAssigner::Create(bool isAi) {
   if (!player) return;
   if (isAi) {
     player->SetAI();
-    // Its gun (Holding.SpawnGun) comes with the weapons module.
     const int offHand = eng::Rng::Global().Range(0, 5);
     if (playerIDToSet == 1) GameData::CurrentOffHandAi1Id = offHand;
     if (playerIDToSet == 2) GameData::CurrentOffHandAi2Id = offHand;
   } else {
-    if (player->holding) {
-      const int weapon = GameData::CurrentMainHandId();
-      if (weapon < static_cast<int>(player->weaponList.size()))
-        player->holding->holdableTemplate = player->weaponList[weapon];
+    if (player->holding && !player->weaponList.empty()) {
+      // A stored id outside the list (an older or edited save) falls back to the first weapon.
+      int weapon = GameData::CurrentMainHandId();
+      if (weapon < 0 || weapon >= static_cast<int>(player->weaponList.size())) weapon = 0;
+      player->holding->holdableTemplate = player->weaponList[static_cast<size_t>(weapon)];
+    }
+  }
+  if (player->holding) {
+    if (isAi) {
+      player->holding->ChangeGun();
+    } else {
+      player->holding->SpawnGun();
     }
   }
   players.emplace_back(player);

@@ -2,6 +2,7 @@
 // so that a bad edit fails at start-up instead of as a wrong price or a shared saved key.
 #include "progression/Catalogue.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -67,6 +68,20 @@ class EntryReader : public eng::JsonFields {
   int position;
 };
 
+// The loadout's weapon figures come from the gun record itself, so they never disagree with the
+// gun; the record is checked field by field by the weapons' own loader.
+void GunDisplayStats(const json& gun, ShopItemInfo& item) {
+  auto number = [](const json& o, const char* field, float fallback) {
+    auto it = o.find(field);
+    return it != o.end() && it->is_number() ? it->get<float>() : fallback;
+  };
+  item.damage = number(gun, "damage", 1);
+  const float bursts = std::clamp(number(gun, "bursts", 0), 1.f, 100.f);
+  item.numPerShot = number(gun, "numberOfProjectiles", 0) * bursts;
+  auto mag = gun.find("magazine");
+  item.magSize = mag != gun.end() && mag->is_object() ? number(*mag, "maxAmmo", 3) : 3;
+}
+
 // Entries are read by field, so anything else is refused by its position.
 bool IsEntry(const json& entry, const std::string& file, size_t i, std::string& error) {
   if (entry.is_object()) return true;
@@ -122,9 +137,10 @@ bool ReadShopList(const std::string& file, ShopItemType type, KeyOwners& owners,
     r.Bool("useAnim", item.useAnim);
     switch (type) {
       case ShopItemType::MainHand:
-        r.Number("damage", item.damage);
-        r.Number("magSize", item.magSize);
-        r.Number("numPerShot", item.numPerShot);
+        if (const json* gun = r.Find("gun"); gun && !gun->is_object())
+          r.Fail("gun", "expected an object");
+        else if (gun)
+          GunDisplayStats(*gun, item);
         break;
       case ShopItemType::OffHand:
         r.Role(kOffHandRoles[i]);

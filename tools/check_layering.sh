@@ -11,9 +11,10 @@ cd "$root"
 # The game folders from the bottom up, as in the Layout table of README.md (keep the two in
 # step): each may include itself, platform/ and the folders before it, never one after it.
 game_dirs=(common progression services feel weapons fighter cards ai match menus app)
-# The one exception: match and menus include each other (the match opens its panels, the
-# panels drive the match), a cycle kept on purpose.
-declare -A allowed=([match]="menus")
+# The exceptions, cycles kept on purpose: match and menus include each other (the match opens its
+# panels, the panels drive the match); weapons and fighter too (a fighter holds and fires its gun,
+# a shot hits, pushes and slows fighters).
+declare -A allowed=([match]="menus" [weapons]="fighter")
 below=""
 for d in "${game_dirs[@]}"; do
   allowed[$d]="${allowed[$d]:-} $below"

@@ -81,6 +81,36 @@ Samples Shot() {
   });
 }
 
+// The shot's recipe with its knobs exposed, so each weapon family sounds its own: how long, how
+// bright the noise burst starts and ends, the falling tone's range, and how fast both die.
+struct ShotVoice {
+  double length, noiseFrom, noiseTo, toneFrom, toneTo, decay;
+  float noise, tone;
+  uint32_t seed;
+};
+
+Samples ShotOf(const ShotVoice& v) {
+  Noise noise(v.seed);
+  LowPass lp;
+  double phase = 0;
+  return Render(v.length, [&](double t) {
+    const float burst =
+        lp.Run(noise.Next(), float(Glide(t, v.length * 0.7, v.noiseFrom, v.noiseTo))) * Decay(t, v.decay);
+    phase += Glide(t, v.length * 0.45, v.toneFrom, v.toneTo) / kRate;
+    const float body = SoftSquare(phase, 3) * Decay(t, v.decay * 1.1);
+    return Attack(t, 0.001) * (burst * v.noise + body * v.tone);
+  });
+}
+
+// Rapid fire: short and bright.
+Samples ShotLight() { return ShotOf({0.14, 11000, 2000, 1800, 400, 0.022, 1.3f, 0.4f, 0x11}); }
+// Revolver and rifle: a long low boom.
+Samples ShotHeavy() { return ShotOf({0.5, 6000, 300, 600, 60, 0.11, 1.5f, 0.8f, 0x22}); }
+// Bouncing and frost shots: a soft tonal pop with little noise.
+Samples ShotPop() { return ShotOf({0.2, 3000, 800, 900, 300, 0.04, 0.3f, 1.0f, 0x33}); }
+// The mortar's launch: a deep thump.
+Samples ShotThump() { return ShotOf({0.4, 1500, 200, 220, 50, 0.09, 0.8f, 1.2f, 0x44}); }
+
 Samples Hit() {
   Noise noise(0x417);
   LowPass lp;
@@ -307,16 +337,11 @@ int main(int argc, char** argv) {
     float peak;  // effects sit above the music; UI sounds below the fight
   };
   const Sound sounds[] = {
-      {"shot", Shot, 0.89f},
-      {"hit", Hit, 0.89f},
-      {"jump", Jump, 0.6f},
-      {"click", Click, 0.5f},
-      {"explosion", Explosion, 0.94f},
-      {"reload", Reload, 0.7f},
-      {"countdown", Countdown, 0.6f},
-      {"fight", Fight, 0.75f},
-      {"coin", Coin, 0.6f},
-      {"music", music::Render, 0.7f},
+      {"shot", Shot, 0.89f},       {"shot_light", ShotLight, 0.8f},  {"shot_heavy", ShotHeavy, 0.89f},
+      {"shot_pop", ShotPop, 0.8f}, {"shot_thump", ShotThump, 0.89f}, {"hit", Hit, 0.89f},
+      {"jump", Jump, 0.6f},        {"click", Click, 0.5f},           {"explosion", Explosion, 0.94f},
+      {"reload", Reload, 0.7f},    {"countdown", Countdown, 0.6f},   {"fight", Fight, 0.75f},
+      {"coin", Coin, 0.6f},        {"music", music::Render, 0.7f},
   };
   size_t total = 0;
   for (const Sound& s : sounds) {

@@ -15,6 +15,7 @@ bool FiniteQuat(Quat q) { return std::isfinite(q.x) && std::isfinite(q.y) && std
 
 void Transform::MarkDirty() {
   ++changeCount;
+  if (physicsWatches > 0) ++physicsChangeCount;
   if (dirty) {
     // Descendants of a dirty node are dirty already; only their change counters move.
     for (Transform* c : children) c->MarkDirty();

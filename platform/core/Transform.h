@@ -74,6 +74,13 @@ class Transform {
   // Bumped whenever this node's world placement may have changed; physics compares it with
   // the value it saw at its last sync.
   uint32_t ChangeCount() const { return changeCount; }
+  // Physics registers the nodes that carry a body or a collider. Moving any of them bumps one
+  // world-wide counter, so a query sees at a glance that nothing it knows of has moved.
+  void AddPhysicsWatch() { ++physicsWatches; }
+  void RemovePhysicsWatch() {
+    if (physicsWatches > 0) --physicsWatches;
+  }
+  static uint64_t PhysicsChangeCount() { return physicsChangeCount; }
 
  private:
   friend class World;
@@ -90,6 +97,8 @@ class Transform {
   mutable Quat worldRot;
   mutable bool dirty = true;
   uint32_t changeCount = 1;
+  uint32_t physicsWatches = 0;
+  static inline uint64_t physicsChangeCount = 0;
 };
 
 }  // namespace eng

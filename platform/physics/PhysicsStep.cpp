@@ -20,7 +20,13 @@ void WakeTouching(b2Body& b) {
 }  // namespace
 
 void PhysicsWorld::Sync(bool forStep) {
-  // Every query runs this, so the common case (nothing moved) stays a tight inline loop.
+  // Every query runs this. When no node carrying a body or collider has moved and none was
+  // added, removed or rebuilt since the last sync, there is nothing to look at.
+  const uint64_t moved = Transform::PhysicsChangeCount();
+  if (!forStep && moved == seenPhysicsChange && structureChanges == seenStructure) {
+    SyncJoints();
+    return;
+  }
   for (RigidBody2D* rb : bodies) {
     if (rb->GetObject().GetTransform().ChangeCount() != rb->seenChange || (forStep && rb->hasMoveTarget)) {
       SyncBody(*rb, forStep);
@@ -42,6 +48,13 @@ void PhysicsWorld::Sync(bool forStep) {
       if (w[i].object->GetTransform().ChangeCount() != w[i].seenChange) SyncCollider(*colliders[i]);
     }
   }
+  // Syncing reads transforms and never moves one, so everything seen up to here is in line.
+  seenPhysicsChange = moved;
+  seenStructure = structureChanges;
+  SyncJoints();
+}
+
+void PhysicsWorld::SyncJoints() {
   for (Joint2D* j : joints) {
     if (j->needsBuild && j->IsActiveAndEnabled()) BuildJoint(*j);
   }

@@ -54,6 +54,8 @@ void PhysicsWorld::AddBody(RigidBody2D& rb) {
   auto at = std::upper_bound(bodies.begin(), bodies.end(), rb.depth,
                              [](int d, const RigidBody2D* other) { return d < other->depth; });
   bodies.insert(at, &rb);
+  rb.GetObject().GetTransform().AddPhysicsWatch();
+  ++structureChanges;
   rb.ApplyMass();
   // Colliders below may now belong to this body instead of their own static one.
   for (Collider2D* c : colliders) {
@@ -65,7 +67,8 @@ void PhysicsWorld::AddBody(RigidBody2D& rb) {
 }
 
 void PhysicsWorld::RemoveBody(RigidBody2D& rb) {
-  std::erase(bodies, &rb);
+  if (std::erase(bodies, &rb) > 0) rb.GetObject().GetTransform().RemovePhysicsWatch();
+  ++structureChanges;
   rb.physics = nullptr;
   if (!rb.body) return;
   for (Joint2D* j : joints) {
@@ -92,6 +95,8 @@ void PhysicsWorld::AddCollider(Collider2D& c) {
   c.slot = static_cast<int>(colliders.size());
   colliders.push_back(&c);
   watches.push_back({&c.GetObject(), 0, c.GetObject().layer});
+  c.GetObject().GetTransform().AddPhysicsWatch();
+  ++structureChanges;
   BuildCollider(c);
 }
 
@@ -99,7 +104,9 @@ void PhysicsWorld::RemoveCollider(Collider2D& c) {
   DropFixtures(c);
   if (c.ownBody) DestroyBody(c.ownBody);
   c.ownBody = nullptr;
+  ++structureChanges;
   if (c.slot >= 0) {
+    c.GetObject().GetTransform().RemovePhysicsWatch();
     size_t i = static_cast<size_t>(c.slot);
     colliders[i] = colliders.back();
     watches[i] = watches.back();
@@ -114,6 +121,7 @@ void PhysicsWorld::RemoveCollider(Collider2D& c) {
 
 void PhysicsWorld::Invalidate(Collider2D& c) {
   c.needsBuild = true;
+  ++structureChanges;
   if (c.slot >= 0) watches[static_cast<size_t>(c.slot)].seenChange = 0;
 }
 

@@ -270,3 +270,40 @@ TEST_F(PhysicsQueryTest, ConcavePolygonsAreSolidOnlyWhereTheOutlineIs) {
 }
 
 }  // namespace
+
+namespace {
+using namespace eng;
+
+// Queries skip their scan of colliders when nothing carrying one has moved; every way a collider
+// can move or change between two queries must still be seen by the second.
+TEST(PhysicsQuerySkipTest, EveryChangeBetweenTwoQueriesIsSeen) {
+  World world;
+  Physics2D physics{world};
+  Object& parent = world.CreateObject("parent");
+  Object& child = world.CreateObject("child", &parent.GetTransform());
+  auto* box = child.Add<BoxCollider2D>(Vec2{1, 1});
+  auto hitAt = [&](float x) { return Physics2D::OverlapPoint({x, 0}) == box; };
+  ASSERT_TRUE(hitAt(0));
+  // Moved through its parent.
+  parent.GetTransform().SetPosition({5, 0, 0});
+  EXPECT_TRUE(hitAt(5));
+  EXPECT_FALSE(hitAt(0));
+  // Resized.
+  box->SetSize({4, 1});
+  EXPECT_TRUE(hitAt(6.8f));
+  // Switched off and on again, moved while off.
+  child.SetActive(false);
+  EXPECT_FALSE(hitAt(5));
+  child.GetTransform().SetLocalPosition({-10, 0, 0});
+  child.SetActive(true);
+  EXPECT_TRUE(hitAt(-5));
+  // A body moved by game code, and an object that carries nothing does not hide either.
+  Object& ball = world.CreateObject("ball");
+  ball.Add<RigidBody2D>(BodyType2D::Kinematic);
+  auto* circle = ball.Add<CircleCollider2D>(0.5f);
+  world.CreateObject("shot").GetTransform().SetPosition({1, 1, 0});
+  ball.GetTransform().SetPosition({20, 0, 0});
+  EXPECT_EQ(Physics2D::OverlapPoint({20, 0}), circle);
+}
+
+}  // namespace

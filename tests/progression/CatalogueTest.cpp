@@ -88,7 +88,7 @@ TEST_F(CatalogueFaultTest, ErrorNamesTheFileAndTheField) {
          json weapons = json::parse(std::ifstream(fs::path(STICKDUEL_ASSET_DIR) / "catalogue" / "weapons.json"));
          d[0]["itemName"] = weapons[0]["itemName"];
        },
-       "[0].itemName: \"Pistol\" with itemId 0 shares its saved keys with weapons.json [0]"},
+       "[0].itemName: \"手枪\" with itemId 0 shares its saved keys with weapons.json [0]"},
       {"talents.json", [](json& d) { d.erase(9); }, "expected 10 entries, found 9"},
       {"talents.json", [](json& d) { d[3]["itemName"] = d[1]["itemName"]; },
        "[3].itemName: \"Damage\" shares its saved keys with [1]"},

@@ -162,6 +162,10 @@ struct PhysicsWorld {
 
   // --- the step (PhysicsStep.cpp) ---
   void Sync(bool forStep);
+  void SyncJoints();
+  // What Sync saw last: the world-wide count of moves of watched nodes, and of structural changes.
+  uint64_t seenPhysicsChange = ~0ull;
+  uint64_t structureChanges = 0, seenStructure = ~0ull;
   void SyncBody(RigidBody2D& rb, bool forStep);
   void SyncCollider(Collider2D& c);
   void Step();

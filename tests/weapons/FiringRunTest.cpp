@@ -1,0 +1,61 @@
+// The real binary, headless: a script that continues past the card panel and holds K leaves the
+// human's shots in the dump while they fly, and its magazine spent; the armory scene starts.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace {
+namespace fs = std::filesystem;
+
+class FiringRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("stickduel-firing-" + std::to_string(::getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  std::string Path(const std::string& name) const { return (dir / name).string(); }
+  int Run(const std::string& args) const {
+    const std::string cmd = std::string(STICKDUEL_BINARY) + " --headless --save " + Path("s.sqlite") + " " + args +
+                            " >/dev/null 2>" + Path("err.txt");
+    const int status = std::system(cmd.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  fs::path dir;
+};
+
+TEST_F(FiringRunTest, HoldingKLeavesShotsInFlightInTheDump) {
+  std::ofstream(Path("script.txt")) << "0.5 click UI/Panels/PanelSelectCard/ContinueButton\n2.9 key down K\n";
+  // The fighters are released about 3.4 s in; a pistol shot then crosses the arena in ~0.3 s.
+  ASSERT_EQ(Run("--scene game --seconds 3.5 --input " + Path("script.txt") + " --dump " + Path("d.json")), 0);
+  const nlohmann::json d = nlohmann::json::parse(std::ifstream(Path("d.json")));
+  const nlohmann::json& m = d["match"];
+  ASSERT_FALSE(m["projectiles"].empty()) << m.dump();
+  for (const auto& p : m["projectiles"]) {
+    EXPECT_EQ(p["ownerID"], 0);
+    EXPECT_GT(p["damage"].get<float>(), 0);
+    EXPECT_GT(p["velocity"][0].get<float>(), 0) << "toward the computer fighters on the right";
+  }
+  const nlohmann::json& human = m["fighters"][0];
+  EXPECT_EQ(human["weapon"]["id"], 0);
+  EXPECT_LT(human["weapon"]["ammo"].get<int>(), human["weapon"]["maxAmmo"].get<int>());
+  for (size_t i = 1; i < m["fighters"].size(); ++i) {
+    EXPECT_EQ(m["fighters"][i]["weapon"]["ammo"], m["fighters"][i]["weapon"]["maxAmmo"]) << "they do not shoot yet";
+  }
+}
+
+TEST_F(FiringRunTest, TheArmorySceneCapturesEveryWeapon) {
+  ASSERT_EQ(Run("--scene armory --seconds 1 --capture " + Path("rack.png") + "@0.56"), 0);
+  EXPECT_GT(fs::file_size(Path("rack.png")), 10000u);
+}
+
+}  // namespace

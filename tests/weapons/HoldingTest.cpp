@@ -1,0 +1,102 @@
+// The held weapon: the test key's cycle over the whole list, the computer fighters' draw below
+// the strongest, the weapon ending with its fighter, the stored weapon id read safely, and a glued
+// object ending with its target.
+#include <set>
+
+#include "fighter/FollowLocalPos.h"
+#include "fighter/Holdable.h"
+#include "fighter/Holding.h"
+#include "fighter/PlayerMovement.h"
+#include "progression/GameData.h"
+#include "tests/weapons/WeaponTestWorld.h"
+
+namespace game::testing {
+namespace {
+
+class HoldingTest : public WeaponTestWorld {
+ protected:
+  static std::string Held(const Player& p) {
+    const Holdable* h = p.holding->holdable.Get();
+    return h ? h->GetObject().name : "";
+  }
+};
+
+TEST_F(HoldingTest, TheTestCycleVisitsEveryWeaponAndComesBack) {
+  Player& human = Fighter(0, {0, 0});
+  Settle();
+  ASSERT_EQ(human.weaponList.size(), 12u);
+  human.holding->holdableTemplate = human.weaponList[0];
+  human.holding->SpawnGun();
+  std::set<std::string> seen;
+  for (int i = 0; i < 12; ++i) {
+    human.holding->CycleWeapon();
+    seen.insert(Held(human));
+    Frames(1);
+  }
+  EXPECT_EQ(seen.size(), 12u);
+  EXPECT_EQ(Held(human), human.weaponList[0]) << "twelve presses come back to the first";
+  EXPECT_EQ(world->FindObjectsOfType<Gun>().size(), 1u) << "each new weapon replaces the old one";
+}
+
+TEST_F(HoldingTest, ComputerWeaponsDrawBelowTheStrongest) {
+  struct Case {
+    int roundLevel, count, limit;
+  } cases[] = {{1, 12, 2}, {5, 12, 6}, {10, 12, 11}, {40, 12, 11}, {40, 4, 3}, {1, 1, 1}, {0, 12, 1}};
+  for (const Case& c : cases)
+    EXPECT_EQ(Holding::ChangeGunLimit(c.roundLevel, c.count), c.limit) << c.roundLevel << " of " << c.count;
+
+  Player& ai = Fighter(1, {0, 0});
+  Settle();
+  GameData::SetRoundLevel(10);
+  std::set<std::string> drawn;
+  for (int i = 0; i < 300; ++i) {
+    ai.holding->ChangeGun();
+    drawn.insert(Held(ai));
+  }
+  EXPECT_EQ(drawn.size(), 11u);
+  EXPECT_FALSE(drawn.count(ai.weaponList[11])) << "never the strongest";
+}
+
+TEST_F(HoldingTest, TheWeaponEndsWithItsFighter) {
+  Player& p = Fighter(0, {0, 0});
+  Settle();
+  p.holding->holdableTemplate = p.weaponList[3];
+  p.holding->SpawnGun();
+  eng::Ref<Holdable> weapon = p.holding->holdable;
+  ASSERT_TRUE(weapon);
+  EXPECT_EQ(weapon.Get()->holder.Get(), &p);
+  world->Destroy(p.GetObject());
+  EXPECT_FALSE(weapon);
+}
+
+TEST_F(HoldingTest, TheWeaponFollowsTheHandAndFacesTheAim) {
+  Player& p = Fighter(0, {0, 0});
+  Settle();
+  p.holding->holdableTemplate = p.weaponList[0];
+  p.holding->SpawnGun();
+  p.movement->aimDirection = {0, 1, 0};
+  Run(1);
+  const Holdable* h = p.holding->holdable.Get();
+  ASSERT_NE(h, nullptr);
+  EXPECT_NEAR(eng::Vec2::Distance(h->GetTransform().Position().xy(), p.holding->handPos->Position().xy()), 0, 0.05f);
+  EXPECT_NEAR(h->GetTransform().Up().y, 1, 1e-3) << "the weapon points along the aim";
+  EXPECT_GT(h->LeftGripPosition().y, h->RightGripPosition().y) << "the left grip is the one further along";
+}
+
+TEST_F(HoldingTest, AGluedObjectEndsOnceItsTargetIsDeactivated) {
+  eng::Object& target = Wall({2, 0});
+  eng::Object& glued = world->CreateObject("Glued");
+  glued.GetTransform().SetPosition({1.8f, 0.5f, 0});
+  glued.Add<FollowLocalPos>()->Follow(&target.GetTransform());
+  eng::Ref<eng::Object> ref = &glued;
+  target.GetTransform().SetPosition({4, 0, 0});
+  Run(0.05f);
+  ASSERT_TRUE(ref);
+  EXPECT_NEAR(glued.GetTransform().Position().x, 3.8f, 1e-4) << "it rides along";
+  target.SetActive(false);
+  Run(0.05f);
+  EXPECT_FALSE(ref);
+}
+
+}  // namespace
+}  // namespace game::testing
