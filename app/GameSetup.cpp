@@ -6,6 +6,7 @@
 #include "app/sandbox/SandboxScene.h"
 #include "feel/ShowDamage.h"
 #include "fighter/DeathEffect.h"
+#include "fighter/FighterConfig.h"
 #include "fighter/FighterTemplates.h"
 #include "match/MapData.h"
 #include "match/MatchDump.h"
@@ -49,7 +50,9 @@ std::string RegisterGame() {
   // Authored data is checked here, before anything runs: a fault names its file and field.
   if (auto catalogue = Catalogue::Load(Catalogue::AssetDir()); !catalogue.Ok()) return catalogue.error;
   if (auto maps = MapData::Load(Catalogue::AssetDir() + "/maps/maps.json"); !maps.Ok()) return maps.error;
-  if (!FighterTemplates::Register()) return "the fighter data could not be loaded (see the log line above)";
+  auto fighter = FighterConfig::Load(FighterConfig::DefaultPath());
+  if (!fighter.Ok()) return fighter.error;
+  FighterTemplates::Register(fighter.config);
   MapData::RegisterTemplates();
   DeathEffect::RegisterTemplates();
   ShowDamage::RegisterTemplates();
