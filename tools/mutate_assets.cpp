@@ -3,7 +3,8 @@
 // (refused, naming the file). Anything else — a signal, another code, a hang — is a failure.
 //
 //   build/mutate_assets [--minutes M] [--jobs J] [--seed S] [--binary PATH] [--assets DIR]
-//                       [--args "ARGS"]... [--timeout SECONDS] [--report PATH] [--keep DIR]
+//                       [--args "ARGS"]... [--timeout SECONDS] [--report PATH] [--keep DIR] [--only TEXT]
+//                       [--list-accepted]
 //
 // Each mutation is run once per --args set (default "--headless --seconds 2"), in a private copy
 // of the asset folder that the game is pointed at with STICKDUEL_ASSETS. Mutations run in a
@@ -203,6 +204,8 @@ struct Options {
   double timeout = 30;
   std::string report;
   std::string keep;
+  std::string only;       // run only the files whose path contains this
+  bool accepted = false;  // also list every mutation the game ran with
 };
 
 std::vector<std::string> Split(const std::string& s) {
@@ -357,6 +360,10 @@ bool ParseOptions(int argc, char** argv, Options& o) {
       o.report = value();
     else if (a == "--keep")
       o.keep = value();
+    else if (a == "--only")
+      o.only = value();
+    else if (a == "--list-accepted")
+      o.accepted = true;
     else
       return false;
   }
@@ -387,7 +394,8 @@ int main(int argc, char** argv) {
   if (!ParseOptions(argc, argv, opt)) {
     std::fputs(
         "usage: mutate_assets [--minutes M] [--jobs J] [--seed S] [--binary PATH] [--assets DIR]\n"
-        "                     [--args \"ARGS\"]... [--timeout SECONDS] [--report PATH] [--keep DIR]\n",
+        "                     [--args \"ARGS\"]... [--timeout SECONDS] [--report PATH] [--keep DIR] [--only TEXT]\n"
+        "                     [--list-accepted]\n",
         stderr);
     return 2;
   }
@@ -401,7 +409,8 @@ int main(int argc, char** argv) {
   std::vector<Mutation> all;
   std::vector<std::string> files;
   for (const auto& e : fs::recursive_directory_iterator(opt.assets)) {
-    if (e.is_regular_file() && e.path().extension() == ".json")
+    if (e.is_regular_file() && e.path().extension() == ".json" &&
+        fs::relative(e.path(), opt.assets).generic_string().find(opt.only) != std::string::npos)
       files.push_back(fs::relative(e.path(), opt.assets).generic_string());
   }
   std::sort(files.begin(), files.end());
@@ -496,6 +505,13 @@ int main(int argc, char** argv) {
     r << "- " << all[i].file << " `" << all[i].pointer << "` " << all[i].kind << ": " << results[i].detail << "\n";
   }
   if (!any) r << "- none\n";
+  if (opt.accepted) {
+    r << "\nAccepted (exit 0):\n";
+    for (size_t i = 0; i < all.size(); ++i) {
+      if (done[i] && results[i].outcome == Outcome::Ran)
+        r << "- " << all[i].file << " `" << all[i].pointer << "` " << all[i].kind << "\n";
+    }
+  }
   std::fputs(r.str().c_str(), stdout);
   if (!opt.report.empty()) WriteText(opt.report, r.str());
   return total[Outcome::Failure] > 0 ? 1 : 0;
