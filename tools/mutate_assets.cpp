@@ -9,6 +9,7 @@
 // Each mutation is run once per --args set (default "--headless --seconds 2"), in a private copy
 // of the asset folder that the game is pointed at with STICKDUEL_ASSETS. Mutations run in a
 // shuffled order (by --seed) until all are done or the time is up. Exits 1 when a run failed.
+// A sanitizer build works too (--binary build-asan/stickduel): its reports exit 86, a failure.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -261,12 +262,20 @@ class Runner {
       argv.push_back(a);
     std::vector<std::string> env = {"STICKDUEL_ASSETS=" + (work / "assets").string(), "SDL_AUDIODRIVER=dummy",
                                     "SDL_VIDEODRIVER=offscreen"};
+    // A sanitizer report exits 1 by default, which would read as a refusal.
+    std::string asan = "ASAN_OPTIONS=exitcode=86", ubsan = "UBSAN_OPTIONS=exitcode=86";
     for (char** e = environ; *e; ++e) {
       const std::string kv = *e;
-      if (kv.rfind("STICKDUEL_ASSETS=", 0) != 0 && kv.rfind("SDL_AUDIODRIVER=", 0) != 0 &&
-          kv.rfind("SDL_VIDEODRIVER=", 0) != 0)
+      if (kv.rfind("ASAN_OPTIONS=", 0) == 0)
+        asan = kv + ":exitcode=86";
+      else if (kv.rfind("UBSAN_OPTIONS=", 0) == 0)
+        ubsan = kv + ":exitcode=86";
+      else if (kv.rfind("STICKDUEL_ASSETS=", 0) != 0 && kv.rfind("SDL_AUDIODRIVER=", 0) != 0 &&
+               kv.rfind("SDL_VIDEODRIVER=", 0) != 0)
         env.push_back(kv);
     }
+    env.push_back(asan);
+    env.push_back(ubsan);
     std::vector<char*> cargv, cenv;
     for (std::string& a : argv) cargv.push_back(a.data());
     cargv.push_back(nullptr);
