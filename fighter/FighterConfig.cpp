@@ -25,6 +25,14 @@ constexpr double kCurveMinStep = 1e-3;
 class Reader : public eng::JsonFields {
  public:
   using JsonFields::JsonFields;
+  using JsonFields::Number;
+  using JsonFields::Positive;
+
+  // Reads that state only a floor still get a ceiling, so no number reaches the physics unbounded;
+  // every read below states both.
+  static constexpr double kCeiling = 1e6;
+  bool Number(const char* field, float& out, double min) { return Number(field, out, min, kCeiling); }
+  bool Positive(const char* field, float& out) { return Positive(field, out, kCeiling); }
 
   bool Vec2List(const char* field, std::vector<eng::Vec2>& out, eng::Vec2 min, eng::Vec2 max) {
     const json* v = NonEmptyList(field);

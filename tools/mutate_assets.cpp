@@ -288,12 +288,14 @@ class Runner {
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, opt.binary.c_str(), &actions, nullptr, cargv.data(), cenv.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-      std::fprintf(stderr, "mutate_assets: cannot start %s\n", opt.binary.c_str());
-      std::exit(2);
+    // A binary being rebuilt is missing for a moment: wait a little before calling it a failure.
+    int spawned = -1;
+    for (int attempt = 0; attempt < 5 && spawned != 0; ++attempt) {
+      if (attempt > 0) std::this_thread::sleep_for(std::chrono::seconds(1));
+      spawned = posix_spawn(&pid, opt.binary.c_str(), &actions, nullptr, cargv.data(), cenv.data());
     }
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return {Outcome::Failure, "cannot start " + opt.binary + ": " + std::strerror(spawned)};
     int status = 0;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(opt.timeout);
     bool hung = false;
