@@ -149,9 +149,13 @@ bool JsonFields::Vec2Value(const json& value, const std::string& field, eng::Vec
 }
 
 bool JsonFields::Vec2Value(const json& value, const std::string& field, eng::Vec2& out, eng::Vec2 min, eng::Vec2 max) {
+  if (!error.empty()) return false;
+  if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
+    return Fail(field, "expected [x, y]");
+  // A coordinate past a float (1e308) is out of bounds like any other.
   eng::Vec2 p;
-  if (!Vec2Value(value, field, p)) return false;
-  if (!(p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y)) {
+  if (!ToFiniteFloat(value[0], p.x) || !ToFiniteFloat(value[1], p.y) ||
+      !(p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y)) {
     return Fail(field, "expected [x, y] with x from " + Show(min.x) + " to " + Show(max.x) + " and y from " +
                            Show(min.y) + " to " + Show(max.y));
   }

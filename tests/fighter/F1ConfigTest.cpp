@@ -84,7 +84,7 @@ TEST_F(F1ConfigTest, FaultsNameTheFileAndTheField) {
        [](json& d) {
          d["nodes"]["head"] = {0, -1e308};
        },
-       "nodes.head: expected [x, y]"},
+       "nodes.head: expected [x, y] with x from -10 to 10 and y from -10 to 10"},
       {"no leg casts", [](json& d) { d["legs"]["castPositions"] = json::array(); },
        "legs.castPositions: expected a non-empty list"},
       {"leg cast far away",
@@ -104,7 +104,7 @@ TEST_F(F1ConfigTest, FaultsNameTheFileAndTheField) {
        [](json& d) {
          d["controls"]["left"]["position"] = {-1e308, 0};
        },
-       "controls.left.position: expected [x, y]"},
+       "controls.left.position: expected [x, y] with x from -640 to 640 and y from -360 to 360"},
       {"button past the screen",
        [](json& d) {
          d["controls"]["left"]["position"] = {-700, 0};

@@ -98,7 +98,7 @@ TEST_F(MapDataTest, FaultsNameTheFileAndTheField) {
        [](json& j) {
          j["maps"][0]["pieces"][1]["pos"] = {0, 1e308};
        },
-       "maps[0].pieces[1].pos: expected [x, y]"},
+       "maps[0].pieces[1].pos: expected [x, y] with x from -20 to 20 and y from -20 to 20"},
       {"position far away",
        [](json& j) {
          j["maps"][0]["pieces"][1]["pos"] = {-21, 0};
