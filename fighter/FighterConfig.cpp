@@ -16,8 +16,10 @@ namespace {
 
 using nlohmann::json;
 
-// Curve keys: times in seconds or shares of a step, values and tangents of the same order.
-constexpr double kCurveLimit = 1e4;
+// Curve keys: times in seconds or metres, values that scale the leg spring's forces (the shipped
+// ones stay within 0..3), and tangents; the bound keeps the curves' overshoot, and so the forces
+// they scale, within what the fixed step integrates.
+constexpr double kCurveLimit = 100;
 constexpr double kCurveMinStep = 1e-3;
 
 // The shared field readers plus the fighter file's own kinds of value, and nested objects and
@@ -203,7 +205,8 @@ void ReadAll(Reader& r, FighterConfig& c) {
   r.Object("legs", [&](Reader& l) {
     l.Mask("mask", c.legMask);
     l.Number("force", c.legForce, 0, 1e4);
-    l.Number("drag", c.legDrag, 0, kMaxDrag);
+    // Applied as force × step against the fall speed: past 1 / 0.02 s the step would overshoot.
+    l.Number("drag", c.legDrag, 0, 50);
     l.Vec2List("castPositions", c.legCastPositions, kNear, kFar);
     l.CurveKeys("animationCurve", c.animationCurve);
     l.CurveKeys("wobbleCurve", c.wobbleCurve);

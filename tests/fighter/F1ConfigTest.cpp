@@ -94,7 +94,7 @@ TEST_F(F1ConfigTest, FaultsNameTheFileAndTheField) {
        "legs.castPositions[1]: expected [x, y] with x from -10 to 10 and y from -10 to 10"},
       {"curve value past its range", [](json& d) { d["legs"]["forceCurve"][1][1] = 1e308; },
        "legs.forceCurve[1]: expected [time, value] or [time, value, inTangent, outTangent] with numbers from "
-       "-10000 to 10000"},
+       "-100 to 100"},
       // Slopes between keys this close would overflow.
       {"curve keys too close", [](json& d) { d["legs"]["wobbleCurve"] = json::parse("[[0,0],[1e-9,1]]"); },
        "legs.wobbleCurve[1]: key times must increase by at least 0.001"},
