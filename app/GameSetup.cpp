@@ -9,6 +9,7 @@
 #include "feel/ShowDamage.h"
 #include "fighter/CharacterStats.h"
 #include "fighter/DeathEffect.h"
+#include "fighter/FighterConfig.h"
 #include "fighter/FighterTuning.h"
 #include "match/FighterTemplates.h"
 #include "match/MapData.h"
@@ -55,7 +56,9 @@ std::string RegisterGame() {
   if (auto tuning = MatchTuning::Load(MatchTuning::DefaultPath()); !tuning.Ok()) return tuning.error;
   if (auto tuning = FighterTuning::Load(FighterTuning::DefaultPath()); !tuning.Ok()) return tuning.error;
   if (!WeaponTemplates::Register()) return "the weapon data could not be loaded (see the log line above)";
-  if (!FighterTemplates::Register()) return "the fighter data could not be loaded (see the log line above)";
+  auto fighter = FighterConfig::Load(FighterConfig::DefaultPath());
+  if (!fighter.Ok()) return fighter.error;
+  FighterTemplates::Register(fighter.config);
   MapData::RegisterTemplates();
   DeathEffect::RegisterTemplates();
   ShowDamage::RegisterTemplates();

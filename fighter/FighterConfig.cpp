@@ -3,12 +3,13 @@
 #include "fighter/FighterConfig.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cmath>
 #include <functional>
 #include <nlohmann/json.hpp>
 
 #include "platform/anim/SkeletonData.h"
 #include "platform/core/JsonFields.h"
+#include "platform/core/JsonFile.h"
 #include "progression/Catalogue.h"
 
 namespace game {
@@ -16,32 +17,33 @@ namespace {
 
 using nlohmann::json;
 
+// Curve keys: times in seconds or metres, values that scale the leg spring's forces (the shipped
+// ones stay within 0..3), and tangents; the bound keeps the curves' overshoot, and so the forces
+// they scale, within what the fixed step integrates.
+constexpr double kCurveLimit = 100;
+constexpr double kCurveMinStep = 1e-3;
+
 // The shared field readers plus the fighter file's own kinds of value, and nested objects and
 // arrays read with a reader of their own that refuses unknown fields.
 class Reader : public eng::JsonFields {
  public:
   using JsonFields::JsonFields;
+  using JsonFields::Number;
+  using JsonFields::Positive;
 
-  bool Number(const char* field, float& out, float min = -1e30f, float max = 1e30f) {
-    float f;
-    if (!JsonFields::Number(field, f)) return false;
-    if (f < min || f > max) return Fail(field, "expected a number from " + Fmt(min) + " to " + Fmt(max));
-    out = f;
-    return true;
-  }
-  bool Positive(const char* field, float& out) {
-    if (!Number(field, out)) return false;
-    if (out <= 0) return Fail(field, "expected a number above 0");
-    return true;
-  }
-  bool Vec2List(const char* field, std::vector<eng::Vec2>& out) {
-    const json* v = Find(field);
+  // Reads that state only a floor still get a ceiling, so no number reaches the physics unbounded;
+  // every read below states both.
+  static constexpr double kCeiling = 1e6;
+  bool Number(const char* field, float& out, double min) { return Number(field, out, min, kCeiling); }
+  bool Positive(const char* field, float& out) { return Positive(field, out, kCeiling); }
+
+  bool Vec2List(const char* field, std::vector<eng::Vec2>& out, eng::Vec2 min, eng::Vec2 max) {
+    const json* v = NonEmptyList(field);
     if (!v) return false;
-    if (!v->is_array() || v->empty()) return Fail(field, "expected a non-empty array of [x, y]");
     out.clear();
     for (size_t i = 0; i < v->size(); ++i) {
       eng::Vec2 p;
-      if (!Vec2Value((*v)[i], std::string(field) + "[" + std::to_string(i) + "]", p)) return false;
+      if (!Vec2Value((*v)[i], std::string(field) + "[" + std::to_string(i) + "]", p, min, max)) return false;
       out.push_back(p);
     }
     return true;
@@ -78,15 +80,19 @@ class Reader : public eng::JsonFields {
     for (size_t i = 0; i < v->size(); ++i) {
       const json& k = (*v)[i];
       const std::string at = std::string(field) + "[" + std::to_string(i) + "]";
-      if (!k.is_array() || (k.size() != 2 && k.size() != 4) ||
-          !std::all_of(k.begin(), k.end(), [](const json& n) { return n.is_number(); }))
-        return Fail(at, "expected [time, value] or [time, value, inTangent, outTangent]");
+      // Every number of a key inside one range, so the slopes worked out below stay finite too.
+      if (!k.is_array() || (k.size() != 2 && k.size() != 4) || !std::all_of(k.begin(), k.end(), [](const json& n) {
+            return n.is_number() && std::fabs(n.get<double>()) <= kCurveLimit;
+          }))
+        return Fail(at, "expected [time, value] or [time, value, inTangent, outTangent] with numbers from " +
+                            Show(-kCurveLimit) + " to " + Show(kCurveLimit));
       eng::Curve::Key key{k[0].get<float>(), k[1].get<float>()};
       if (k.size() == 4) {
         key.inTangent = k[2].get<float>();
         key.outTangent = k[3].get<float>();
       }
-      if (!keys.empty() && key.time <= keys.back().time) return Fail(at, "key times must increase");
+      if (!keys.empty() && !(key.time - keys.back().time >= kCurveMinStep))
+        return Fail(at, "key times must increase by at least " + Show(kCurveMinStep));
       keys.push_back(key);
       explicitTangents.push_back(k.size() == 4);
     }
@@ -161,85 +167,95 @@ class Reader : public eng::JsonFields {
     }
     return Ok();
   }
-
- private:
-  static std::string Fmt(float f) {
-    std::string s = std::to_string(f);
-    s.erase(s.find_last_not_of('0') + 1);
-    if (!s.empty() && s.back() == '.') s.pop_back();
-    return s;
-  }
 };
+
+// The ranges of the fighter's numbers. Lengths are in metres around a body of about 1 m: the
+// arena is 17.8 m wide and Box2D is made for moving objects from 0.1 m to 10 m. Forces, drags and
+// springs are integrated explicitly with the fixed step; their tops keep that integration stable.
+const eng::Vec2 kNear{-10, -10}, kFar{10, 10};  // child nodes, leg casts
+const eng::Vec2 kMinBody{0.01f, 0.01f}, kMaxBody{10, 10};
+const eng::Vec2 kScreenMin{-640, -360}, kScreenMax{640, 360};  // UI reference pixels
+constexpr double kMaxLength = 10;
+constexpr double kMaxMass = 1e6;
+constexpr double kMaxForce = 1e6;
+constexpr double kMaxDrag = 1000;
+constexpr double kMaxSeconds = 60;
+constexpr double kMaxHealth = 1e6;
+constexpr double kMaxSpeedFactor = 10;
 
 void ReadAll(Reader& r, FighterConfig& c) {
   r.Object("body", [&](Reader& b) {
     b.Int("layer", c.layer, 0, 31);
-    b.Positive("scale", c.scale);
-    if (b.Vec2("size", c.bodySize) && (c.bodySize.x <= 0 || c.bodySize.y <= 0))
-      b.Fail("size", "expected sizes above 0");
-    b.Number("edgeRadius", c.bodyEdgeRadius, 0);
-    b.Positive("mass", c.mass);
+    b.Positive("scale", c.scale, 10);
+    b.Vec2("size", c.bodySize, kMinBody, kMaxBody);
+    b.Number("edgeRadius", c.bodyEdgeRadius, 0, 5);
+    b.Positive("mass", c.mass, kMaxMass);
   });
   r.Object("hub", [&](Reader& h) {
     h.Number("sinceGroundedMultiplierWhenWallGrab", c.sinceGroundedMultiplierWhenWallGrab, 0, 1);
     h.Int("jumps", c.jumps, 0, 100);
     h.Mask("groundMask", c.groundMask);
-    h.Vec2("targetToShoot", c.targetToShoot);
-    h.Positive("tweenDuration", c.tweenDuration);
+    h.Vec2("targetToShoot", c.targetToShoot, {-100, -100}, {100, 100});
+    h.Positive("tweenDuration", c.tweenDuration, kMaxSeconds);
   });
   r.Object("movement", [&](Reader& m) {
-    m.Number("force", c.force, 0);
+    m.Number("force", c.force, 0, kMaxForce);
     m.Number("airControl", c.airControl, 0, 1);
-    m.Number("extraDrag", c.extraDrag, 0);
-    m.Number("extraAngularDrag", c.extraAngularDrag, 0);
-    m.Number("wallGrabDrag", c.wallGrabDrag, 0);
+    // Taken off the velocity as a share per step: past this the share would pass the whole.
+    m.Number("extraDrag", c.extraDrag, 0, kMaxDrag);
+    m.Number("extraAngularDrag", c.extraAngularDrag, 0, kMaxDrag);
+    m.Number("wallGrabDrag", c.wallGrabDrag, 0, kMaxDrag);
     m.Bool("editorMove", c.editorMove);
   });
   r.Object("jump", [&](Reader& j) {
-    j.Number("upForce", c.upForce, 0);
-    j.Number("sideForce", c.sideForce, 0);
+    j.Number("upForce", c.upForce, 0, kMaxForce);
+    j.Number("sideForce", c.sideForce, 0, 100);
   });
   r.Object("gravity", [&](Reader& g) {
-    g.Number("gravityForce", c.gravityForce, 0);
-    g.Positive("exponent", c.exponent);
+    g.Number("gravityForce", c.gravityForce, 0, 1000);
+    // The time since grounded is raised to this power.
+    g.Positive("exponent", c.exponent, 4);
   });
   r.Object("legs", [&](Reader& l) {
     l.Mask("mask", c.legMask);
-    l.Number("force", c.legForce, 0);
-    l.Number("drag", c.legDrag, 0);
-    l.Vec2List("castPositions", c.legCastPositions);
+    l.Number("force", c.legForce, 0, 1e4);
+    // Applied as force × step against the fall speed: past 1 / 0.02 s the step would overshoot.
+    l.Number("drag", c.legDrag, 0, 50);
+    l.Vec2List("castPositions", c.legCastPositions, kNear, kFar);
     l.CurveKeys("animationCurve", c.animationCurve);
     l.CurveKeys("wobbleCurve", c.wobbleCurve);
     l.CurveKeys("forceCurve", c.forceCurve);
   });
   r.Object("collision", [&](Reader& col) {
     col.Mask("mask", c.collisionMask);
-    col.Number("bounceTreshold", c.bounceTreshold, 0);
+    col.Number("bounceTreshold", c.bounceTreshold, 0, 1000);
   });
   r.Object("wobble", [&](Reader& w) {
-    w.Number("drag", c.wobbleDrag, 0);
-    w.Number("spring", c.wobbleSpring, 0);
-    w.Number("multiplier", c.wobbleMultiplier, 0);
-    w.Number("prediction", c.wobblePrediction, 0);
+    // The follower steps 0.03 s at a time: drag × 0.03 stays below 1 and spring × multiplier × 0.03²
+    // below 4, where the step would start to amplify.
+    w.Number("drag", c.wobbleDrag, 0, 30);
+    w.Number("spring", c.wobbleSpring, 0, 2000);
+    w.Number("multiplier", c.wobbleMultiplier, 0, 2);
+    w.Number("prediction", c.wobblePrediction, 0, 1);
   });
   r.Object("holding", [&](Reader& h) {
-    h.Number("force", c.holdingForce, 0);
-    h.Number("drag", c.holdingDrag, 0);
+    h.Number("force", c.holdingForce, 0, kMaxForce);
+    h.Number("drag", c.holdingDrag, 0, kMaxDrag);
   });
-  r.Object("bounds", [&](Reader& b) { b.Number("warningPercentage", c.warningPercentage, 0, 0.49f); });
+  r.Object("bounds", [&](Reader& b) { b.Number("warningPercentage", c.warningPercentage, 0, 0.49); });
   r.Object("nodes", [&](Reader& n) {
-    n.Vec2("hand", c.handPos);
-    n.Vec2("offHand", c.offHandPos);
-    n.Vec2("head", c.headPos);
-    n.Vec2("healthBar", c.healthBarPos);
+    n.Vec2("hand", c.handPos, kNear, kFar);
+    n.Vec2("offHand", c.offHandPos, kNear, kFar);
+    n.Vec2("head", c.headPos, kNear, kFar);
+    n.Vec2("healthBar", c.healthBarPos, kNear, kFar);
   });
   r.Object("look", [&](Reader& l) {
-    l.Positive("limbWidth", c.limbWidth);
-    l.Number("outlineWidth", c.outlineWidth, 0);
-    l.Positive("headRadius", c.headRadius);
-    l.Number("hipDrop", c.hipDrop, 0);
-    l.Number("neckRise", c.neckRise, 0);
-    l.Positive("legLength", c.legLength);
+    l.Positive("limbWidth", c.limbWidth, kMaxLength);
+    l.Number("outlineWidth", c.outlineWidth, 0, kMaxLength);
+    l.Positive("headRadius", c.headRadius, kMaxLength);
+    l.Number("hipDrop", c.hipDrop, 0, kMaxLength);
+    l.Number("neckRise", c.neckRise, 0, kMaxLength);
+    l.Positive("legLength", c.legLength, kMaxLength);
     l.Int("sortingLayer", c.sortingLayer, -1000, 1000);
   });
   r.Object("arms", [&](Reader& a) {
@@ -259,18 +275,19 @@ void ReadAll(Reader& r, FighterConfig& c) {
     s.Bool("defaultSkin", skin.defaultSkin);
     s.Bool("useColor", skin.useColor);
     s.Color("skinColor", skin.skinColor);
-    s.Positive("health", skin.health);
-    s.Number("speed", skin.speed, 0);
+    s.Positive("health", skin.health, kMaxHealth);
+    s.Number("speed", skin.speed, 0, kMaxSpeedFactor);
     s.Shape("headShape", skin.skinSprite);
     s.Face("face", skin.faceAnim);
     c.skins.push_back(std::move(skin));
   });
   r.Object("controls", [&](Reader& ctl) {
     ctl.Number("buttonAlpha", c.buttonAlpha, 0, 1);
+    // On the 1280×720 reference screen.
     auto button = [&](const char* name, FighterConfig::Button& out) {
       ctl.Object(name, [&](Reader& b) {
-        b.Vec2("position", out.position);
-        b.Positive("size", out.size);
+        b.Vec2("position", out.position, kScreenMin, kScreenMax);
+        b.Positive("size", out.size, 720);
       });
     };
     button("left", c.left);
@@ -286,18 +303,8 @@ void ReadAll(Reader& r, FighterConfig& c) {
 
 FighterConfig::LoadResult FighterConfig::Load(const std::string& file) {
   LoadResult result;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    result.error = file + ": cannot be opened";
-    return result;
-  }
   json doc;
-  try {
-    doc = json::parse(in);
-  } catch (const json::parse_error& e) {
-    result.error = file + ": malformed JSON (" + e.what() + ")";
-    return result;
-  }
+  if (result.error = eng::ParseFile(file, doc); !result.Ok()) return result;
   if (!doc.is_object()) {
     result.error = file + ": expected an object";
     return result;

@@ -1,12 +1,12 @@
 // Map loading, validation and the map templates.
 #include "match/MapData.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "fighter/SpawnPoint.h"
 #include "match/MapTweener.h"
 #include "platform/core/JsonFields.h"
+#include "platform/core/JsonFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/Templates.h"
 #include "platform/core/World.h"
@@ -37,24 +37,33 @@ bool ColorByName(const std::string& name, eng::Color& out) {
 // gives nullptr only after an earlier fault, and each read below returns on the first one.
 constexpr auto kAbsent = eng::JsonFields::Absent::AsNull;
 
+// Where a map may put things, in world metres around the camera's 17.8 × 10 view. Pieces slide 50 m
+// in and out with the map and may reach past the view (walls, long floors); fighters start inside
+// it. Box2D is made for bodies of 0.1 m to 10 m: a few tens of metres still collide reliably,
+// 1e20 trips its time-of-impact code.
+const eng::Vec2 kPieceMin{-20, -20}, kPieceMax{20, 20};
+const eng::Vec2 kMinSize{0.01f, 0.01f}, kMaxSize{40, 40};
+const eng::Vec2 kSpawnMin{-8.9f, -5}, kSpawnMax{8.9f, 5};
+constexpr double kMaxMass = 1e6;
+
 bool ReadPiece(eng::JsonFields& p, MapPiece& piece) {
   std::string colorName;
-  if (!p.NonEmptyString("name", piece.name) || !p.Vec2("pos", piece.pos) || !p.Vec2("size", piece.size) ||
-      !p.NonEmptyString("color", colorName))
+  if (!p.NonEmptyString("name", piece.name) || !p.Vec2("pos", piece.pos, kPieceMin, kPieceMax) ||
+      !p.Vec2("size", piece.size, kMinSize, kMaxSize) || !p.NonEmptyString("color", colorName))
     return false;
-  if (piece.size.x <= 0 || piece.size.y <= 0) return p.Fail("size", "must be positive");
   if (!ColorByName(colorName, piece.color)) return p.Fail("color", "unknown colour \"" + colorName + "\"");
-  if (const json* mass = p.Optional("mass")) {
-    if (!mass->is_number() || mass->get<float>() <= 0) return p.Fail("mass", "expected a positive number");
-    piece.mass = mass->get<float>();
+  if (p.Optional("mass")) {
+    float mass = 0;
+    if (!p.Positive("mass", mass, kMaxMass)) return false;
+    piece.mass = mass;
   }
-  return true;
+  return p.NoOtherFields();
 }
 
 bool ReadMap(eng::JsonFields& m, MapDefinition& def) {
   if (!m.NonEmptyString("name", def.name)) return false;
-  const json* pieces = m.Find("pieces");
-  if (!pieces->is_array() || pieces->empty()) return m.Fail("pieces", "expected a non-empty list");
+  const json* pieces = m.NonEmptyList("pieces");
+  if (!pieces) return false;
   for (size_t k = 0; k < pieces->size(); ++k) {
     const std::string at = "pieces[" + std::to_string(k) + "]";
     if (!(*pieces)[k].is_object()) return m.Fail(at, "expected an object");
@@ -65,36 +74,39 @@ bool ReadMap(eng::JsonFields& m, MapDefinition& def) {
   if (!points->is_array() || points->size() < 3)
     return m.Fail("spawnPoints", "expected at least three points (one per fighter)");
   for (size_t k = 0; k < points->size(); ++k) {
-    if (!m.Vec2Value((*points)[k], "spawnPoints[" + std::to_string(k) + "]", def.spawnPoints.emplace_back()))
+    if (!m.Vec2Value((*points)[k], "spawnPoints[" + std::to_string(k) + "]", def.spawnPoints.emplace_back(), kSpawnMin,
+                     kSpawnMax))
       return false;
   }
-  return true;
+  return m.NoOtherFields();
 }
 
 }  // namespace
 
 MapLoadResult MapData::Load(const std::string& path) {
   MapLoadResult r;
-  std::ifstream f(path);
-  if (!f) {
-    r.error = path + ": cannot be read";
-    return r;
-  }
-  json doc = json::parse(f, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) {
-    r.error = path + ": not valid JSON";
+  json doc;
+  if (r.error = eng::ParseFile(path, doc); !r.Ok()) return r;
+  if (!doc.is_object()) {
+    r.error = path + ": expected an object";
     return r;
   }
   eng::JsonFields file(doc, path + ": ", r.error, kAbsent);
-  if (const json* l = file.Optional("layers")) {
-    if (!l->is_object() || !l->contains("ground") || !(*l)["ground"].is_number_integer() ||
-        (*l)["ground"].get<int>() < 0 || (*l)["ground"].get<int>() > 31) {
-      file.Fail("layers.ground", "expected an integer layer 0..31");
+  std::string comment;
+  if (file.Optional("comment")) file.String("comment", comment);
+  if (file.Optional("layers")) {
+    const json* l = file.Find("layers");
+    if (!l->is_object()) {
+      file.Fail("layers", "expected an object");
       return r;
     }
-    r.data.groundLayer = (*l)["ground"].get<int>();
+    eng::JsonFields layers(*l, file.Inside("layers"), r.error, eng::JsonFields::Absent::Missing);
+    layers.Int("ground", r.data.groundLayer, 0, 31);
+    layers.NoOtherFields();
+    if (!r.Ok()) return r;
   }
   const json* maps = file.Find("maps");
+  if (!r.Ok()) return r;
   if (!maps->is_array() || maps->size() < 2) {
     file.Fail("maps", "expected a list of at least two maps (the rotation never repeats a map)");
     return r;
@@ -107,7 +119,16 @@ MapLoadResult MapData::Load(const std::string& path) {
     }
     eng::JsonFields fields((*maps)[i], file.Inside(at), r.error, kAbsent);
     if (!ReadMap(fields, r.data.maps.emplace_back())) break;
+    // A map's name is its template's name, so a second map of that name would replace the first.
+    for (size_t j = 0; j + 1 < r.data.maps.size(); ++j) {
+      if (r.data.maps[j].name == r.data.maps.back().name) {
+        fields.Fail("name", "\"" + r.data.maps.back().name + "\" is also the name of maps[" + std::to_string(j) + "]");
+        break;
+      }
+    }
+    if (!r.Ok()) break;
   }
+  file.NoOtherFields();
   // A faulty file yields no maps at all, never the ones before the fault.
   if (!r.Ok()) r.data.maps.clear();
   return r;

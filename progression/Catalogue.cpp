@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 
 #include "common/AssetDir.h"
 #include "platform/core/JsonFields.h"
+#include "platform/core/JsonFile.h"
 #include "platform/core/Log.h"
 
 namespace game {
@@ -24,6 +24,16 @@ namespace fs = std::filesystem;
 const std::vector<std::string> kOffHandRoles = {"block", "bombard", "ice storm", "ring", "medic"};
 const std::vector<std::string> kTalentRoles = {"health",   "damage",   "speed",      "avoid",   "skill damage",
                                                "cooldown", "critical", "gold bonus", "defense", "experience"};
+
+// The ranges of the authored numbers (see the README).
+constexpr double kMaxPrice = 1e9;
+constexpr double kMaxUpgradeBase = 1e6;
+constexpr double kMaxStat = 1e6;  // damage, health
+constexpr int kMaxMagazine = 1000;
+constexpr int kMaxPerShot = 100;
+constexpr double kMaxCoolDown = 600;       // seconds
+constexpr double kMaxSpeedFactor = 10;     // a multiplier of the fighter's speed
+constexpr double kMaxTalentPercent = 100;  // per level
 
 std::string Quote(const std::string& s) { return "\"" + s + "\""; }
 
@@ -40,9 +50,11 @@ class EntryReader : public eng::JsonFields {
     if (Int("itemId", id) && id != position)
       Fail("itemId", "expected " + std::to_string(position) + " (its position), found " + std::to_string(id));
   }
-  bool NonNegative(const char* field, float& out) {
-    if (!Number(field, out)) return false;
-    if (out < 0) return Fail(field, "expected a number of 0 or more");
+  // A count the game steps through one by one: a whole number, kept as the record's float.
+  bool Count(const char* field, float& out, int min, int max) {
+    int n = 0;
+    if (!Int(field, n, min, max)) return false;
+    out = static_cast<float>(n);
     return true;
   }
   bool Currency(const char* field, CurrencyType& out) {
@@ -89,20 +101,11 @@ bool IsEntry(const json& entry, const std::string& file, size_t i, std::string& 
   return false;
 }
 
+// The game indexes every list from its first entry (entry 0 is owned from the start), so none is empty.
 bool ReadArray(const std::string& file, json& out, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = file + ": cannot be opened";
-    return false;
-  }
-  try {
-    out = json::parse(in);
-  } catch (const json::parse_error& e) {
-    error = file + ": malformed JSON (" + e.what() + ")";
-    return false;
-  }
-  if (!out.is_array()) {
-    error = file + ": expected an array of entries";
+  if (error = eng::ParseFile(file, out); !error.empty()) return false;
+  if (!out.is_array() || out.empty()) {
+    error = file + ": expected a non-empty array of entries";
     return false;
   }
   return true;
@@ -130,9 +133,11 @@ bool ReadShopList(const std::string& file, ShopItemType type, KeyOwners& owners,
     r.Keys(item.itemName, item.itemId);
     r.Currency("currencyType", item.currencyType);
     r.String("itemIcon", item.itemIcon);
-    r.NonNegative("price", item.price);
-    r.NonNegative("basePriceToUpgrade", item.basePriceToUpgrade);
-    r.Number("value", item.value);
+    // Prices are paid out of the saved integer purses: the upgrade price at level 80 (×1.08^80,
+    // about ×470) stays inside an int.
+    r.Number("price", item.price, 0, kMaxPrice);
+    r.Number("basePriceToUpgrade", item.basePriceToUpgrade, 0, kMaxUpgradeBase);
+    r.Number("value", item.value, 0, kMaxPrice);
     r.Bool("canUpgrade", item.canUpgrade);
     r.Bool("useAnim", item.useAnim);
     switch (type) {
@@ -145,11 +150,11 @@ bool ReadShopList(const std::string& file, ShopItemType type, KeyOwners& owners,
       case ShopItemType::OffHand:
         r.Role(kOffHandRoles[i]);
         r.String("function", item.function);
-        r.NonNegative("coolDown", item.coolDown);
+        r.Number("coolDown", item.coolDown, 0, kMaxCoolDown);
         break;
       default:
-        r.Number("health", item.health);
-        r.Number("moveSpeed", item.moveSpeed);
+        r.Positive("health", item.health, kMaxStat);
+        r.Number("moveSpeed", item.moveSpeed, 0, kMaxSpeedFactor);
         break;
     }
     r.NoOtherFields();
@@ -174,7 +179,7 @@ bool ReadTalents(const std::string& file, std::vector<TalentItemInfo>& out, std:
     TalentItemInfo talent;
     r.Keys(talent.itemName, talent.itemId);
     r.String("itemIcon", talent.itemIcon);
-    r.NonNegative("baseValue", talent.baseValue);
+    r.Number("baseValue", talent.baseValue, 0, kMaxTalentPercent);
     r.Role(kTalentRoles[i]);
     r.NoOtherFields();
     if (!error.empty()) return false;

@@ -2,6 +2,7 @@
 // so every data file reports bad edits alike ("…/fighter.json: movement.force: expected a number").
 #pragma once
 #include <climits>
+#include <cstddef>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
@@ -31,15 +32,30 @@ class JsonFields {
   // A field that may be left out: nullptr, without a fault, when absent or after an earlier fault.
   const nlohmann::json* Optional(const char* field);
 
+  // Any number a float holds; past that (1e39, ±1e308) "expected a finite number".
   bool Number(const char* field, float& out);  // "expected a number"
-  // Outside [min, max]: "expected an integer from <min> to <max>"; the default range names no bounds.
+  // Inside [min, max]: "expected a number from <min> to <max>". Every authored number the game does
+  // arithmetic with states its range here, where it is read.
+  bool Number(const char* field, float& out, double min, double max);
+  // Inside (0, max]: "expected a number above 0 and at most <max>", for masses, sizes and durations.
+  bool Positive(const char* field, float& out, double max);
+  // Outside [min, max], or not an integer (2.5, 1e20): "expected an integer from <min> to <max>"; the
+  // default range names no bounds.
   bool Int(const char* field, int& out, int min = INT_MIN, int max = INT_MAX);  // "expected an integer"
   bool Bool(const char* field, bool& out);                                      // "expected true or false"
   bool String(const char* field, std::string& out);                             // "expected a string"
   bool NonEmptyString(const char* field, std::string& out);  // "expected a non-empty string", also for a non-string
-  bool Vec2(const char* field, eng::Vec2& out);              // "expected [x, y]"
+  bool Vec2(const char* field, eng::Vec2& out);              // "expected [x, y]", also for a non-finite one
+  // Each coordinate inside its range: "expected [x, y] with x from <min.x> to <max.x> and y from …".
+  bool Vec2(const char* field, eng::Vec2& out, eng::Vec2 min, eng::Vec2 max);
   // A [x, y] that is not a field of this object (an entry of a list); `field` names it in the fault.
   bool Vec2Value(const nlohmann::json& value, const std::string& field, eng::Vec2& out);
+  bool Vec2Value(const nlohmann::json& value, const std::string& field, eng::Vec2& out, eng::Vec2 min, eng::Vec2 max);
+
+  // An array of at least `minCount` entries ("expected a list of at least <n> entries"), or nullptr;
+  // what the game indexes is never empty.
+  const nlohmann::json* List(const char* field, size_t minCount);
+  const nlohmann::json* NonEmptyList(const char* field) { return List(field, 1); }
 
   // Refuses a field no read asked for: a misspelt field would otherwise be silently ignored.
   bool NoOtherFields();
@@ -47,6 +63,9 @@ class JsonFields {
   // What a reader of the nested object `field` is built with, so its faults read "<where><field>.<its field>".
   std::string Inside(const std::string& field) const { return where + field + "."; }
   std::string& Error() { return error; }
+
+  // A bound as faults show it: 1000000, 0.49, 8.9.
+  static std::string Show(double bound);
 
  private:
   // The field's value when `fits` accepts it; otherwise `problem` is the fault and the result nullptr.

@@ -67,10 +67,53 @@ TEST_F(F1ConfigTest, FaultsNameTheFileAndTheField) {
       {"wrong type", [](json& d) { d["movement"]["force"] = "fast"; }, "movement.force: expected a number"},
       {"missing", [](json& d) { d["hub"].erase("jumps"); }, "hub.jumps: missing"},
       {"misspelt", [](json& d) { d["jump"]["upforce"] = 3; }, "jump.upforce: unknown field"},
-      {"zero mass", [](json& d) { d["body"]["mass"] = 0; }, "body.mass: expected a number above 0"},
+      {"zero mass", [](json& d) { d["body"]["mass"] = 0; }, "body.mass: expected a number above 0 and at most 1000000"},
+      {"infinite mass", [](json& d) { d["body"]["mass"] = 1e308; },
+       "body.mass: expected a number above 0 and at most 1000000"},
+      // Box2D's time-of-impact code asserts on a body this large.
+      {"huge body",
+       [](json& d) {
+         d["body"]["size"] = {1e20, 0.5};
+       },
+       "body.size: expected [x, y] with x from 0.01 to 10 and y from 0.01 to 10"},
+      {"negative force", [](json& d) { d["movement"]["force"] = -1; },
+       "movement.force: expected a number from 0 to 1000000"},
+      {"unstable wobble", [](json& d) { d["wobble"]["spring"] = 1e20; },
+       "wobble.spring: expected a number from 0 to 2000"},
+      {"jumps past a count", [](json& d) { d["hub"]["jumps"] = 1e20; }, "hub.jumps: expected an integer from 0 to 100"},
+      {"node far away",
+       [](json& d) {
+         d["nodes"]["head"] = {0, -1e308};
+       },
+       "nodes.head: expected [x, y] with x from -10 to 10 and y from -10 to 10"},
+      {"no leg casts", [](json& d) { d["legs"]["castPositions"] = json::array(); },
+       "legs.castPositions: expected a non-empty list"},
+      {"leg cast far away",
+       [](json& d) {
+         d["legs"]["castPositions"][1] = {0, 1e20};
+       },
+       "legs.castPositions[1]: expected [x, y] with x from -10 to 10 and y from -10 to 10"},
+      {"curve value past its range", [](json& d) { d["legs"]["forceCurve"][1][1] = 1e308; },
+       "legs.forceCurve[1]: expected [time, value] or [time, value, inTangent, outTangent] with numbers from "
+       "-100 to 100"},
+      // Slopes between keys this close would overflow.
+      {"curve keys too close", [](json& d) { d["legs"]["wobbleCurve"] = json::parse("[[0,0],[1e-9,1]]"); },
+       "legs.wobbleCurve[1]: key times must increase by at least 0.001"},
+      {"skin health", [](json& d) { d["skins"][2]["health"] = -1; },
+       "skins[2].health: expected a number above 0 and at most 1000000"},
+      {"button off screen",
+       [](json& d) {
+         d["controls"]["left"]["position"] = {-1e308, 0};
+       },
+       "controls.left.position: expected [x, y] with x from -640 to 640 and y from -360 to 360"},
+      {"button past the screen",
+       [](json& d) {
+         d["controls"]["left"]["position"] = {-700, 0};
+       },
+       "controls.left.position: expected [x, y] with x from -640 to 640 and y from -360 to 360"},
       {"bad layer", [](json& d) { d["legs"]["mask"] = json::array({40}); }, "legs.mask: expected layers from 0 to 31"},
       {"curve going back", [](json& d) { d["legs"]["animationCurve"] = json::parse("[[0,1],[0.5,0],[0.4,1]]"); },
-       "legs.animationCurve[2]: key times must increase"},
+       "legs.animationCurve[2]: key times must increase by at least 0.001"},
       {"one skin", [](json& d) { d["skins"] = json::array({d["skins"][0]}); },
        "skins: expected an array of at least 2 entries"},
       {"skin colour",
@@ -79,7 +122,7 @@ TEST_F(F1ConfigTest, FaultsNameTheFileAndTheField) {
        },
        "skins[1].skinColor: expected [r, g, b, a] with values from 0 to 255"},
       {"nested button", [](json& d) { d["controls"]["jump"]["size"] = -5; },
-       "controls.jump.size: expected a number above 0"},
+       "controls.jump.size: expected a number above 0 and at most 720"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -95,6 +138,8 @@ TEST_F(F1ConfigTest, FaultsNameTheFileAndTheField) {
   EXPECT_EQ(LoadError([&](json& d) { d["skins"][1]["face"] = face; }),
             file + ": skins[1].face: " + face + " has no \"win\" animation");
   std::filesystem::remove(face);
+  std::ofstream(file, std::ios::trunc) << "{\n\"body\": {\"mass\": 1e400}}";
+  EXPECT_EQ(FighterConfig::Load(file).error, file + ":2: malformed JSON: number overflow parsing '1e400'");
 }
 
 TEST_F(F1ConfigTest, FaultyDataRegistersNothing) {

@@ -87,11 +87,41 @@ TEST_F(MapDataTest, FaultsNameTheFileAndTheField) {
        [](json& j) {
          j["maps"][1]["pieces"][0]["size"] = {0, 1};
        },
-       "maps[1].pieces[0].size: must be positive"},
+       "maps[1].pieces[0].size: expected [x, y] with x from 0.01 to 40 and y from 0.01 to 40"},
+      // Box2D's time-of-impact code asserts on pieces this large.
+      {"huge size",
+       [](json& j) {
+         j["maps"][0]["pieces"][0]["size"] = {1e20, 1};
+       },
+       "maps[0].pieces[0].size: expected [x, y] with x from 0.01 to 40 and y from 0.01 to 40"},
+      {"position past a float",
+       [](json& j) {
+         j["maps"][0]["pieces"][1]["pos"] = {0, 1e308};
+       },
+       "maps[0].pieces[1].pos: expected [x, y] with x from -20 to 20 and y from -20 to 20"},
+      {"position far away",
+       [](json& j) {
+         j["maps"][0]["pieces"][1]["pos"] = {-21, 0};
+       },
+       "maps[0].pieces[1].pos: expected [x, y] with x from -20 to 20 and y from -20 to 20"},
+      {"mass past a float", [](json& j) { j["maps"][0]["pieces"][1]["mass"] = 1e308; },
+       "maps[0].pieces[1].mass: expected a number above 0 and at most 1000000"},
+      {"spawn point off screen",
+       [](json& j) {
+         j["maps"][1]["spawnPoints"][0] = {0, -1e20};
+       },
+       "maps[1].spawnPoints[0]: expected [x, y] with x from -8.9 to 8.9 and y from -5 to 5"},
+      {"unknown piece field", [](json& j) { j["maps"][0]["pieces"][0]["angle"] = 3; },
+       "maps[0].pieces[0].angle: unknown field"},
+      {"unknown map field", [](json& j) { j["maps"][1]["music"] = "x"; }, "maps[1].music: unknown field"},
+      {"unknown top field", [](json& j) { j["map"] = json::array(); }, "map: unknown field"},
+      {"unknown layer", [](json& j) { j["layers"]["wall"] = 3; }, "layers.wall: unknown field"},
+      {"two maps of one name", [](json& j) { j["maps"][1]["name"] = "MapA"; },
+       "maps[1].name: \"MapA\" is also the name of maps[0]"},
       {"unknown colour", [](json& j) { j["maps"][1]["pieces"][0]["color"] = "purple"; },
        "maps[1].pieces[0].color: unknown colour \"purple\""},
       {"mass not positive", [](json& j) { j["maps"][0]["pieces"][1]["mass"] = -5; },
-       "maps[0].pieces[1].mass: expected a positive number"},
+       "maps[0].pieces[1].mass: expected a number above 0 and at most 1000000"},
       {"too few spawn points", [](json& j) { j["maps"][0]["spawnPoints"].erase(2); }, "maps[0].spawnPoints: "},
       {"spawn point not a pair", [](json& j) { j["maps"][1]["spawnPoints"][2] = "here"; },
        "maps[1].spawnPoints[2]: expected [x, y]"},
@@ -106,11 +136,14 @@ TEST_F(MapDataTest, FaultsNameTheFileAndTheField) {
   }
 }
 
-TEST_F(MapDataTest, AnUnreadableOrMalformedFileIsReportedByPath) {
+TEST_F(MapDataTest, AnUnreadableOrMalformedFileIsReportedByPathAndLine) {
   const std::string missing = (dir / "nowhere.json").string();
-  EXPECT_EQ(MapData::Load(missing).error, missing + ": cannot be read");
+  EXPECT_EQ(MapData::Load(missing).error, missing + ": cannot be opened");
   const std::string broken = Write("{\"maps\": [");
-  EXPECT_EQ(MapData::Load(broken).error, broken + ": not valid JSON");
+  EXPECT_EQ(MapData::Load(broken).error.rfind(broken + ":1: malformed JSON: ", 0), 0u) << MapData::Load(broken).error;
+  const std::string overflow = Write("{\n\"maps\": [\n\n {\"pos\": [1e400, 0]}]}");
+  EXPECT_EQ(MapData::Load(overflow).error, overflow + ":4: malformed JSON: number overflow parsing '1e400'");
+  EXPECT_EQ(MapData::Load(Write("[]")).error, broken + ": expected an object");
 }
 
 }  // namespace

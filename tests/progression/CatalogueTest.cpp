@@ -69,7 +69,21 @@ TEST_F(CatalogueFaultTest, ErrorNamesTheFileAndTheField) {
   const Row rows[] = {
       {"weapons.json", [](json& d) { d[1].erase("price"); }, "[1].price: missing"},
       {"weapons.json", [](json& d) { d[2]["price"] = "cheap"; }, "[2].price: expected a number"},
-      {"weapons.json", [](json& d) { d[2]["price"] = -5; }, "[2].price: expected a number of 0 or more"},
+      {"weapons.json", [](json& d) { d[2]["price"] = -5; }, "[2].price: expected a number from 0 to 1000000000"},
+      {"weapons.json", [](json& d) { d[2]["price"] = 1e308; }, "[2].price: expected a number from 0 to 1000000000"},
+      {"weapons.json", [](json& d) { d[3]["basePriceToUpgrade"] = 1e20; },
+       "[3].basePriceToUpgrade: expected a number from 0 to 1000000"},
+      {"weapons.json", [](json& d) { d[0]["magSize"] = -1; }, "[0].magSize: expected an integer from 1 to 1000"},
+      {"weapons.json", [](json& d) { d[0]["numPerShot"] = 0; }, "[0].numPerShot: expected an integer from 1 to 100"},
+      {"weapons.json", [](json& d) { d[0]["numPerShot"] = 1.5; }, "[0].numPerShot: expected an integer from 1 to 100"},
+      {"weapons.json", [](json& d) { d[4]["damage"] = -1e308; }, "[4].damage: expected a number from 0 to 1000000"},
+      {"weapons.json", [](json& d) { d = json::array(); }, "expected a non-empty array of entries"},
+      {"skins.json", [](json& d) { d = json::array(); }, "expected a non-empty array of entries"},
+      {"skins.json", [](json& d) { d[1]["health"] = -1; }, "[1].health: expected a number above 0 and at most 1000000"},
+      {"skins.json", [](json& d) { d[2]["moveSpeed"] = 1e20; }, "[2].moveSpeed: expected a number from 0 to 10"},
+      {"offhands.json", [](json& d) { d[0]["coolDown"] = 1e308; }, "[0].coolDown: expected a number from 0 to 600"},
+      {"offhands.json", [](json& d) { d[2]["colour"] = "blue"; }, "[2].colour: unknown field"},
+      {"talents.json", [](json& d) { d[5]["baseValue"] = -1; }, "[5].baseValue: expected a number from 0 to 100"},
       {"weapons.json", [](json& d) { d[1]["itemId"] = 5; }, "[1].itemId: expected 1 (its position), found 5"},
       {"weapons.json", [](json& d) { d[1]["itemId"] = 1.5; }, "[1].itemId: expected an integer"},
       {"weapons.json", [](json& d) { d[0]["itemName"] = ""; }, "[0].itemName: expected a non-empty string"},
@@ -78,7 +92,7 @@ TEST_F(CatalogueFaultTest, ErrorNamesTheFileAndTheField) {
        "[0].currencyType: expected \"Gold\" or \"Diamond\", found \"Gems\""},
       {"weapons.json", [](json& d) { d[0]["health"] = 100; }, "[0].health: unknown field"},
       {"weapons.json", [](json& d) { d[1] = 3; }, "[1]: expected an object"},
-      {"weapons.json", [](json& d) { d = json::object(); }, "expected an array of entries"},
+      {"weapons.json", [](json& d) { d = json::object(); }, "expected a non-empty array of entries"},
       {"offhands.json", [](json& d) { d.erase(4); }, "expected 5 entries, found 4"},
       {"offhands.json", [](json& d) { std::swap(d[3]["role"], d[4]["role"]); },
        "[3].role: expected \"ring\" at this position, found \"medic\""},
@@ -110,7 +124,14 @@ TEST_F(CatalogueFaultTest, MissingOrUnparsableFileIsNamed) {
   CopyWith("talents.json", [](json&) {});
   std::ofstream(dir / "catalogue" / "talents.json", std::ios::trunc) << "[{\"itemName\": ";
   std::string error = Catalogue::Load(dir.string()).error;
-  EXPECT_EQ(error.rfind(PathOf("talents.json") + ": malformed JSON", 0), 0u) << error;
+  EXPECT_EQ(error.rfind(PathOf("talents.json") + ":1: malformed JSON", 0), 0u) << error;
+
+  // A number past a double is a fault of the text, found by the reader before any field is read.
+  CopyWith("weapons.json", [](json&) {});
+  std::ofstream(dir / "catalogue" / "weapons.json", std::ios::trunc)
+      << "[\n{\"itemName\": \"Pistol\",\n \"price\": 1e400}]";
+  EXPECT_EQ(Catalogue::Load(dir.string()).error,
+            PathOf("weapons.json") + ":3: malformed JSON: number overflow parsing '1e400'");
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+// Reads one authored JSON file whole, so every loader reports a file it cannot use alike.
+#pragma once
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+
+namespace eng {
+
+// Never throws. Returns "" with the document in `out`, or the fault:
+//   "<path>: cannot be opened", "<path>: not a regular file", "<path>: larger than … bytes",
+//   "<path>:<line>: malformed JSON: <what the reader found>" (a number too large for a double,
+//   like 1e400, is one of these: "<path>:3: malformed JSON: number overflow parsing '1e400'").
+// `out` is left null on a fault.
+std::string ParseFile(const std::string& path, nlohmann::json& out);
+
+// The same for text already in memory; `name` stands for the path in the fault.
+std::string ParseText(const std::string& text, const std::string& name, nlohmann::json& out);
+
+}  // namespace eng
