@@ -9,6 +9,7 @@
 #include "fighter/Holding.h"
 #include "fighter/PlayerVelocity.h"
 #include "fighter/WeaponGrip.h"
+#include "platform/anim/LimbIK.h"
 #include "platform/core/Object.h"
 #include "platform/math/MathUtil.h"
 
@@ -24,6 +25,14 @@ void IKArmMove::Start() {
   if (!rig) rig = GetInParent<PlayerVelocity>();
   if (!holding) holding = GetInParent<Holding>();
   if (eng::Object* t = target.Get()) startPos = t->GetTransform().LocalPosition();
+  if (armLength <= 0) {
+    if (const eng::LimbIK* ik = Get<eng::LimbIK>()) armLength = ik->upperLength + ik->lowerLength;
+  }
+}
+
+eng::Vec3 IKArmMove::OffHandOn(const WeaponGrip& grip) const {
+  if (armLength <= 0) return grip.offHand;
+  return grip.OffHandWithin(GetTransform().Position().xy(), armLength * offHandReach);
 }
 
 void IKArmMove::RaiseHands() {
@@ -55,7 +64,7 @@ void IKArmMove::FixedUpdate() {
   if (h && WeaponGrip::Of(*h, offHandGrip, grip)) {
     const float fighterX = h->GetTransform().Position().x;
     // A weapon exactly on the fighter's line counts as left of it.
-    const bool weaponRight = grip.mainHand.x > fighterX;
+    const bool weaponRight = grip.weapon.x > fighterX;
     // The arm's side is where it sits on the body: the lagging body can trail the fighter by
     // more than the shoulders' spread, which would put both arms on one side for a moment.
     const bool armRight = GetTransform().LocalPosition().x > 0;
@@ -66,7 +75,7 @@ void IKArmMove::FixedUpdate() {
     } else {
       // The off hand springs in the grip's own frame, so it stays on the gun however fast the
       // fighter moves, and a raise swings it up and back.
-      if (!wasOnGrip) gripOffset = t.Position() - grip.offHand;
+      if (!wasOnGrip) gripOffset = t.Position() - OffHandOn(grip);
       const eng::Vec3 rest = sinceRaise < kRaiseTime ? kRaise : eng::Vec3{};
       const float k = 1 - std::exp(-kSpring * dt);
       velolcity = eng::LerpUnclamped(velolcity, (rest - gripOffset) * kSpring, k);
@@ -95,7 +104,7 @@ void IKArmMove::LateUpdate() {
   WeaponGrip grip;
   if (!targetObj || !h || !WeaponGrip::Of(*h, offHandGrip, grip)) return;
   eng::Transform& t = targetObj->GetTransform();
-  const eng::Vec3 at = isActive ? grip.mainHand : grip.offHand + gripOffset;
+  const eng::Vec3 at = isActive ? grip.mainHand : OffHandOn(grip) + gripOffset;
   t.SetPosition({at.xy(), t.Position().z});
 }
 

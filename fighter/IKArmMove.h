@@ -15,6 +15,7 @@ namespace game {
 class ArmRenderer;
 class Holding;
 class PlayerVelocity;
+struct WeaponGrip;
 
 class IKArmMove : public eng::Component {
  public:
@@ -27,6 +28,10 @@ class IKArmMove : public eng::Component {
   eng::Vec3 velolcity;             // the target's spring velocity
   float sinceRaise = 10;
   eng::Vec2 offHandGrip{-0.06f, 0.07f};  // (along the barrel, below it) from the main grip
+  // The share of the arm's full length the off hand reaches along the gun: a little short of
+  // straight, so the elbow still shows.
+  float offHandReach = 0.95f;
+  float armLength = 0;  // shoulder to hand when straight; read from the limb solver at start
 
   // A short upward swing of the arm that does not hold the weapon.
   void RaiseHands();
@@ -41,6 +46,8 @@ class IKArmMove : public eng::Component {
  private:
   // The spring step toward `rest` (world), on the step's game time.
   void Spring(eng::Vec3 rest, float dt);
+  // The off hand's place on the gun for this shoulder.
+  eng::Vec3 OffHandOn(const WeaponGrip& grip) const;
 
   bool holdsOffGrip = false;  // this arm holds the off-hand grip this step
   bool wasOnGrip = false;
