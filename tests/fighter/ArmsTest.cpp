@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "F1Arena.h"
 #include "fighter/ArmRenderer.h"
@@ -23,6 +25,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "progression/GameData.h"
+#include "weapons/WeaponTemplates.h"
 
 namespace game::testing {
 namespace {
@@ -264,6 +267,73 @@ TEST_F(ArmsTest, TheOffHandPictureRidesInTheHandAwayFromTheAim) {
   ASSERT_NE(offHand, nullptr);
   EXPECT_NEAR(offHand->LocalEulerAngles().z, 0, 1e-3f);
   EXPECT_EQ(p.GetObject().GetTransform().Find("Body/ArmLeft/Hand/OffHand"), nullptr);
+}
+
+// Every authored weapon, held at several aims with the fighter's own spring: the main hand on
+// its rear grip, the off hand on the gun ahead of it, no arm pulled past its length, every elbow
+// under its arm. A weapon whose grips the arms cannot hold shows here first. The picture is
+// written to $STICKDUEL_WEAPONS_HELD_CAPTURE when set.
+TEST_F(ArmsTest, EveryWeaponIsHeldInBothHands) {
+  ASSERT_TRUE(WeaponTemplates::Register());
+  const std::vector<std::string>& weapons = WeaponTemplates::Names();
+  ASSERT_FALSE(weapons.empty());
+  std::unique_ptr<eng::Renderer> renderer;
+  eng::Camera* cam = nullptr;
+  const char* capture = std::getenv("STICKDUEL_WEAPONS_HELD_CAPTURE");
+  if (capture) {
+    eng::RenderSettings rs;
+    rs.headless = true;
+    renderer = eng::Renderer::Create(rs);
+    ASSERT_NE(renderer, nullptr);
+    world->AddSystem(renderer.get());
+    cam = world->CreateObject("Camera").Add<eng::Camera>();
+    cam->GetTransform().SetPosition({0, 1.2f, -10});
+    cam->orthographicSize = 5;
+  }
+  Floor();
+  Box("Ledge", {0, 3.25f}, {20, 0.5f});
+  const eng::Vec2 aims[] = {{1, 0}, {-1, 0.25f}, {1, 0.6f}, {-1, -0.3f}};
+  std::vector<Player*> fighters;
+  for (size_t i = 0; i < weapons.size(); ++i) {
+    // Two rows, so that no two guns cross in the picture.
+    const int row = static_cast<int>(i) / 6, col = static_cast<int>(i) % 6;
+    Player& p = Spawn({-7.25f + 2.9f * static_cast<float>(col), 1 + 3.5f * static_cast<float>(row)},
+                      static_cast<int>(i) + 1, true);
+    p.holding->holdableTemplate = weapons[i];
+    p.holding->SpawnGun();
+    Aim(p, aims[i % 4]);
+    fighters.push_back(&p);
+  }
+  Run(1.5f);
+  if (renderer) {
+    renderer->RequestCapture(capture);
+    Frame();
+    world->RemoveSystem(renderer.get());
+  }
+  for (size_t i = 0; i < weapons.size(); ++i) {
+    Player& p = *fighters[i];
+    SCOPED_TRACE(weapons[i]);
+    WeaponGrip grip;
+    ASSERT_TRUE(WeaponGrip::Of(*p.holding, cfg.offHandGrip, grip));
+    const bool right = aims[i % 4].x > 0;
+    const char* mainArm = right ? "ArmRight" : "ArmLeft";
+    const char* offArm = right ? "ArmLeft" : "ArmRight";
+    EXPECT_TRUE(Arm(p, mainArm).isActive);
+    EXPECT_LT((grip.mainHand - GunNode(p, "GripRight")).Length(), 1e-5f);
+    EXPECT_LT((Node(p, std::string(mainArm) + "/Hand") - grip.mainHand).xy().Length(), 1e-3f);
+    // The off hand on the line between the grips, a hand's width or more ahead of the main one.
+    const eng::Vec2 off = Node(p, std::string(offArm) + "/Hand").xy();
+    const eng::Vec2 a = grip.mainHand.xy(), axis = (grip.offHand.xy() - a).Normalized();
+    const float along = eng::Vec2::Dot(off - a, axis);
+    EXPECT_GT(along, cfg.limbWidth);
+    EXPECT_LE(along, (grip.offHand.xy() - a).Length() + 0.02f);
+    EXPECT_LT((a + axis * along - off).Length(), 0.02f);
+    for (const char* arm : {mainArm, offArm}) {
+      EXPECT_LE((Node(p, std::string(arm) + "/Hand") - Node(p, arm)).xy().Length(), cfg.upperArm + cfg.lowerArm + 1e-3f)
+          << arm;
+      EXPECT_LT(ElbowBelow(p, arm), 0.f) << arm;
+    }
+  }
 }
 
 TEST_F(ArmsTest, TheArmsAndFacesAsDrawn) {
