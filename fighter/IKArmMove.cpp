@@ -6,6 +6,7 @@
 
 #include "common/TimeHandler.h"
 #include "fighter/ArmRenderer.h"
+#include "fighter/Holdable.h"
 #include "fighter/Holding.h"
 #include "fighter/PlayerVelocity.h"
 #include "fighter/WeaponGrip.h"
@@ -60,6 +61,9 @@ void IKArmMove::FixedUpdate() {
   eng::Transform& t = targetObj->GetTransform();
 
   const Holding* h = holding.Get();
+  Holdable* held = h ? h->holdable.Get() : nullptr;
+  const bool newWeapon = held != lastHeld.Get();
+  lastHeld = held;
   WeaponGrip grip;
   if (h && WeaponGrip::Of(*h, offHandGrip, grip)) {
     const float fighterX = h->GetTransform().Position().x;
@@ -75,7 +79,14 @@ void IKArmMove::FixedUpdate() {
     } else {
       // The off hand springs in the grip's own frame, so it stays on the gun however fast the
       // fighter moves, and a raise swings it up and back.
-      if (!wasOnGrip) gripOffset = t.Position() - OffHandOn(grip);
+      // A weapon just put in hand comes with both hands on it: the hand's swing onto the gun
+      // runs on game time, which stands still through the countdown when weapons are handed out.
+      if (newWeapon) {
+        gripOffset = {};
+        velolcity = {};
+      } else if (!wasOnGrip) {
+        gripOffset = t.Position() - OffHandOn(grip);
+      }
       const eng::Vec3 rest = sinceRaise < kRaiseTime ? kRaise : eng::Vec3{};
       const float k = 1 - std::exp(-kSpring * dt);
       velolcity = eng::LerpUnclamped(velolcity, (rest - gripOffset) * kSpring, k);

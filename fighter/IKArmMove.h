@@ -13,6 +13,7 @@ class Object;
 namespace game {
 
 class ArmRenderer;
+class Holdable;
 class Holding;
 class PlayerVelocity;
 struct WeaponGrip;
@@ -49,7 +50,8 @@ class IKArmMove : public eng::Component {
   // The off hand's place on the gun for this shoulder.
   eng::Vec3 OffHandOn(const WeaponGrip& grip) const;
 
-  bool holdsOffGrip = false;  // this arm holds the off-hand grip this step
+  bool holdsOffGrip = false;    // this arm holds the off-hand grip this step
+  eng::Ref<Holdable> lastHeld;  // the weapon seen in hand at the last step
   bool wasOnGrip = false;
   eng::Vec3 gripOffset;  // the off hand's place from the off-hand grip, sprung
 };

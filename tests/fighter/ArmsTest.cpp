@@ -33,7 +33,8 @@ namespace {
 // A weapon as the weapons module makes them: a body the holder springs to its hand, turned only
 // by the holder, a barrel drawn along its up axis, and its grips: "GripRight" behind the body's
 // middle for the hand on the weapon's side, "GripLeft" out on the barrel for the other.
-constexpr float kRearGrip = -0.08f, kBarrelGrip = 0.28f;
+constexpr float kRearGrip = 0, kBarrelGrip = 0.33f;
+const eng::Color kGunColor{0.45f, 0.47f, 0.52f};
 void BuildGunBody(eng::Object& root) {
   auto* body = root.Add<eng::RigidBody2D>();
   body->SetUseAutoMass(false);
@@ -42,8 +43,8 @@ void BuildGunBody(eng::Object& root) {
   body->SetFreezeRotation(true);
   eng::Object& barrel = root.GetWorld().CreateObject("Barrel", &root.GetTransform());
   barrel.GetTransform().SetLocalPosition({0, 0.16f, 0});
-  auto* sr = barrel.Add<eng::SpriteRenderer>(eng::Sprite::Generated(eng::SpriteShape::RoundedBox, true),
-                                             eng::Color{0.45f, 0.47f, 0.52f}, eng::Vec2{0.13f, 0.5f});
+  auto* sr = barrel.Add<eng::SpriteRenderer>(eng::Sprite::Generated(eng::SpriteShape::RoundedBox, true), kGunColor,
+                                             eng::Vec2{0.13f, 0.5f});
   sr->sortingLayer = 10;
   sr->orderInLayer = 3;
 }
@@ -200,6 +201,27 @@ TEST_F(ArmsTest, GripsAreToldApartByPlaceAndAGriplessWeaponIsHeldByItsBody) {
   // Hidden, the weapon holds no hands.
   gripless.holding->SetActive(false);
   EXPECT_FALSE(WeaponGrip::Of(*gripless.holding, cfg.offHandGrip, grip));
+}
+
+// Weapons are handed out in the countdown, while the game clock stands still: both hands are on
+// a new weapon at once, not one of them hanging until the round starts.
+TEST_F(ArmsTest, AWeaponHandedOutWhileTheClockStandsStillComesWithBothHandsOnIt) {
+  Floor();
+  Player& p = Spawn({0, 1});
+  Run(1);
+  clock->timeStop = 0;
+  Run(0.1f);
+  ASSERT_EQ(TimeHandler::fixedDeltaTime, 0.f);
+  p.holding->force = 900;
+  p.holding->drag = 60;
+  p.holding->holdableTemplate = "StandInGun";
+  p.holding->SpawnGun();
+  Aim(p, {1, 0});
+  Run(0.5f);
+  WeaponGrip grip;
+  ASSERT_TRUE(WeaponGrip::Of(*p.holding, cfg.offHandGrip, grip));
+  EXPECT_LT((Node(p, "ArmRight/Hand") - grip.mainHand).xy().Length(), 1e-3f);
+  EXPECT_LT((Node(p, "ArmLeft/Hand") - OffHandHeld(p, "ArmLeft", grip)).xy().Length(), 0.02f);
 }
 
 // The off hand's place for a gun from (0, 0) to (1, 0) and a shoulder at (0, 0.5).
@@ -380,6 +402,14 @@ TEST_F(ArmsTest, TheArmsAndFacesAsDrawn) {
     blue += std::abs(c.r - want.r) < 24 && std::abs(c.g - want.g) < 24 && std::abs(c.b - want.b) < 24;
   }
   EXPECT_GE(blue, 4);
+  // The gun is drawn over the hands that hold it: at each hand, gun colour, not arm colour.
+  const eng::Color8 gun = eng::Color8::From(kGunColor);
+  for (const char* hand : {"ArmLeft/Hand", "ArmRight/Hand"}) {
+    const eng::Vec3 px = cam->WorldToScreen(Node(human, hand));
+    const eng::Color8 c = img.At(static_cast<int>(px.x), static_cast<int>(720 - px.y));
+    EXPECT_TRUE(std::abs(c.r - gun.r) < 24 && std::abs(c.g - gun.g) < 24 && std::abs(c.b - gun.b) < 24)
+        << hand << " drawn as " << int(c.r) << ", " << int(c.g) << ", " << int(c.b);
+  }
   world->RemoveSystem(renderer.get());
 }
 
