@@ -1,4 +1,5 @@
-// Heap allocations made so far by this benchmark binary (its global operator new is replaced).
+// Heap allocations made so far by this benchmark binary (its global operator new is replaced,
+// in AllocationCount.cpp).
 #pragma once
 
 long AllocationCount();

@@ -1,31 +1,12 @@
 // The headless frame loop with 10,000 live components: time per frame, and heap allocations
-// per frame after warm-up (counted by replacing the global operator new in this binary),
+// per frame after warm-up (counted by the binary's replaced global operator new),
 // which must be zero in steady state.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include <string>
 
 #include "bench/AllocationCount.h"
 #include "platform/core/World.h"
-
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-long AllocationCount() { return gAllocations.load(std::memory_order_relaxed); }
-
-void* operator new(std::size_t n) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 using namespace eng;
@@ -62,12 +43,12 @@ void BM_FrameLoop10kComponents(benchmark::State& state) {
   double t = 0;
   for (int i = 0; i < 120; ++i) world.RunFrame(1.f / 60, t += 1.0 / 60);  // warm-up
   long frames = 0;
-  const long before = gAllocations.load();
+  const long before = AllocationCount();
   for (auto _ : state) {
     world.RunFrame(1.f / 60, t += 1.0 / 60);
     ++frames;
   }
-  const long allocations = gAllocations.load() - before;
+  const long allocations = AllocationCount() - before;
   state.counters["components"] = 10000;
   state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / frames : 0;
 }

@@ -265,6 +265,7 @@ void ReadAll(Reader& r, FighterConfig& c) {
     a.Positive("lowerLength", c.lowerArm);
     a.Int("segmentCount", c.armSegments, 2, 64);
     a.Vec2("offHandGrip", c.offHandGrip);
+    a.Number("offHandReach", c.offHandReach, 0.5f, 1);
     a.Vec2("elbowPole", c.elbowPole);
   });
   // The AI draws a skin different from its last one, which needs two to choose from.

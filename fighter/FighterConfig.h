@@ -47,13 +47,14 @@ struct FighterConfig {
   // --- look
   float limbWidth = 0.14f, outlineWidth = 0.05f, headRadius = 0.3f;
   float hipDrop = 0.3f, neckRise = 0.35f, legLength = 0.65f;
-  int sortingLayer = 10;
+  int sortingLayer = 9;  // one below the held weapons', so a gun is drawn over the hands holding it
   // --- arms (local to the lagging body node; the right arm's, mirrored for the left one)
   eng::Vec2 shoulder{0.06f, 0.27f};
   eng::Vec2 armRest{0.1f, -0.45f};  // the free hand's rest, from the shoulder
   float upperArm = 0.32f, lowerArm = 0.32f;
   int armSegments = 10;
   eng::Vec2 offHandGrip{-0.06f, 0.07f};  // (along the barrel, below it) from the main grip
+  float offHandReach = 0.95f;            // the share of the arm's length the off hand reaches
   eng::Vec2 elbowPole{1, -1.5f};         // the elbow bends toward this side of the shoulder
   // --- skins, by skin id
   std::vector<CharacterSkin> skins;

@@ -6,9 +6,11 @@
 
 #include "common/TimeHandler.h"
 #include "fighter/ArmRenderer.h"
+#include "fighter/Holdable.h"
 #include "fighter/Holding.h"
 #include "fighter/PlayerVelocity.h"
 #include "fighter/WeaponGrip.h"
+#include "platform/anim/LimbIK.h"
 #include "platform/core/Object.h"
 #include "platform/math/MathUtil.h"
 
@@ -24,6 +26,14 @@ void IKArmMove::Start() {
   if (!rig) rig = GetInParent<PlayerVelocity>();
   if (!holding) holding = GetInParent<Holding>();
   if (eng::Object* t = target.Get()) startPos = t->GetTransform().LocalPosition();
+  if (armLength <= 0) {
+    if (const eng::LimbIK* ik = Get<eng::LimbIK>()) armLength = ik->upperLength + ik->lowerLength;
+  }
+}
+
+eng::Vec3 IKArmMove::OffHandOn(const WeaponGrip& grip) const {
+  if (armLength <= 0) return grip.offHand;
+  return grip.OffHandWithin(GetTransform().Position().xy(), armLength * offHandReach);
 }
 
 void IKArmMove::RaiseHands() {
@@ -51,11 +61,14 @@ void IKArmMove::FixedUpdate() {
   eng::Transform& t = targetObj->GetTransform();
 
   const Holding* h = holding.Get();
+  Holdable* held = h ? h->holdable.Get() : nullptr;
+  const bool newWeapon = held != lastHeld.Get();
+  lastHeld = held;
   WeaponGrip grip;
   if (h && WeaponGrip::Of(*h, offHandGrip, grip)) {
     const float fighterX = h->GetTransform().Position().x;
     // A weapon exactly on the fighter's line counts as left of it.
-    const bool weaponRight = grip.mainHand.x > fighterX;
+    const bool weaponRight = grip.weapon.x > fighterX;
     // The arm's side is where it sits on the body: the lagging body can trail the fighter by
     // more than the shoulders' spread, which would put both arms on one side for a moment.
     const bool armRight = GetTransform().LocalPosition().x > 0;
@@ -66,7 +79,14 @@ void IKArmMove::FixedUpdate() {
     } else {
       // The off hand springs in the grip's own frame, so it stays on the gun however fast the
       // fighter moves, and a raise swings it up and back.
-      if (!wasOnGrip) gripOffset = t.Position() - grip.offHand;
+      // A weapon just put in hand comes with both hands on it: the hand's swing onto the gun
+      // runs on game time, which stands still through the countdown when weapons are handed out.
+      if (newWeapon) {
+        gripOffset = {};
+        velolcity = {};
+      } else if (!wasOnGrip) {
+        gripOffset = t.Position() - OffHandOn(grip);
+      }
       const eng::Vec3 rest = sinceRaise < kRaiseTime ? kRaise : eng::Vec3{};
       const float k = 1 - std::exp(-kSpring * dt);
       velolcity = eng::LerpUnclamped(velolcity, (rest - gripOffset) * kSpring, k);
@@ -95,7 +115,7 @@ void IKArmMove::LateUpdate() {
   WeaponGrip grip;
   if (!targetObj || !h || !WeaponGrip::Of(*h, offHandGrip, grip)) return;
   eng::Transform& t = targetObj->GetTransform();
-  const eng::Vec3 at = isActive ? grip.mainHand : grip.offHand + gripOffset;
+  const eng::Vec3 at = isActive ? grip.mainHand : OffHandOn(grip) + gripOffset;
   t.SetPosition({at.xy(), t.Position().z});
 }
 

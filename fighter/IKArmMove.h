@@ -13,8 +13,10 @@ class Object;
 namespace game {
 
 class ArmRenderer;
+class Holdable;
 class Holding;
 class PlayerVelocity;
+struct WeaponGrip;
 
 class IKArmMove : public eng::Component {
  public:
@@ -27,6 +29,10 @@ class IKArmMove : public eng::Component {
   eng::Vec3 velolcity;             // the target's spring velocity
   float sinceRaise = 10;
   eng::Vec2 offHandGrip{-0.06f, 0.07f};  // (along the barrel, below it) from the main grip
+  // The share of the arm's full length the off hand reaches along the gun: a little short of
+  // straight, so the elbow still shows.
+  float offHandReach = 0.95f;
+  float armLength = 0;  // shoulder to hand when straight; read from the limb solver at start
 
   // A short upward swing of the arm that does not hold the weapon.
   void RaiseHands();
@@ -41,8 +47,11 @@ class IKArmMove : public eng::Component {
  private:
   // The spring step toward `rest` (world), on the step's game time.
   void Spring(eng::Vec3 rest, float dt);
+  // The off hand's place on the gun for this shoulder.
+  eng::Vec3 OffHandOn(const WeaponGrip& grip) const;
 
-  bool holdsOffGrip = false;  // this arm holds the off-hand grip this step
+  bool holdsOffGrip = false;    // this arm holds the off-hand grip this step
+  eng::Ref<Holdable> lastHeld;  // the weapon seen in hand at the last step
   bool wasOnGrip = false;
   eng::Vec3 gripOffset;  // the off hand's place from the off-hand grip, sprung
 };

@@ -193,6 +193,7 @@ std::vector<eng::Ref<ArmRenderer>> BuildArms(Object& root, Object& body, const F
     move->target = &target;
     move->renderer = renderer;
     move->offHandGrip = cfg.offHandGrip;
+    move->offHandReach = cfg.offHandReach;
     // Using the off-hand lifts the hand that shows it.
     if (Block* block = root.Get<Block>())
       block->BlockAction.Add([move](Block::TriggerType) { move->RaiseHands(); }, move);

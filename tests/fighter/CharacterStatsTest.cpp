@@ -43,7 +43,9 @@ class CharacterStatsTest : public ::testing::Test {
     gf.talentItemList.clear();
     for (int i = 0; i < 10; ++i) {
       TalentItemInfo t;
-      t.itemName = "T" + std::to_string(i);
+      // Appended rather than "T" + …, which GCC 12 misreads as an overlapping copy (-Wrestrict).
+      t.itemName = "T";
+      t.itemName += std::to_string(i);
       t.itemId = i;
       t.baseValue = baseValue * static_cast<float>(i + 1);
       t.SetLevel(level);

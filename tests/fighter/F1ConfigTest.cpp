@@ -123,6 +123,8 @@ TEST_F(F1ConfigTest, FaultsNameTheFileAndTheField) {
        "skins[1].skinColor: expected [r, g, b, a] with values from 0 to 255"},
       {"nested button", [](json& d) { d["controls"]["jump"]["size"] = -5; },
        "controls.jump.size: expected a number above 0 and at most 720"},
+      {"off hand past the arm", [](json& d) { d["arms"]["offHandReach"] = 1.2; },
+       "arms.offHandReach: expected a number from 0.5 to 1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -114,7 +114,9 @@ TEST_F(MatchOutcomeTest, AWonRoundWithRoundsLeftChangesTheMapAndOpensTheNextCard
     EXPECT_FALSE(p->dead) << "fighter " << p->playerID << " is revived for the next round";
     EXPECT_FLOAT_EQ(p->health, p->maxHealth) << "fighter " << p->playerID;
     // A computer fighter's health is made from the skin it wears now, not the one before.
-    if (p->AI) EXPECT_FLOAT_EQ(p->maxHealth, CharacterStats::Health(p->skinHandler->skin, p->level, 0, 0));
+    if (p->AI) {
+      EXPECT_FLOAT_EQ(p->maxHealth, CharacterStats::Health(p->skinHandler->skin, p->level, 0, 0));
+    }
     const eng::Vec3 at = p->GetTransform().Position(), want = spawns[p->playerID]->localStartPos();
     // Released on arrival, the legs' spring settles them a little off the exact point.
     EXPECT_NEAR(at.x, want.x, 0.25f) << "fighter " << p->playerID;

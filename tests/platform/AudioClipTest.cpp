@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -87,11 +88,13 @@ std::string WriteOgg(const std::string& name, const char* codec, uint32_t rate, 
     if (!packet.empty()) out.push_back(static_cast<unsigned char>(packet.size()));
     out.insert(out.end(), packet.begin(), packet.end());
   };
-  std::vector<unsigned char> ident = {1};
-  ident.insert(ident.end(), codec, codec + 6);
-  ident.insert(ident.end(), {0, 0, 0, 0, 2});
-  for (int i = 0; i < 4; ++i) ident.push_back(static_cast<unsigned char>(rate >> (8 * i)));
-  ident.resize(30, 0);
+  // Packet type 1, the codec's name, version 0, two channels, the rate; the rest stays zero.
+  // Laid out in place: growing the vector from one byte trips a false bounds warning in GCC 12.
+  std::vector<unsigned char> ident(30, 0);
+  ident[0] = 1;
+  std::copy(codec, codec + 6, ident.begin() + 1);
+  ident[11] = 2;
+  for (int i = 0; i < 4; ++i) ident[static_cast<size_t>(12 + i)] = static_cast<unsigned char>(rate >> (8 * i));
   std::vector<unsigned char> bytes;
   page(bytes, 2, 0, ident);
   page(bytes, 0, samples / 2, std::vector<unsigned char>(200, 0x55));

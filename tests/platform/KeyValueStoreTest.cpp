@@ -319,7 +319,10 @@ TEST_F(KeyValueStoreTest, KilledWriterLeavesACommittedPrefix) {
     try {
       KeyValueStore store(path);
       for (int i = 0;; ++i) {
-        store.SetInt("k" + std::to_string(i), i);
+        // Appended rather than "k" + …, which GCC 12 misreads as an overlapping copy (-Wrestrict).
+        std::string key = "k";
+        key += std::to_string(i);
+        store.SetInt(key, i);
         store.Commit();
         if (i == 0) {
           const char byte = 1;
