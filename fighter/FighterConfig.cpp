@@ -212,6 +212,19 @@ void ReadAll(Reader& r, FighterConfig& c) {
     l.CurveKeys("wobbleCurve", c.wobbleCurve);
     l.CurveKeys("forceCurve", c.forceCurve);
   });
+  r.Object("steps", [&](Reader& l) {
+    l.Number("footSpread", c.footSpread, 0);
+    l.Number("legNodeHeight", c.legNodeHeight, 0);
+    l.Positive("footDepth", c.footDepth);
+    l.Positive("stepSpeed", c.stepSpeed);
+    l.Number("prediction", c.stepPrediction, 0);
+    l.CurveKeys("upCurve", c.stepUpCurve);
+    l.CurveKeys("forwardCurve", c.stepForwardCurve);
+    l.Positive("upperLength", c.upperLeg);
+    l.Positive("lowerLength", c.lowerLeg);
+    l.Vec2("kneePole", c.kneePole);
+    l.Int("segmentCount", c.legSegments, 2, 64);
+  });
   r.Object("collision", [&](Reader& col) {
     col.Mask("mask", c.collisionMask);
     col.Number("bounceTreshold", c.bounceTreshold, 0);
@@ -239,7 +252,6 @@ void ReadAll(Reader& r, FighterConfig& c) {
     l.Positive("headRadius", c.headRadius);
     l.Number("hipDrop", c.hipDrop, 0);
     l.Number("neckRise", c.neckRise, 0);
-    l.Positive("legLength", c.legLength);
     l.Int("sortingLayer", c.sortingLayer, -1000, 1000);
   });
   r.Object("arms", [&](Reader& a) {

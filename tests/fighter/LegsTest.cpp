@@ -1,0 +1,160 @@
+// The procedural legs on the authored fighter: feet stay planted while the body stands, step
+// alternately at the authored pace while it runs, hang toward their rest in the air and land on
+// the first ground below, ride on ground that moves; the leg is drawn along its curve.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "F1Arena.h"
+#include "fighter/BezierCurve.h"
+#include "fighter/IkLeg.h"
+#include "fighter/LegRenderer.h"
+#include "fighter/LegRotator.h"
+#include "fighter/RunSmoke.h"
+#include "platform/render/ParticleEffect.h"
+
+namespace game::testing {
+namespace {
+
+class LegsTest : public F1Arena {
+ protected:
+  Player& Settled(eng::Vec2 at = {0, 1}) {
+    Floor();
+    Player& p = Spawn(at);
+    Run(1.5f);
+    return p;
+  }
+  static IkLeg& Leg(Player& p, const char* name) {
+    return *p.GetObject().Find(std::string("Legs/") + name)->Get<IkLeg>();
+  }
+  static eng::Vec2 Target(const IkLeg& leg) { return leg.footTarget->GetTransform().Position().xy(); }
+};
+
+TEST_F(LegsTest, StandingFeetStayPlantedUntilPushedOutOfReach) {
+  Player& p = Settled();
+  IkLeg& back = Leg(p, "LegBack");
+  IkLeg& front = Leg(p, "LegFront");
+  const eng::Vec2 b0 = Target(back), f0 = Target(front);
+  Run(1);
+  EXPECT_TRUE(back.footDown);
+  EXPECT_TRUE(front.footDown);
+  EXPECT_NEAR((Target(back) - b0).Length(), 0, 1e-4f);
+  EXPECT_NEAR((Target(front) - f0).Length(), 0, 1e-4f);
+  EXPECT_NEAR(b0.y, 0, 0.02f);  // on the floor's top
+
+  // Carried sideways further than half a leg from the hips, the feet catch up one at a time.
+  p.GetTransform().Translate({0.8f, 0, 0});
+  bool bothUp = false, stepped = false;
+  RunUntil(1, [&] {
+    bothUp |= !back.footDown && !front.footDown;
+    stepped |= !back.footDown || !front.footDown;
+    return false;
+  });
+  EXPECT_TRUE(stepped);
+  EXPECT_FALSE(bothUp);
+  EXPECT_TRUE(back.footDown && front.footDown);
+  EXPECT_NEAR(Target(back).x, p.GetTransform().Position().x, 0.4f);
+  EXPECT_NEAR(Target(front).x, p.GetTransform().Position().x, 0.4f);
+}
+
+TEST_F(LegsTest, RunningLegsAlternateAtTheAuthoredPace) {
+  Player& p = Settled();
+  IkLeg& back = Leg(p, "LegBack");
+  IkLeg& front = Leg(p, "LegFront");
+  eng::Input::InjectKey("D", true);
+  Run(0.5f);
+  int lifts[2] = {0, 0};
+  bool was[2] = {true, true};
+  bool bothUp = false;
+  float stepGameTime = 0;  // of the back leg's steps
+  int steps = 0;
+  for (int i = 0; i < 120; ++i) {
+    Frame();
+    IkLeg* legs[2] = {&back, &front};
+    for (int k = 0; k < 2; ++k) {
+      if (was[k] && !legs[k]->footDown) ++lifts[k];
+      was[k] = legs[k]->footDown;
+    }
+    bothUp |= !back.footDown && !front.footDown;
+    if (!back.footDown) stepGameTime += TimeHandler::deltaTime;
+  }
+  steps = lifts[0];
+  eng::Input::InjectKey("D", false);
+  EXPECT_FALSE(bothUp);
+  EXPECT_GE(lifts[0], 3);
+  EXPECT_NEAR(lifts[0], lifts[1], 1);
+  // Each step lasts scale / stepSpeed seconds of game time (frames and steps interleave, so
+  // allow a frame either way per step).
+  const float expected = p.GetTransform().LocalScale().x / back.stepSpeed;
+  EXPECT_NEAR(stepGameTime / steps, expected, 1.5f / 60);
+  // The running bob reads the lifted feet's progress.
+  EXPECT_TRUE(p.isGrounded);
+}
+
+TEST_F(LegsTest, FeetHangInTheAirAndLandOnTheFirstGroundBelow) {
+  Floor();
+  Player& p = Spawn({0, 4});
+  IkLeg& back = Leg(p, "LegBack");
+  Run(0.2f);
+  ASSERT_FALSE(p.isGrounded);
+  // Hanging: near the rest point, led by the fall.
+  const eng::Vec2 rest = back.restPosition + p.Velocity() * 0.08f;
+  EXPECT_LT((Target(back) - rest).Length(), 0.25f);
+  EXPECT_FALSE(back.raycastTransform);
+  ASSERT_TRUE(RunUntil(3, [&] { return p.isGrounded; }));
+  Run(0.1f);
+  EXPECT_NEAR(Target(back).y, 0, 0.03f);
+}
+
+TEST_F(LegsTest, APlantedFootRidesOnGroundThatMoves) {
+  Floor();
+  Box("Raft", {4, 0.25f}, {3, 0.5f});
+  Player& p = Spawn({4, 1.5f});
+  Run(1.5f);
+  IkLeg& back = Leg(p, "LegBack");
+  ASSERT_TRUE(back.footDown);
+  eng::Object* raft = world->FindByName("Raft");
+  ASSERT_NE(raft, nullptr);
+  const eng::Vec2 before = Target(back);
+  // Raft and rider move together, as a fighter carried by a platform does.
+  raft->GetTransform().Translate({0.3f, 0, 0});
+  p.GetTransform().Translate({0.3f, 0, 0});
+  Run(0.1f);
+  EXPECT_NEAR(Target(back).x - before.x, 0.3f, 0.02f);
+}
+
+TEST_F(LegsTest, ALegIsDrawnAlongItsCurveWithTheLastSegmentHidden) {
+  Player& p = Settled();
+  eng::Object* hip = p.GetObject().Find("LegLines/HipBack");
+  ASSERT_NE(hip, nullptr);
+  LegRenderer& r = *hip->Get<LegRenderer>();
+  ASSERT_EQ(r.segments.size(), 10u);
+  EXPECT_EQ(r.segments.back()->GetTransform().LocalScale().x, 0);
+  const eng::Vec3 a = r.start->GetTransform().Position(), b = r.mid->GetTransform().Position(),
+                  c = r.end->GetTransform().Position();
+  for (int i : {0, 4, 8}) {
+    const eng::Vec3 want = BezierCurve::QuadraticBezier(a, b, c, i / 9.f);
+    EXPECT_NEAR((r.segments[i]->GetTransform().Position().xy() - want.xy()).Length(), 0, 1e-4f) << i;
+  }
+}
+
+TEST_F(LegsTest, LegsTurnToTheRunAndDustFliesOnlyWhenFast) {
+  Player& p = Settled();
+  LegRotator& turn = *p.GetObject().Find("Legs")->Get<LegRotator>();
+  auto& dust = *p.GetObject().Find("RunDust")->Get<eng::ParticleEffect>();
+  eng::Input::InjectKey("A", true);
+  Run(0.8f);
+  eng::Input::InjectKey("A", false);
+  EXPECT_NEAR(turn.angles.y, 0, 1);
+  // The knee points the way of the run.
+  const eng::Object* knee = p.GetObject().Find("LegLines/HipBack/Knee");
+  const eng::Object* hip = p.GetObject().Find("LegLines/HipBack");
+  EXPECT_LT(knee->GetTransform().Position().x, hip->GetTransform().Position().x);
+  const bool fast = std::fabs(p.Velocity().x) > 5;
+  EXPECT_EQ(dust.AliveCount() > 0, fast) << p.Velocity().x;
+  Run(2);
+  EXPECT_EQ(dust.AliveCount(), 0);
+}
+
+}  // namespace
+}  // namespace game::testing
