@@ -67,7 +67,7 @@ void BuildGameScene(eng::World& world) {
   gc->countClip = eng::Assets("sounds/countdown");
   gc->fightClip = eng::Assets("sounds/fight");
   auto* music = world.CreateObject("InGameMusic", &match.GetTransform()).Add<eng::AudioSource>();
-  music->clip = eng::Assets("sounds/music");
+  music->clip = eng::Assets("sounds/music_match");
   music->loop = true;
   music->volume = 0.5f;
   music->playOnAwake = true;
