@@ -69,9 +69,12 @@ void IKLegMove::FixedUpdate() {
                      animationTime > animationLength) ||
                     !hasLanded;
   if (step) {
+    // A landing has no earlier ground point to swing from: the foot goes straight down on the
+    // new one, instead of sweeping in from wherever the ground's node has its origin.
+    const bool landing = !hasLanded;
     hasLanded = true;
     currentHitTransform = hitTransform;
-    previousTransformGroundPos = currentTransformGroundPos;
+    previousTransformGroundPos = landing ? transformGroundPos : currentTransformGroundPos;
     currentTransformGroundPos = transformGroundPos;
     animationTime = 0;
   } else {

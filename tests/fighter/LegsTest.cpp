@@ -7,10 +7,12 @@
 
 #include "F1Arena.h"
 #include "fighter/BezierCurve.h"
+#include "fighter/IKLegMove.h"
 #include "fighter/IkLeg.h"
 #include "fighter/LegRenderer.h"
 #include "fighter/LegRotator.h"
 #include "fighter/RunSmoke.h"
+#include "platform/physics/RigidBody2D.h"
 #include "platform/render/ParticleEffect.h"
 
 namespace game::testing {
@@ -154,6 +156,76 @@ TEST_F(LegsTest, LegsTurnToTheRunAndDustFliesOnlyWhenFast) {
   EXPECT_EQ(dust.AliveCount() > 0, fast) << p.Velocity().x;
   Run(2);
   EXPECT_EQ(dust.AliveCount(), 0);
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// The stepper for legs under a physics body: a kinematic body gliding over the floor.
+class LegMoveTest : public F1Arena {
+ protected:
+  IKLegMove& Leg(eng::Object& body, const char* name, float x) {
+    eng::Object& node = world->CreateObject(name, &body.GetTransform());
+    node.GetTransform().SetLocalPosition({x, 0, 0});
+    eng::Object& foot = world->CreateObject("Foot", &node.GetTransform());
+    foot.GetTransform().SetLocalPosition({0, -0.6f, 0});
+    eng::Object& target = world->CreateObject(std::string(name) + "Target");
+    target.GetTransform().SetPosition(foot.GetTransform().Position());
+    auto* leg = node.Add<IKLegMove>();
+    leg->foot = &foot;
+    leg->target = &target;
+    leg->mask = 1u << kGroundLayer;
+    leg->footCurveUp = eng::Curve({{0, 0}, {0.12f, 0.25f}, {0.25f, 0}});
+    return *leg;
+  }
+};
+
+TEST_F(LegMoveTest, FeetPlantOnTheGroundAndStepInTurnAsTheBodyMoves) {
+  Floor();
+  eng::Object& body = world->CreateObject("Crawler");
+  body.GetTransform().SetPosition({0, 1, 0});
+  auto* rb = body.Add<eng::RigidBody2D>(eng::BodyType2D::Kinematic);
+  IKLegMove& a = Leg(body, "LegA", -0.1f);
+  IKLegMove& b = Leg(body, "LegB", 0.1f);
+  a.otherLeg = &b;
+  b.otherLeg = &a;
+  // Straight down onto the floor: never through it from some other point first.
+  for (int i = 0; i < 18; ++i) {
+    Frame();
+    EXPECT_GT(a.target->GetTransform().Position().y, -0.01f) << i;
+  }
+  // Landed at once on the floor under each foot, and standing still they stay.
+  EXPECT_NEAR(a.target->GetTransform().Position().y, 0, 0.01f);
+  EXPECT_NEAR(a.target->GetTransform().Position().x, -0.1f, 0.05f);
+  EXPECT_NEAR(a.defaultAllowedFootDistance, 0.6f, 1e-4f);
+
+  rb->SetVelocity({3, 0});
+  int steps[2] = {0, 0};
+  float prev[2] = {a.animationTime, b.animationTime};
+  bool bothLifted = false;
+  float lowest = 10, highest = -10;
+  for (int i = 0; i < 120; ++i) {
+    Frame();
+    IKLegMove* legs[2] = {&a, &b};
+    for (int k = 0; k < 2; ++k) {
+      if (legs[k]->animationTime < prev[k]) ++steps[k];
+      prev[k] = legs[k]->animationTime;
+      const float y = legs[k]->target->GetTransform().Position().y;
+      lowest = std::min(lowest, y);
+      highest = std::max(highest, y);
+    }
+    bothLifted |= !a.touchesGround && !b.touchesGround;
+  }
+  EXPECT_GE(steps[0], 3);
+  EXPECT_GE(steps[1], 3);
+  EXPECT_FALSE(bothLifted);
+  EXPECT_GT(lowest, -0.01f);  // never into the floor
+  EXPECT_LT(highest, 0.3f);   // lifted no higher than the curve
+  // Feet keep up with the body.
+  EXPECT_NEAR(a.target->GetTransform().Position().x, body.GetTransform().Position().x, 1);
 }
 
 }  // namespace
