@@ -282,10 +282,10 @@ std::vector<eng::Ref<LegRenderer>> BuildLegs(Object& root, const FighterConfig& 
   auto* p = dust.Add<eng::ParticleEffect>();
   p->playOnEnable = false;
   p->maxParticles = 60;
-  p->startColor = eng::ColorRange(eng::Palette::UITextDim.WithAlpha(0.8f), eng::Palette::GroundTop.WithAlpha(0.7f));
+  p->startColor = eng::ColorRange(eng::Palette::UITextDim.WithAlpha(0.9f), eng::Palette::GroundTop.WithAlpha(0.75f));
   // Scaled by twice the runner's speed when emitted.
   p->startSpeed = {0.02f, 0.06f};
-  p->startSize = {0.12f, 0.26f};
+  p->startSize = {0.16f, 0.32f};
   p->startLifetime = {0.25f, 0.45f};
   p->drag = 4;
   p->gravity = {0, 0.6f};
