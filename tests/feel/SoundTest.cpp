@@ -57,6 +57,22 @@ TEST_F(SoundTest, TheSoundSettingSilencesEveryEffect) {
   EXPECT_EQ(Effects().VoiceCount(), 2);  // one-shots overlap
 }
 
+TEST_F(SoundTest, TheSoundSettingSilencesTheCountdownToo) {
+  for (bool on : {false, true}) {
+    GameData::SetSound(on);
+    OpenGame();
+    BeginFirstRound();
+    eng::Object* counter = world->FindByName("CounterAudio");
+    ASSERT_NE(counter, nullptr);
+    bool heard = counter->Get<eng::AudioSource>()->IsPlaying();
+    RunUntil(3, [&] {
+      heard |= counter->Get<eng::AudioSource>()->IsPlaying();
+      return false;
+    });
+    EXPECT_EQ(heard, on);
+  }
+}
+
 TEST_F(SoundTest, MenuMusicMutesAtOnceAndResumesWhereItWas) {
   OpenScene(*world, "menu");
   Frame();
