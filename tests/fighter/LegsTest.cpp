@@ -9,6 +9,7 @@
 #include "fighter/BezierCurve.h"
 #include "fighter/IKLegMove.h"
 #include "fighter/IkLeg.h"
+#include "fighter/LegRaycasters.h"
 #include "fighter/LegRenderer.h"
 #include "fighter/LegRotator.h"
 #include "fighter/RunSmoke.h"
@@ -63,8 +64,11 @@ TEST_F(LegsTest, RunningLegsAlternateAtTheAuthoredPace) {
   Player& p = Settled();
   IkLeg& back = Leg(p, "LegBack");
   IkLeg& front = Leg(p, "LegFront");
+  const LegRaycasters& spring = *p.GetObject().Find("Legs")->Get<LegRaycasters>();
+  ASSERT_EQ(spring.legs.size(), 2u);
   eng::Input::InjectKey("D", true);
   Run(0.5f);
+  float bob = 0;  // the spring's summed step time, which drives the running bob
   int lifts[2] = {0, 0};
   bool was[2] = {true, true};
   bool bothUp = false;
@@ -79,6 +83,7 @@ TEST_F(LegsTest, RunningLegsAlternateAtTheAuthoredPace) {
     }
     bothUp |= !back.footDown && !front.footDown;
     if (!back.footDown) stepGameTime += TimeHandler::deltaTime;
+    bob = std::max(bob, spring.totalStepTime);
   }
   steps = lifts[0];
   eng::Input::InjectKey("D", false);
@@ -89,7 +94,7 @@ TEST_F(LegsTest, RunningLegsAlternateAtTheAuthoredPace) {
   // allow a frame either way per step).
   const float expected = p.GetTransform().LocalScale().x / back.stepSpeed;
   EXPECT_NEAR(stepGameTime / steps, expected, 1.5f / 60);
-  // The running bob reads the lifted feet's progress.
+  EXPECT_GT(bob, 0.5f);
   EXPECT_TRUE(p.isGrounded);
 }
 
