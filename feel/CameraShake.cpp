@@ -11,7 +11,9 @@ void CameraShake::Awake() {
   if (IsDestroyed()) return;
   rest = GetTransform().LocalPosition();
   tween = GetObject().GetOrAdd<eng::TweenPosition>();
-  if (!tween->IsPlaying()) tween->SetEnabled(false);
+  // At rest until the first shake: a tween plays as soon as it is enabled.
+  tween->from = tween->to = rest;
+  tween->SetEnabled(false);
 }
 
 void CameraShake::Shake(eng::Vec2 shakeDirection) {

@@ -133,6 +133,8 @@ TEST_F(GameFeelTest, InterfaceKicksOverTimeFadeOut) {
 TEST_F(GameFeelTest, CameraShakeUsesOnlyTheDirectionRestartsFromRestAndSettles) {
   CameraShake& shake = Camera();
   eng::Transform& cam = shake.GetTransform();
+  Frames(5);
+  EXPECT_EQ(cam.LocalPosition(), (eng::Vec3{0, 0, -10})) << "still until shaken";
   shake.Shake({0, 50});
   Frames(3);
   const eng::Vec3 afterLong = cam.LocalPosition();
