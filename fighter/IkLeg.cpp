@@ -63,6 +63,14 @@ void IkLeg::MotionEstimate(float dt) {
   const eng::Object* m = moveDeltaTransform.Get();
   if (!m) return;
   const eng::Vec2 p = m->GetTransform().Position().xy();
+  // Moved further in one step than a leg reaches (a respawn, a round's spawn point): no step
+  // could bridge that, so the feet land afresh on the ground under the new place.
+  if ((p - lastPos).Length() > legLenth * 2 * scale) {
+    lastPos = p;
+    deltaPos = {};
+    raycastTransform = nullptr;
+    return;
+  }
   deltaPos = eng::Lerp(deltaPos, p - lastPos, dt * 15);
   lastPos = p;
   deltaPos.y = 0;

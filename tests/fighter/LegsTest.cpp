@@ -113,6 +113,16 @@ TEST_F(LegsTest, FeetHangInTheAirAndLandOnTheFirstGroundBelow) {
   EXPECT_NEAR(Target(back).y, 0, 0.03f);
 }
 
+TEST_F(LegsTest, AFighterPutElsewhereLandsItsFeetThereAtOnce) {
+  Player& p = Settled();
+  IkLeg& back = Leg(p, "LegBack");
+  p.GetTransform().Translate({6, 0, 0});  // a spawn point far away, on the same floor
+  Frame();
+  Frame();
+  EXPECT_NEAR(Target(back).x, p.GetTransform().Position().x, 0.3f);
+  EXPECT_NEAR(Target(back).y, 0, 0.03f);
+}
+
 TEST_F(LegsTest, APlantedFootRidesOnGroundThatMoves) {
   Floor();
   Box("Raft", {4, 0.25f}, {3, 0.5f});
