@@ -145,12 +145,13 @@ TEST_F(LegsTest, ALegIsDrawnAlongItsCurveWithTheLastSegmentHidden) {
   eng::Object* hip = p.GetObject().Find("LegLines/HipBack");
   ASSERT_NE(hip, nullptr);
   LegRenderer& r = *hip->Get<LegRenderer>();
-  ASSERT_EQ(r.segments.size(), 10u);
+  ASSERT_EQ(r.segments.size(), static_cast<size_t>(cfg.legSegments));
+  const float last = static_cast<float>(cfg.legSegments - 1);
   EXPECT_EQ(r.segments.back()->GetTransform().LocalScale().x, 0);
   const eng::Vec3 a = r.start->GetTransform().Position(), b = r.mid->GetTransform().Position(),
                   c = r.end->GetTransform().Position();
-  for (int i : {0, 4, 8}) {
-    const eng::Vec3 want = BezierCurve::QuadraticBezier(a, b, c, i / 9.f);
+  for (int i : {0, 4, cfg.legSegments - 2}) {
+    const eng::Vec3 want = BezierCurve::QuadraticBezier(a, b, c, static_cast<float>(i) / last);
     EXPECT_NEAR((r.segments[i]->GetTransform().Position().xy() - want.xy()).Length(), 0, 1e-4f) << i;
   }
 }
