@@ -3,7 +3,10 @@
 
 #include "app/PersistentUi.h"
 #include "common/GameTimer.h"
+#include "common/MatchTuning.h"
 #include "common/TimeHandler.h"
+#include "feel/CameraShake.h"
+#include "feel/GamefeelManager.h"
 #include "feel/ShowDamage.h"
 #include "fighter/CharacterStats.h"
 #include "fighter/PlayerManager.h"
@@ -18,6 +21,7 @@
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Palette.h"
+#include "platform/ui/TweenPosition.h"
 #include "platform/ui/TweenScale.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIFilledSprite.h"
@@ -31,12 +35,23 @@ void BuildGameScene(eng::World& world) {
   auto* camera = cam.Add<eng::Camera>();
   camera->orthographicSize = 5;
   camera->backgroundColor = eng::Palette::Sky;
+  // The nudge goes out and comes back within one run of the tween, so the camera always
+  // settles at rest, and a new shake restarts it from there.
+  auto* shake = cam.Add<CameraShake>();
+  shake->time = MatchTuning::Shared().cameraShakeSeconds;
+  shake->mag = MatchTuning::Shared().cameraShakeMagnitude;
+  if (auto* tween = cam.Get<eng::TweenPosition>()) {
+    tween->style = eng::Tween::Style::Once;
+    tween->curve = eng::Curve({{0, 0, 0, 0}, {0.25f, 1, 0, 0}, {1, 0, 0, 0}});
+  }
   EnsurePersistentUi(world, false);
   // Found by type: fighters read their level and talent scaling from it when they start.
   world.CreateObject("CharacterStats").Add<CharacterStats>();
 
   eng::Object& match = world.CreateObject("GameController");
   match.Add<TimeHandler>();
+  // The kick bus of shots, hits, landings, blocks and deaths.
+  match.Add<GamefeelManager>();
   match.Add<GameTimer>();
   // Turns each fighter's skin, level and talents into its health; without it every fighter
   // kept the template's 100 whatever it wore.
@@ -52,7 +67,7 @@ void BuildGameScene(eng::World& world) {
   gc->countClip = eng::Assets("sounds/countdown");
   gc->fightClip = eng::Assets("sounds/fight");
   auto* music = world.CreateObject("InGameMusic", &match.GetTransform()).Add<eng::AudioSource>();
-  music->clip = eng::Assets("sounds/music");
+  music->clip = eng::Assets("sounds/music_match");
   music->loop = true;
   music->volume = 0.5f;
   music->playOnAwake = true;
@@ -78,7 +93,10 @@ void BuildGameScene(eng::World& world) {
   eng::UIButton& back = UiFactory::Button(hud, "BackButton", "II", {-580, 310}, {80, 70}, eng::Palette::UITextDim, 45);
   back.onClick.Add([gc] { gc->OnBackButton(); }, gc);
   world.Instantiate("MovementControls", &hud.GetTransform());
-  gc->showDamage = UiFactory::Node(hud, "DamageNumbers").Add<ShowDamage>();
+  auto* numbers = UiFactory::Node(hud, "DamageNumbers").Add<ShowDamage>();
+  numbers->moveAmount = {MatchTuning::Shared().damageNumberSpread, MatchTuning::Shared().damageNumberRise};
+  numbers->duration = MatchTuning::Shared().damageNumberSeconds;
+  gc->showDamage = numbers;
 }
 
 void OpenScene(eng::World& world, const std::string& scene) {

@@ -6,6 +6,7 @@
 #include "app/armory/ArmoryScene.h"
 #include "app/sandbox/SandboxScene.h"
 #include "common/MatchTuning.h"
+#include "feel/MenuMusic.h"
 #include "feel/ShowDamage.h"
 #include "fighter/CharacterStats.h"
 #include "fighter/DeathEffect.h"
@@ -16,6 +17,7 @@
 #include "match/MatchDump.h"
 #include "menus/PanelRegistry.h"
 #include "platform/app/Dump.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Palette.h"
@@ -44,6 +46,9 @@ void BuildMenu(eng::World& world) {
   EnsurePersistentUi(world, false);
   // The character screen's health and damage figures come from the scene's calculator.
   world.CreateObject("CharacterStats").Add<CharacterStats>();
+  auto* music = world.CreateObject("MenuMusic").Add<MenuMusic>();
+  music->clips = {eng::Assets("sounds/music_menu_sunny"), eng::Assets("sounds/music_menu_cool")};
+  if (eng::AudioSource* source = music->audioSource.Get()) source->volume = 0.5f;
 }
 
 }  // namespace

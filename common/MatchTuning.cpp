@@ -106,6 +106,15 @@ void ReadAll(Reader& r, MatchTuning& c) {
     k.AtLeast("slowMotionSeconds", c.slowMotionSeconds, 0);
     k.AtLeast("hitStopSeconds", c.hitStopSeconds, 0);
   });
+  r.Object("cameraShake", [&](Reader& k) {
+    k.AtLeast("seconds", c.cameraShakeSeconds, 0, false);
+    k.AtLeast("magnitude", c.cameraShakeMagnitude, 0);
+  });
+  r.Object("damageNumbers", [&](Reader& k) {
+    k.AtLeast("spread", c.damageNumberSpread, 0);
+    k.AtLeast("rise", c.damageNumberRise, 0);
+    k.AtLeast("seconds", c.damageNumberSeconds, 0, false);
+  });
   r.NoOtherFields();
 }
 

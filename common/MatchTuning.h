@@ -1,5 +1,6 @@
 // The match's tunables (assets/match/tuning.json): rounds and AI strength by level, the countdown
-// and taunt timings, the path rescan interval and the game clock's speeds, checked at load.
+// and taunt timings, the path rescan interval, the game clock's speeds, the camera nudge and the
+// damage numbers, checked at load.
 #pragma once
 #include <string>
 #include <utility>
@@ -31,6 +32,11 @@ struct MatchTuning {
   float slowMotionScale = 0.25f;        // the factor on it after a death
   float slowMotionSeconds = 2;          // real seconds the death slow motion lasts
   float hitStopSeconds = 0.3f;          // the freeze of a hit stop
+  float cameraShakeSeconds = 0.2f;      // one camera nudge, there and back
+  float cameraShakeMagnitude = 0.01f;   // how far it goes, world units
+  float damageNumberSpread = 40;        // a damage number's sideways drift, either way, interface units
+  float damageNumberRise = 90;          // and its rise
+  float damageNumberSeconds = 1;        // its life
 
   struct LoadResult;
   // Reads and checks one file; on the first fault the error names the file and the field

@@ -1,4 +1,4 @@
-// Receivers join the kick bus as soon as they exist.
+// Receivers join the kick bus as soon as they exist, and leave it when they go.
 #include "feel/GameFeeler.h"
 
 #include "feel/GamefeelManager.h"
@@ -9,5 +9,7 @@ void GameFeeler::Awake() {
   GamefeelManager::RegisterGamefeeler(*this);
   OnAwake();
 }
+
+void GameFeeler::OnDestroy() { GamefeelManager::UnregisterGamefeeler(*this); }
 
 }  // namespace game

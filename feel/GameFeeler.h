@@ -1,4 +1,5 @@
-// Receiver of the game-feel kicks; registers itself with the scene's kick bus when created.
+// Receiver of the game-feel kicks; registers itself with the scene's kick bus when created and
+// leaves it when destroyed.
 #pragma once
 #include "platform/core/Component.h"
 #include "platform/math/Vector.h"
@@ -13,6 +14,7 @@ class GameFeeler : public eng::Component {
 
  protected:
   void Awake() override;
+  void OnDestroy() override;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include "common/SingletonBehavior.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Task.h"
 #include "platform/math/Vector.h"
 
 namespace game {
@@ -15,13 +16,19 @@ class GamefeelManager : public SingletonBehavior<GamefeelManager> {
  public:
   std::vector<eng::Ref<GameFeeler>> m_GameFeelers;
 
-  // Receivers are kept for the manager's life; a destroyed one is skipped. Without a manager in
-  // the scene nothing is registered.
+  // Without a manager in the scene nothing is registered.
   static void RegisterGamefeeler(GameFeeler& gameFeeler);
+  // A destroyed receiver leaves the list, so a long match never piles up dead entries.
+  static void UnregisterGamefeeler(GameFeeler& gameFeeler);
   // A kick with no manager in the scene goes nowhere.
   static void GameFeel(eng::Vec2 directionForce);
   void AddGameFeel(eng::Vec2 directionForce);
   void AddUIGameFeel(eng::Vec2 directionForce);
+  // Random interface kicks of `amount` that fade to nothing over `time` seconds of real time.
+  void AddUIGameFeelOverTime(float amount, float time);
+
+ private:
+  eng::Task UIGameFeelOverTime(float amount, float time);
 };
 
 }  // namespace game

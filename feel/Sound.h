@@ -19,6 +19,12 @@ class Sound {
     DiamondPurchase = 8,
     GoldPurchase = 9,
     Upgrade = 10,
+    // Beyond the menu and ability effects: the fight's own moments and the reward screens'.
+    Land = 11,
+    Death = 12,
+    Coin = 13,
+    WheelTick = 14,
+    LevelUp = 15,
   };
 
   Sound() = delete;

@@ -19,19 +19,24 @@ void SoundManager::PlayOneShot(const eng::ClipRef& clip) {
 
 std::vector<SoundManager::SoundSource> SoundManager::DefaultSoundList() {
   using D = Sound::SoundData;
-  // Until each effect has a sound of its own, the nearest synthesised one stands in.
+  // Every effect has a synthesised sound of its own (tools/gen_sounds.cpp).
   return {
       {D::Jump, eng::Assets("sounds/jump")},
-      {D::OffHandBlock, eng::Assets("sounds/hit")},
-      {D::OffHandBombard, eng::Assets("sounds/explosion")},
-      {D::OffHandIceStorm, eng::Assets("sounds/hit")},
-      {D::OffHandRing, eng::Assets("sounds/shot")},
-      {D::OffHandMedic, eng::Assets("sounds/coin")},
+      {D::OffHandBlock, eng::Assets("sounds/offhand_block")},
+      {D::OffHandBombard, eng::Assets("sounds/offhand_bombard")},
+      {D::OffHandIceStorm, eng::Assets("sounds/offhand_icestorm")},
+      {D::OffHandRing, eng::Assets("sounds/offhand_ring")},
+      {D::OffHandMedic, eng::Assets("sounds/offhand_medic")},
       {D::ButtonClick, eng::Assets("sounds/click")},
-      {D::CardSelected, eng::Assets("sounds/coin")},
-      {D::DiamondPurchase, eng::Assets("sounds/coin")},
-      {D::GoldPurchase, eng::Assets("sounds/coin")},
-      {D::Upgrade, eng::Assets("sounds/coin")},
+      {D::CardSelected, eng::Assets("sounds/card_selected")},
+      {D::DiamondPurchase, eng::Assets("sounds/diamond_purchase")},
+      {D::GoldPurchase, eng::Assets("sounds/gold_purchase")},
+      {D::Upgrade, eng::Assets("sounds/upgrade")},
+      {D::Land, eng::Assets("sounds/land")},
+      {D::Death, eng::Assets("sounds/death")},
+      {D::Coin, eng::Assets("sounds/coin")},
+      {D::WheelTick, eng::Assets("sounds/wheel_tick")},
+      {D::LevelUp, eng::Assets("sounds/level_up")},
   };
 }
 

@@ -6,6 +6,7 @@
 
 #include "common/TimeHandler.h"
 #include "feel/GamefeelManager.h"
+#include "feel/Sound.h"
 #include "fighter/Block.h"
 #include "fighter/BlockTrigger.h"
 #include "fighter/CharacterSkinHandler.h"
@@ -101,6 +102,7 @@ void BaseCharacter::PlayLandingEffects(eng::Vec3 pos, eng::Vec3 groundNormal) {
     part->Play();
   }
   GamefeelManager::GameFeel(eng::Vec2{0, -1} * std::clamp(sinceGrounded - 0.5f, 0.f, 4.f));
+  Sound::Play(Sound::SoundData::Land);
 }
 
 void BaseCharacter::TouchWall(eng::Vec2 normal, eng::Vec3 pos) {

@@ -226,6 +226,19 @@ void ReadAll(Reader& r, FighterConfig& c) {
     l.CurveKeys("wobbleCurve", c.wobbleCurve);
     l.CurveKeys("forceCurve", c.forceCurve);
   });
+  r.Object("steps", [&](Reader& l) {
+    l.Number("footSpread", c.footSpread, 0, kMaxLength);
+    l.Number("legNodeHeight", c.legNodeHeight, 0, kMaxLength);
+    l.Positive("footDepth", c.footDepth, kMaxLength);
+    l.Positive("stepSpeed", c.stepSpeed, 100);
+    l.Number("prediction", c.stepPrediction, 0, kMaxLength);
+    l.CurveKeys("upCurve", c.stepUpCurve);
+    l.CurveKeys("forwardCurve", c.stepForwardCurve);
+    l.Positive("upperLength", c.upperLeg, kMaxLength);
+    l.Positive("lowerLength", c.lowerLeg, kMaxLength);
+    l.Vec2("kneePole", c.kneePole, eng::Vec2{-10, -10}, eng::Vec2{10, 10});
+    l.Int("segmentCount", c.legSegments, 2, 64);
+  });
   r.Object("collision", [&](Reader& col) {
     col.Mask("mask", c.collisionMask);
     col.Number("bounceTreshold", c.bounceTreshold, 0, 1000);
@@ -255,7 +268,6 @@ void ReadAll(Reader& r, FighterConfig& c) {
     l.Positive("headRadius", c.headRadius, kMaxLength);
     l.Number("hipDrop", c.hipDrop, 0, kMaxLength);
     l.Number("neckRise", c.neckRise, 0, kMaxLength);
-    l.Positive("legLength", c.legLength, kMaxLength);
     l.Int("sortingLayer", c.sortingLayer, -1000, 1000);
   });
   r.Object("arms", [&](Reader& a) {

@@ -35,6 +35,15 @@ struct FighterConfig {
   float legForce = 0, legDrag = 0;
   std::vector<eng::Vec2> legCastPositions;
   eng::Curve animationCurve, wobbleCurve, forceCurve;
+  // --- procedural legs (local to the root; the back leg's, mirrored for the front one)
+  float footSpread = 0.08f;    // each foot's ray sideways from the body's centre
+  float legNodeHeight = 0.4f;  // the stepper's node above the root: sets the reach that counts a step lost
+  float footDepth = 0.77f;     // the foot target below the root at rest
+  float stepSpeed = 6, stepPrediction = 3;
+  eng::Curve stepUpCurve, stepForwardCurve;
+  float upperLeg = 0.33f, lowerLeg = 0.33f;
+  eng::Vec2 kneePole{1, -0.3f};  // the knee bends toward this side (x along the running direction)
+  int legSegments = 10;
   // --- body collision, wobble, bounds
   uint32_t collisionMask = 0;
   float bounceTreshold = 1;
@@ -46,7 +55,7 @@ struct FighterConfig {
   float holdingForce = 600, holdingDrag = 35;
   // --- look
   float limbWidth = 0.14f, outlineWidth = 0.05f, headRadius = 0.3f;
-  float hipDrop = 0.3f, neckRise = 0.35f, legLength = 0.65f;
+  float hipDrop = 0.3f, neckRise = 0.35f;
   int sortingLayer = 9;  // one below the held weapons', so a gun is drawn over the hands holding it
   // --- arms (local to the lagging body node; the right arm's, mirrored for the left one)
   eng::Vec2 shoulder{0.06f, 0.27f};

@@ -8,6 +8,7 @@
 
 #include "common/TimeHandler.h"
 #include "feel/GamefeelManager.h"
+#include "feel/Sound.h"
 #include "fighter/BaseCharacter.h"
 #include "fighter/Block.h"
 #include "fighter/CharacterSkinHandler.h"
@@ -165,6 +166,7 @@ void HealthHandler::Die(eng::Vec2 deathDirection, BaseCharacter* damagingPlayer)
   PlayEffect(deathEffect, deathDirection, -1);
   HideFighter();
   GamefeelManager::GameFeel(deathDirection.Normalized() * 3);
+  Sound::Play(Sound::SoundData::Death);
   RunDeathOutcome(damagingPlayer);
 }
 
@@ -184,6 +186,7 @@ void HealthHandler::DiePhoenix(eng::Vec2 deathDirection) {
   PlayEffect(deathEffectPhoenix, deathDirection, PlayerIdOf(data));
   HideFighter();
   GamefeelManager::GameFeel(deathDirection.Normalized() * 3);
+  Sound::Play(Sound::SoundData::Death);
 }
 
 void HealthHandler::HideFighter() {

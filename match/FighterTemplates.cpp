@@ -1,5 +1,5 @@
 // The fighter's object tree: every cooperating component on the root, the hand, off-hand,
-// head, health bar, bounds watcher, feet and the stand-in stick figure; and the touch buttons.
+// head, health bar, bounds watcher, legs and the stick figure's torso; and the touch buttons.
 #include "match/FighterTemplates.h"
 
 #include <cmath>
@@ -27,6 +27,8 @@
 #include "fighter/IkLeg.h"
 #include "fighter/InputMovement.h"
 #include "fighter/LegRaycasters.h"
+#include "fighter/LegRenderer.h"
+#include "fighter/LegRotator.h"
 #include "fighter/MovementController.h"
 #include "fighter/OutOfBoundsHandler.h"
 #include "fighter/Player.h"
@@ -37,6 +39,7 @@
 #include "fighter/PlayerVelocity.h"
 #include "fighter/PlayerWobblePosition.h"
 #include "fighter/RespawnEvent.h"
+#include "fighter/RunSmoke.h"
 #include "fighter/StickFigure.h"
 #include "fighter/StunHandler.h"
 #include "platform/anim/LimbIK.h"
@@ -208,7 +211,10 @@ std::vector<eng::Ref<ArmRenderer>> BuildArms(Object& root, Object& body, const F
   return renderers;
 }
 
-void BuildLegs(Object& root, const FighterConfig& cfg) {
+// The leg spring on its cast nodes; two steppers on a node the rotator turns to the running
+// direction; and, unturned so they never draw mirrored, each leg's hip, knee and foot nodes, its
+// solver and its segments. Returns the leg renderers, back leg first.
+std::vector<eng::Ref<LegRenderer>> BuildLegs(Object& root, const FighterConfig& cfg) {
   Object& legs = Child(root, "Legs");
   auto* spring = legs.Add<LegRaycasters>();
   spring->mask = cfg.legMask;
@@ -220,9 +226,76 @@ void BuildLegs(Object& root, const FighterConfig& cfg) {
   int i = 0;
   for (Vec2 p : cfg.legCastPositions) {
     Object& cast = Child(legs, i++ % 2 == 0 ? "FootCastBack" : "FootCastFront", p);
-    cast.Add<IkLeg>();
     spring->legCastPositions.push_back(&cast.GetTransform());
   }
+  auto* rotator = legs.Add<LegRotator>();
+  Object& lines = Child(root, "LegLines");
+  std::vector<eng::Ref<LegRenderer>> renderers;
+  IkLeg* steppers[2] = {nullptr, nullptr};
+  for (int k = 0; k < 2; ++k) {
+    const float side = k == 0 ? -1.f : 1.f;
+    Object& leg = Child(legs, k == 0 ? "LegBack" : "LegFront", {cfg.footSpread * side, cfg.legNodeHeight});
+    Object& hip = Child(lines, k == 0 ? "HipBack" : "HipFront", {0, -cfg.hipDrop});
+    Object& target =
+        Child(lines, k == 0 ? "FootTargetBack" : "FootTargetFront", {cfg.footSpread * side, -cfg.footDepth});
+    Object& knee = Child(hip, "Knee", {0, -cfg.upperLeg});
+    Object& foot = Child(hip, "Foot", {0, -cfg.upperLeg - cfg.lowerLeg});
+
+    auto* step = leg.Add<IkLeg>();
+    step->legRoot = &hip;
+    step->footTarget = &target;
+    step->mask = cfg.legMask;
+    step->upCurve = cfg.stepUpCurve;
+    step->forwardCurve = cfg.stepForwardCurve;
+    step->moveDeltaTransform = &root;
+    step->stepSpeed = cfg.stepSpeed;
+    step->prediction = cfg.stepPrediction;
+    steppers[k] = step;
+
+    auto* ik = hip.Add<eng::LimbIK>();
+    ik->root = &hip;
+    ik->joint = &knee;
+    ik->end = &foot;
+    ik->target = &target;
+    ik->upperLength = cfg.upperLeg;
+    ik->lowerLength = cfg.lowerLeg;
+    rotator->knees.emplace_back(ik);
+
+    auto* renderer = hip.Add<LegRenderer>();
+    renderer->start = &hip;
+    renderer->mid = &knee;
+    renderer->end = &foot;
+    renderer->segmentCount = cfg.legSegments;
+    renderer->width = cfg.limbWidth;
+    renderer->outlineWidth = cfg.outlineWidth;
+    renderer->outlineColor = eng::Palette::Outline;
+    renderer->sortingLayer = cfg.sortingLayer;
+    // The back leg behind everything, the front one behind the torso and the front arm.
+    renderer->orderInLayer = k == 0 ? -2 : 0;
+    renderer->Build();
+    renderers.emplace_back(renderer);
+  }
+  steppers[0]->otherLeg = steppers[1];
+  steppers[1]->otherLeg = steppers[0];
+  rotator->kneePole = cfg.kneePole;
+
+  Object& dust = Child(root, "RunDust");
+  auto* p = dust.Add<eng::ParticleEffect>();
+  p->playOnEnable = false;
+  p->maxParticles = 60;
+  p->startColor = eng::ColorRange(eng::Palette::UITextDim.WithAlpha(0.9f), eng::Palette::GroundTop.WithAlpha(0.75f));
+  // Scaled by twice the runner's speed when emitted.
+  p->startSpeed = {0.02f, 0.06f};
+  p->startSize = {0.16f, 0.32f};
+  p->startLifetime = {0.25f, 0.45f};
+  p->drag = 4;
+  p->gravity = {0, 0.6f};
+  p->spreadDegrees = 70;
+  p->radius = 0.05f;
+  p->sortingLayer = cfg.sortingLayer;
+  p->orderInLayer = -4;
+  dust.Add<RunSmoke>();
+  return renderers;
 }
 
 void BuildBounds(Object& root, const FighterConfig& cfg) {
@@ -326,12 +399,14 @@ void FighterTemplates::BuildFighter(Object& root, const FighterConfig& cfg) {
   HealthBar::Create(root, {cfg.healthBarPos.x, cfg.healthBarPos.y, 0});
   Child(root, "Respawn").Add<RespawnEvent>();
   BuildBounds(root, cfg);
-  BuildLegs(root, cfg);
+  std::vector<eng::Ref<LegRenderer>> legs = BuildLegs(root, cfg);
   hub->targetToShoot = &Child(root, "TargetToShoot", cfg.targetToShoot);
 
   hub->landParts.push_back(Burst(root, "LandDust", 14, eng::Palette::UIText, 4, 0.3f, 160));
   jump->jumpPart.push_back(Burst(root, "JumpDust", 8, eng::Palette::UIText, 3, 0.25f, 90));
-  StickFigure::Create(root, *bodyNode, faceNode, cfg).arms = std::move(arms);
+  StickFigure& figure = StickFigure::Create(root, *bodyNode, faceNode, cfg);
+  figure.arms = std::move(arms);
+  figure.legs = std::move(legs);
 }
 
 void FighterTemplates::BuildControls(Object& root, const FighterConfig& cfg) {

@@ -141,6 +141,8 @@ void GameController::SetLevelInfo() {
 }
 
 void GameController::PlayCounter(const eng::ClipRef& clip) {
+  // The countdown is a sound effect like any other: the sound switch silences it.
+  if (!GameData::Sound()) return;
   if (eng::AudioSource* a = counterAudio.Get(); a && clip) a->PlayOneShot(clip);
 }
 

@@ -1,5 +1,8 @@
-// Synthesises the game's sound effects and its music loop as 16-bit mono 44.1 kHz WAVs.
-// Deterministic (fixed noise seeds), so rerunning it reproduces the committed files bit for bit.
+// Synthesises the game's sound effects as 16-bit mono 22.05 kHz WAVs and its music loops as mono
+// Ogg Vorbis (a minute of music as WAV would weigh megabytes). Deterministic: fixed noise seeds,
+// and the encoder's stream serial is fixed too, so rerunning it reproduces the committed files.
+#include <vorbis/vorbisenc.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -12,7 +15,7 @@
 
 namespace {
 
-constexpr int kRate = 44100;
+constexpr int kRate = 22050;
 constexpr double kPi = 3.14159265358979323846;
 
 using Samples = std::vector<float>;
@@ -197,92 +200,424 @@ Samples Coin() {
   });
 }
 
+// A bullet off a wall: a dry crack and a ricochet whine that falls away.
+Samples HitWall() {
+  Noise noise(0x3A11);
+  LowPass lp;
+  double phase = 0;
+  return Render(0.3, [&](double t) {
+    const float n = noise.Next();
+    const float crack = (n - lp.Run(n, 1500)) * Decay(t, 0.008);
+    phase += Glide(t, 0.25, 3400, 1700) / kRate;
+    const float whine = float(std::sin(2 * kPi * phase)) * Decay(t, 0.07) * Attack(t, 0.01);
+    return crack * 1.6f + whine * 0.5f;
+  });
+}
+
+// Feet meeting the ground: a soft low thud with a puff of dust.
+Samples Land() {
+  Noise noise(0x1A4D);
+  LowPass lp;
+  double phase = 0;
+  return Render(0.18, [&](double t) {
+    phase += Glide(t, 0.1, 95, 40) / kRate;
+    const float thud = float(std::sin(2 * kPi * phase)) * Decay(t, 0.045);
+    const float dust = lp.Run(noise.Next(), 700) * Decay(t, 0.03);
+    return Attack(t, 0.002) * (thud + dust * 2.f);
+  });
+}
+
+// A fighter going down: a falling buzz over a burst.
+Samples Death() {
+  Noise noise(0xDEAD);
+  LowPass lp;
+  double phase = 0;
+  return Render(0.75, [&](double t) {
+    phase += Glide(t, 0.6, 620, 70) / kRate;
+    const float wah = SoftSquare(phase, 4) * float(std::clamp((0.75 - t) / 0.3, 0.0, 1.0));
+    const float burst = lp.Run(noise.Next(), 2500) * Decay(t, 0.06);
+    return Attack(t, 0.003) * (wah * 0.55f + burst * 1.5f);
+  });
+}
+
+// The shield going up: a metal clang of inharmonic partials.
+Samples OffHandBlock() {
+  Noise noise(0xB10C);
+  const double partials[] = {520, 1377, 2213, 3150};
+  const double decays[] = {0.25, 0.15, 0.09, 0.06};
+  return Render(0.6, [&](double t) {
+    float ring = 0;
+    for (int i = 0; i < 4; ++i) ring += float(std::sin(2 * kPi * partials[i] * t)) * Decay(t, decays[i]);
+    return Attack(t, 0.001) * (ring * 0.35f + noise.Next() * Decay(t, 0.005));
+  });
+}
+
+// A shell called in: a falling whistle, then the blast.
+Samples OffHandBombard() {
+  Noise noise(0xB0B);
+  LowPass lp1, lp2;
+  double phase = 0;
+  return Render(1.0, [&](double t) {
+    if (t < 0.45) {
+      phase += Glide(t, 0.45, 1900, 600) / kRate;
+      return float(std::sin(2 * kPi * phase)) * Attack(t, 0.05) * 0.35f;
+    }
+    const double u = t - 0.45;
+    const float cutoff = float(Glide(u, 0.5, 3000, 200));
+    return lp2.Run(lp1.Run(noise.Next(), cutoff), cutoff) * Decay(u, 0.16) * 3.f;
+  });
+}
+
+// Frost: glassy grains scattered over a cold hiss.
+Samples OffHandIceStorm() {
+  Noise noise(0x1CE);
+  LowPass lp;
+  struct Grain {
+    double at, freq;
+  };
+  std::vector<Grain> grains;
+  Noise pick(0x1CE5);
+  for (int i = 0; i < 18; ++i) grains.push_back({(pick.Next() + 1) * 0.35, 2200 + (pick.Next() + 1) * 1800});
+  return Render(0.9, [&](double t) {
+    float sum = 0;
+    for (const Grain& g : grains) {
+      if (t >= g.at) sum += float(std::sin(2 * kPi * g.freq * (t - g.at))) * Decay(t - g.at, 0.05);
+    }
+    const float n = noise.Next();
+    const float hiss = (n - lp.Run(n, 4000)) * Attack(t, 0.2) * Decay(t, 0.35);
+    return sum * 0.25f + hiss * 0.5f;
+  });
+}
+
+// The ring: a rising electric zap with a wobble.
+Samples OffHandRing() {
+  double phase = 0;
+  return Render(0.5, [&](double t) {
+    const double f = Glide(t, 0.4, 260, 1250) * (1 + 0.06 * std::sin(2 * kPi * 28 * t));
+    phase += f / kRate;
+    const float saw = float(2 * (phase - std::floor(phase)) - 1);
+    return Attack(t, 0.01) * saw * Decay(t, 0.22) * 0.45f;
+  });
+}
+
+// Healing: a rising major arpeggio with a shimmer on top.
+Samples OffHandMedic() {
+  const double notes[] = {523.25, 659.25, 783.99, 1046.5};
+  return Render(0.65, [&](double t) {
+    float sum = 0;
+    for (int i = 0; i < 4; ++i) {
+      const double at = i * 0.08;
+      if (t >= at) sum += Triangle(notes[i] * (t - at)) * Decay(t - at, 0.18);
+    }
+    return Attack(t, 0.004) * (sum * 0.35f + float(std::sin(2 * kPi * 2093 * t)) * Decay(t, 0.3) * 0.1f);
+  });
+}
+
+// A card taken: a quick upward swish into a bright two-note sparkle.
+Samples CardSelected() {
+  Noise noise(0xCA4D);
+  LowPass lp;
+  return Render(0.4, [&](double t) {
+    const float n = noise.Next();
+    const float swish =
+        lp.Run(n, float(Glide(t, 0.12, 800, 6000))) * (t < 0.12 ? float(t / 0.12) : Decay(t - 0.12, 0.02));
+    const float sparkle =
+        t > 0.1 ? (SoftSquare(783.99 * t, 2) + SoftSquare(1174.66 * t, 2)) * Decay(t - 0.1, 0.1) : 0.f;
+    return swish * 1.2f + sparkle * 0.3f;
+  });
+}
+
+// Diamonds: two crystal bell strikes.
+Samples DiamondPurchase() {
+  auto bell = [](double t, double f) {
+    if (t < 0) return 0.f;
+    return float(std::sin(2 * kPi * f * t) + 0.5 * std::sin(2 * kPi * f * 2.76 * t) * std::exp(-t / 0.08) +
+                 0.3 * std::sin(2 * kPi * f * 5.4 * t) * std::exp(-t / 0.03)) *
+           Decay(t, 0.3);
+  };
+  return Render(0.8, [&](double t) { return Attack(t, 0.001) * (bell(t, 1568) + bell(t - 0.12, 2093)) * 0.4f; });
+}
+
+// Gold: a jingle of coins and the drawer's click.
+Samples GoldPurchase() {
+  Noise noise(0x601D);
+  LowPass lp;
+  const double notes[] = {1318.5, 1760, 1568, 2093};
+  return Render(0.55, [&](double t) {
+    float sum = 0;
+    for (int i = 0; i < 4; ++i) {
+      const double at = i * 0.05;
+      if (t >= at) sum += Pulse(notes[i] * (t - at), 0.3) * Decay(t - at, 0.06);
+    }
+    return Attack(t, 0.002) * sum * 0.3f + 0.8f * MetalClick(t - 0.3, noise, lp, 2900);
+  });
+}
+
+// An upgrade: a stepped sweep up that lands on a held note.
+Samples Upgrade() {
+  double phase = 0;
+  return Render(0.7, [&](double t) {
+    const double steps = std::floor(std::min(t, 0.4) / 0.05);
+    phase += 261.63 * std::pow(2.0, steps / 4) / kRate;
+    const float release = float(std::clamp((0.7 - t) / 0.25, 0.0, 1.0));
+    return Attack(t, 0.004) * Pulse(phase, 0.25) * release * 0.4f;
+  });
+}
+
+// Level up: a short fanfare, triad up to a held chord.
+Samples LevelUp() {
+  const double run[] = {523.25, 659.25, 783.99};
+  const double chord[] = {1046.5, 1318.5, 1568.0};
+  return Render(1.3, [&](double t) {
+    float sum = 0;
+    for (int i = 0; i < 3; ++i) {
+      const double at = i * 0.11;
+      if (t >= at && t < at + 0.11) sum += Pulse(run[i] * t, 0.5) * 0.5f;
+    }
+    if (t >= 0.33) {
+      for (double f : chord) sum += SoftSquare(f * t, 2) * Decay(t - 0.33, 0.45) * 0.3f;
+    }
+    return Attack(t, 0.003) * sum * float(std::clamp((1.3 - t) / 0.2, 0.0, 1.0));
+  });
+}
+
+// The wheel passing a peg: a dry wooden tick.
+Samples WheelTick() {
+  Noise noise(0x71C);
+  LowPass lp;
+  return Render(0.04, [&](double t) {
+    const float n = lp.Run(noise.Next(), 3000);
+    return Attack(t, 0.0003) * (n * 2.f + float(std::sin(2 * kPi * 1700 * t))) * Decay(t, 0.006);
+  });
+}
+
 }  // namespace
 
-// The music loop lives in its own section: a sequencer over sixteenth-note steps.
+// The music lives in its own section: a sequencer over sixteenth-note steps that renders a song
+// from bars (a bass root and a melody line each) arranged into sections.
 namespace music {
 
-constexpr int kStep = 4410;  // one sixteenth at 150 BPM is exactly 0.1 s, so steps stay whole
 constexpr int kStepsPerBar = 16;
-constexpr int kBars = 12;
-constexpr size_t kLength = size_t(kStep) * kStepsPerBar * kBars;
+
+double Note(int semitonesFromA4) { return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0); }
+
+struct Bar {
+  int bassRoot;        // semitones from A4 (C2 = -33)
+  const char* melody;  // per sixteenth: a scale degree digit, '-' hold, '.' rest
+};
+
+enum class Drums { Drive, Bounce, HalfTime, Sparse };
+enum class Lead { Pulse, Flute, Echo };
+
+struct Section {
+  std::vector<Bar> bars;
+  Drums drums;
+};
+
+struct Song {
+  int stepSamples;  // one sixteenth, in samples: whole, so steps never drift
+  int root;         // degree 0 as semitones from A4
+  int scale[7];     // semitones of the seven degrees above the root
+  Lead lead;
+  std::vector<Section> arrangement;
+};
+
+constexpr int C2 = -33, D2 = -31, E2 = -29, F2 = -28, G2 = -26, A2 = -24, A1 = -36, F1 = -40, G1 = -38;
 
 // Adds a note into the loop, wrapping past the end so tails ring into the start seamlessly.
 void Add(Samples& loop, size_t start, double seconds, const std::function<float(double t)>& voice) {
   const size_t n = size_t(SampleCount(seconds));
-  for (size_t i = 0; i < n; ++i) loop[(start + i) % kLength] += voice(double(i) / kRate);
+  for (size_t i = 0; i < n; ++i) loop[(start + i) % loop.size()] += voice(double(i) / kRate);
 }
 
-double Note(int semitonesFromA4) { return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0); }
-
-// Scale degree in C major counted from C5 (0 = C5, 7 = C6), as semitones from A4.
-int Degree(int d) {
-  constexpr int scale[] = {0, 2, 4, 5, 7, 9, 11};
-  return 3 + 12 * (d / 7) + scale[d % 7];
+void Kick(Samples& loop, size_t at, float level) {
+  Add(loop, at, 0.25, [phase = 0.0, level](double t) mutable {
+    phase += Glide(t, 0.08, 150, 45) / kRate;
+    return float(std::sin(2 * kPi * phase)) * Decay(t, 0.12) * level;
+  });
+}
+void Snare(Samples& loop, size_t at, Noise& noise, float level) {
+  Add(loop, at, 0.2, [&noise, level](double t) {
+    return (noise.Next() * Decay(t, 0.07) + float(std::sin(2 * kPi * 190 * t)) * Decay(t, 0.04)) * level;
+  });
+}
+void Hat(Samples& loop, size_t at, Noise& noise, float level, double tau = 0.012) {
+  Add(loop, at, 0.06, [&noise, level, tau, lp = LowPass{}](double t) mutable {
+    const float n = noise.Next();
+    return (n - lp.Run(n, 6000)) * Decay(t, tau) * level;
+  });
 }
 
-struct Bar {
-  int bassRoot;        // semitones from A4 (C2 = -33)
-  const char* melody;  // per sixteenth: a degree digit, '-' hold, '.' rest
-};
+void DrumStep(Samples& loop, size_t at, int step, int bar, bool lastBar, Drums d, Noise& noise) {
+  switch (d) {
+    case Drums::Drive:  // kick on 1 and 3 (and a push before 3), snare on 2 and 4, eighth hats
+      if (step == 0 || step == 8 || (step == 6 && bar % 2 == 1)) Kick(loop, at, 0.9f);
+      if (step == 4 || step == 12) Snare(loop, at, noise, 0.45f);
+      if (step % 2 == 0) Hat(loop, at, noise, 0.25f);
+      break;
+    case Drums::Bounce:  // four on the floor, soft claps, offbeat hats
+      if (step % 4 == 0) Kick(loop, at, 0.7f);
+      if (step == 4 || step == 12) Snare(loop, at, noise, 0.25f);
+      if (step % 4 == 2) Hat(loop, at, noise, 0.3f, 0.03);
+      break;
+    case Drums::HalfTime:  // a slow backbeat over busy sixteenth hats
+      if (step == 0 || step == 10) Kick(loop, at, 0.8f);
+      if (step == 8) Snare(loop, at, noise, 0.4f);
+      Hat(loop, at, noise, step % 2 ? 0.1f : 0.2f);
+      break;
+    case Drums::Sparse:  // the breakdown: a heartbeat kick only
+      if (step == 0 || step == 3) Kick(loop, at, 0.6f);
+      break;
+  }
+  // A fill leads out of each section.
+  if (lastBar && d != Drums::Sparse && step >= 13) Snare(loop, at, noise, 0.3f);
+}
 
-constexpr int C2 = -33, E2 = -29, F2 = -28, G2 = -26, A2 = -24;
-const Bar kSong[kBars] = {
-    {C2, "0-2-4-2-7---4-2-"}, {G2, "1-4-6-4-8---6-4-"}, {A2, "2-5-7-5-9---7-5-"}, {F2, "3-5-7-5-6-5-4-2-"},
-    {C2, "7-.-7-6-7---4---"}, {G2, "8-.-8-7-6---4---"}, {A2, "9-.-9-8-7---5---"}, {F2, "7-6-5-4-3-2-1---"},
-    {F2, "5---3---5-7-5-3-"}, {G2, "6---4---6-8-6-4-"}, {E2, "4---2---4-6-7-6-"}, {G2, "4-6-8-6-4-1-4-6-"},
-};
+void BassStep(Samples& loop, size_t at, int step, const Bar& b, Drums d, double stepSeconds) {
+  double f = 0, len = 0;
+  if (d == Drums::Drive && step % 2 == 0) {  // octave-jumping eighths
+    f = Note(b.bassRoot + ((step / 2) % 2 ? 12 : 0));
+    len = stepSeconds * 1.9;
+  } else if (d == Drums::Bounce && step % 4 == 0) {  // root and fifth on the beat
+    f = Note(b.bassRoot + (step % 8 ? 7 : 0));
+    len = stepSeconds * 3.5;
+  } else if ((d == Drums::HalfTime || d == Drums::Sparse) && (step == 0 || step == 6 || step == 10)) {
+    f = Note(b.bassRoot + (step == 6 ? 12 : 0));  // syncopated
+    len = stepSeconds * (step == 0 ? 5.5 : 3.5);
+  }
+  if (f == 0) return;
+  Add(loop, at, len, [f, len](double t) {
+    const float gate = float(std::clamp((len - t) / 0.02, 0.0, 1.0));
+    return Triangle(f * t) * Attack(t, 0.003) * gate * 0.4f;
+  });
+}
 
-Samples Render() {
-  Samples loop(kLength, 0.f);
+void LeadNote(Samples& loop, size_t at, double f, double gateSeconds, Lead lead, double stepSeconds) {
+  auto voice = [f, gateSeconds, lead](float level) {
+    return [f, gateSeconds, lead, level](double t) {
+      const float release = t > gateSeconds ? Decay(t - gateSeconds, 0.02) : 1.f;
+      float v = 0;
+      switch (lead) {
+        case Lead::Pulse:
+          v = Pulse(f * t, 0.25) * Attack(t, 0.003) * (0.7f + 0.3f * Decay(t, 0.05)) * 0.22f;
+          break;
+        case Lead::Flute:  // a soft triangle with a delayed vibrato
+          v = Triangle(f * t + 0.004 * std::sin(2 * kPi * 5.5 * t) * std::min(t * 4, 1.0)) * Attack(t, 0.02) * 0.34f;
+          break;
+        case Lead::Echo:
+          v = Pulse(f * t, 0.5) * Attack(t, 0.004) * Decay(t, 0.4) * 0.2f;
+          break;
+      }
+      return v * release * level;
+    };
+  };
+  Add(loop, at, gateSeconds + 0.1, voice(1));
+  // The echo lead repeats itself three sixteenths later, quieter.
+  if (lead == Lead::Echo) Add(loop, at + size_t(std::lround(3 * stepSeconds * kRate)), gateSeconds + 0.1, voice(0.35f));
+}
+
+Samples Render(const Song& song) {
+  size_t bars = 0;
+  for (const Section& s : song.arrangement) bars += s.bars.size();
+  Samples loop(size_t(song.stepSamples) * kStepsPerBar * bars, 0.f);
+  const double stepSeconds = double(song.stepSamples) / kRate;
   Noise noise(0x4D55);
-  for (int bar = 0; bar < kBars; ++bar) {
-    const Bar& b = kSong[bar];
-    const size_t barStart = size_t(bar) * kStepsPerBar * kStep;
-    for (int step = 0; step < kStepsPerBar; ++step) {
-      const size_t at = barStart + size_t(step) * kStep;
-      // Drums: kick on 1 and 3 (plus a push before 3 every other bar), snare on 2 and 4, eighth hats.
-      if (step == 0 || step == 8 || (step == 6 && bar % 2 == 1)) {
-        Add(loop, at, 0.25, [phase = 0.0](double t) mutable {
-          phase += Glide(t, 0.08, 150, 45) / kRate;
-          return float(std::sin(2 * kPi * phase)) * Decay(t, 0.12) * 0.9f;
-        });
-      }
-      if (step == 4 || step == 12) {
-        Add(loop, at, 0.2, [&noise](double t) {
-          return (noise.Next() * Decay(t, 0.07) + float(std::sin(2 * kPi * 190 * t)) * Decay(t, 0.04)) * 0.45f;
-        });
-      }
-      if (step % 2 == 0) {
-        Add(loop, at, 0.05, [&noise, lp = LowPass{}](double t) mutable {
-          const float n = noise.Next();
-          return (n - lp.Run(n, 6000)) * Decay(t, 0.012) * 0.25f;
-        });
-      }
-      // Octave-jumping bass on eighths.
-      if (step % 2 == 0) {
-        const double f = Note(b.bassRoot + ((step / 2) % 2 ? 12 : 0));
-        Add(loop, at, 0.19, [f](double t) {
-          const float gate = float(std::clamp((0.19 - t) / 0.02, 0.0, 1.0));
-          return Triangle(f * t) * Attack(t, 0.003) * gate * 0.4f;
-        });
-      }
-      // Lead: a pulse voice, held through '-' steps.
-      const char c = b.melody[step];
-      if (c >= '0' && c <= '9') {
+  size_t bar = 0;
+  for (const Section& section : song.arrangement) {
+    for (size_t i = 0; i < section.bars.size(); ++i, ++bar) {
+      const Bar& b = section.bars[i];
+      const size_t barStart = bar * kStepsPerBar * size_t(song.stepSamples);
+      for (int step = 0; step < kStepsPerBar; ++step) {
+        const size_t at = barStart + size_t(step) * size_t(song.stepSamples);
+        DrumStep(loop, at, step, int(bar), i + 1 == section.bars.size(), section.drums, noise);
+        BassStep(loop, at, step, b, section.drums, stepSeconds);
+        const char c = b.melody[step];
+        if (c < '0' || c > '9') continue;
         int hold = 1;
         while (step + hold < kStepsPerBar && b.melody[step + hold] == '-') ++hold;
-        const double gateSeconds = hold * double(kStep) / kRate - 0.01;
-        const double f = Note(Degree(c - '0'));
-        Add(loop, at, gateSeconds + 0.03, [f, gateSeconds](double t) {
-          const float env = Attack(t, 0.003) * (0.7f + 0.3f * Decay(t, 0.05));
-          const float release = t > gateSeconds ? Decay(t - gateSeconds, 0.008) : 1.f;
-          return Pulse(f * t, 0.25) * env * release * 0.22f;
-        });
+        const int d = c - '0';
+        const double f = Note(song.root + 12 * (d / 7) + song.scale[d % 7]);
+        LeadNote(loop, at, f, hold * stepSeconds - 0.01, song.lead, stepSeconds);
       }
     }
   }
   return loop;
+}
+
+// The match: driving, 150 BPM, in C.
+Samples Battle() {
+  const Section a{{{C2, "0-2-4-2-7---4-2-"},
+                   {G2, "1-4-6-4-8---6-4-"},
+                   {A2, "2-5-7-5-9---7-5-"},
+                   {F2, "3-5-7-5-6-5-4-2-"},
+                   {C2, "7-.-7-6-7---4---"},
+                   {G2, "8-.-8-7-6---4---"},
+                   {A2, "9-.-9-8-7---5---"},
+                   {F2, "7-6-5-4-3-2-1---"},
+                   {F2, "5---3---5-7-5-3-"},
+                   {G2, "6---4---6-8-6-4-"},
+                   {E2, "4---2---4-6-7-6-"},
+                   {G2, "4-6-8-6-4-1-4-6-"}},
+                  Drums::Drive};
+  const Section b{{{A2, "9-7-9-7-5---7---"},
+                   {F2, "8-7-8-7-5---3---"},
+                   {C2, "7-4-7-4-2---4---"},
+                   {G2, "6-4-6-8-6---4---"},
+                   {A2, "9-7-9-7-5-7-9---"},
+                   {F2, "8-7-5-7-8---9---"},
+                   {C2, "7---9---7---4---"},
+                   {G2, "6-5-4-3-2-1-4-6-"}},
+                  Drums::Drive};
+  const Section breakdown{
+      {{A2, "9-------7-------"}, {F2, "8-------5-------"}, {C2, "7-------4-------"}, {G2, "6---4---8---9---"}},
+      Drums::Sparse};
+  return Render({2205, 3, {0, 2, 4, 5, 7, 9, 11}, Lead::Pulse, {a, b, breakdown, a, b}});
+}
+
+// The first menu track: sunny and bouncy, 120 BPM, in C.
+Samples Sunny() {
+  const Section a{{{C2, "4-5-4-2-0---2-4-"},
+                   {G2, "3-4-3-1-6.--1-3-"},
+                   {A2, "2-4-5-4-2---0---"},
+                   {F2, "3---5---4-3-2-1-"},
+                   {C2, "4-5-4-2-0---2-4-"},
+                   {G2, "3-4-3-1-4---5---"},
+                   {F2, "7---6-5-4---3-2-"},
+                   {G2, "1---2---3---4---"}},
+                  Drums::Bounce};
+  const Section b{{{F2, "7-7-8-7-5---3---"},
+                   {G2, "6-6-7-6-4---1---"},
+                   {E2, "4-5-6-5-4---2---"},
+                   {A2, "5-4-5-7-9---7---"},
+                   {F2, "7-7-8-7-5---3-5-"},
+                   {G2, "6-6-7-6-8---6---"},
+                   {C2, "9-8-7-4-7-8-9---"},
+                   {G2, "8-----7-----6-5-"}},
+                  Drums::Bounce};
+  return Render({2756, 3, {0, 2, 4, 5, 7, 9, 11}, Lead::Flute, {a, b, a, b}});
+}
+
+// The second menu track: cool and laid back, half time, in A minor.
+Samples Cool() {
+  const Section a{{{A1, "0-2-4---.-4-2-0-"},
+                   {F1, "5-4-2---.-2-4-5-"},
+                   {C2, "4---2-4-7---4---"},
+                   {G1, "6-5-4-2-1---2---"},
+                   {A1, "0-2-4---.-4-2-0-"},
+                   {F1, "5-4-2---.-7-6-5-"},
+                   {D2 - 12, "3-4-5-3-7---5---"},
+                   {E2 - 12, "4---6---1-----4-"}},
+                  Drums::HalfTime};
+  const Section b{{{F1, "7---.-7-8-7-5---"},
+                   {G1, "8---.-8-9-8-6---"},
+                   {A1, "7-9-7-4-7---4---"},
+                   {E2 - 12, "6-5-4-6-8-----6-"},
+                   {F1, "7---.-7-8-7-5---"},
+                   {G1, "8---.-9-8-6-8---"},
+                   {C2, "9-8-7-9-7-4-2---"},
+                   {E2 - 12, "4-----1-----4---"}},
+                  Drums::HalfTime};
+  return Render({2646, 0, {0, 2, 3, 5, 7, 8, 10}, Lead::Echo, {a, b, a, b}});
 }
 
 }  // namespace music
@@ -295,14 +630,22 @@ struct Result {
   size_t bytes;
 };
 
-// Scales to the wanted peak (so the mix between effects is set here, not by chance) and
-// writes a canonical 44-byte-header PCM WAV.
-Result Write(const std::filesystem::path& path, Samples s, float targetPeak) {
+// Scales to the wanted peak, so the mix between sounds is set here and not by chance.
+std::vector<float> Normalised(Samples s, float targetPeak, double* peakDb) {
   float peak = 0;
   for (float v : s) peak = std::max(peak, std::abs(v));
   const float gain = peak > 0 ? targetPeak / peak : 0.f;
-  std::vector<int16_t> pcm(s.size());
-  for (size_t i = 0; i < s.size(); ++i) pcm[i] = int16_t(std::lround(std::clamp(s[i] * gain, -1.f, 1.f) * 32767));
+  for (float& v : s) v = std::clamp(v * gain, -1.f, 1.f);
+  *peakDb = peak > 0 ? 20 * std::log10(targetPeak) : -120;
+  return s;
+}
+
+// A canonical 44-byte-header PCM WAV.
+Result WriteWav(const std::filesystem::path& path, const Samples& s, float targetPeak) {
+  double peakDb = 0;
+  const std::vector<float> n = Normalised(s, targetPeak, &peakDb);
+  std::vector<int16_t> pcm(n.size());
+  for (size_t i = 0; i < n.size(); ++i) pcm[i] = int16_t(std::lround(n[i] * 32767));
   const uint32_t dataBytes = uint32_t(pcm.size() * 2);
   std::ofstream out(path, std::ios::binary);
   auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
@@ -320,9 +663,71 @@ Result Write(const std::filesystem::path& path, Samples s, float targetPeak) {
   out.write("data", 4);
   u32(dataBytes);
   out.write(reinterpret_cast<const char*>(pcm.data()), dataBytes);
-  int maxSample = 1;
-  for (int16_t v : pcm) maxSample = std::max(maxSample, std::abs(int(v)));
-  return {double(s.size()) / kRate, 20 * std::log10(maxSample / 32767.0), size_t(44 + dataBytes)};
+  return {double(s.size()) / kRate, peakDb, size_t(44 + dataBytes)};
+}
+
+// Mono Ogg Vorbis at a modest quality: music needs no more on a phone speaker, and a minute of it
+// stays a few hundred kilobytes. The decoded length is exact, so the loop stays seamless.
+Result WriteOgg(const std::filesystem::path& path, const Samples& s, float targetPeak) {
+  double peakDb = 0;
+  const std::vector<float> n = Normalised(s, targetPeak, &peakDb);
+  vorbis_info vi;
+  vorbis_info_init(&vi);
+  if (vorbis_encode_init_vbr(&vi, 1, kRate, 0.3f) != 0) return {0, 0, 0};
+  vorbis_comment vc;
+  vorbis_comment_init(&vc);
+  vorbis_comment_add_tag(&vc, "ENCODER", "stickduel gen_sounds");
+  vorbis_dsp_state vd;
+  vorbis_block vb;
+  vorbis_analysis_init(&vd, &vi);
+  vorbis_block_init(&vd, &vb);
+  ogg_stream_state os;
+  ogg_stream_init(&os, 0x5D0E1);  // a fixed serial keeps the file reproducible
+  std::ofstream out(path, std::ios::binary);
+  size_t bytes = 0;
+  auto writePage = [&](const ogg_page& page) {
+    out.write(reinterpret_cast<const char*>(page.header), page.header_len);
+    out.write(reinterpret_cast<const char*>(page.body), page.body_len);
+    bytes += size_t(page.header_len + page.body_len);
+  };
+  ogg_packet header, comments, codebooks;
+  vorbis_analysis_headerout(&vd, &vc, &header, &comments, &codebooks);
+  ogg_stream_packetin(&os, &header);
+  ogg_stream_packetin(&os, &comments);
+  ogg_stream_packetin(&os, &codebooks);
+  ogg_page page;
+  while (ogg_stream_flush(&os, &page) != 0) writePage(page);
+  constexpr size_t kChunk = 4096;
+  bool eos = false;
+  for (size_t i = 0; !eos;) {
+    const size_t count = std::min(kChunk, n.size() - i);
+    if (count == 0) {
+      vorbis_analysis_wrote(&vd, 0);
+    } else {
+      float** buffer = vorbis_analysis_buffer(&vd, int(count));
+      std::copy(n.begin() + long(i), n.begin() + long(i + count), buffer[0]);
+      vorbis_analysis_wrote(&vd, int(count));
+      i += count;
+    }
+    while (vorbis_analysis_blockout(&vd, &vb) == 1) {
+      vorbis_analysis(&vb, nullptr);
+      vorbis_bitrate_addblock(&vb);
+      ogg_packet packet;
+      while (vorbis_bitrate_flushpacket(&vd, &packet) != 0) {
+        ogg_stream_packetin(&os, &packet);
+        while (!eos && ogg_stream_pageout(&os, &page) != 0) {
+          writePage(page);
+          eos = ogg_page_eos(&page) != 0;
+        }
+      }
+    }
+  }
+  ogg_stream_clear(&os);
+  vorbis_block_clear(&vb);
+  vorbis_dsp_clear(&vd);
+  vorbis_comment_clear(&vc);
+  vorbis_info_clear(&vi);
+  return {double(s.size()) / kRate, peakDb, bytes};
 }
 
 }  // namespace
@@ -335,27 +740,52 @@ int main(int argc, char** argv) {
     const char* name;
     std::function<Samples()> make;
     float peak;  // effects sit above the music; UI sounds below the fight
+    bool music;  // a seamless loop, written as Ogg; every other clip ends at silence
   };
   const Sound sounds[] = {
-      {"shot", Shot, 0.89f},       {"shot_light", ShotLight, 0.8f},  {"shot_heavy", ShotHeavy, 0.89f},
-      {"shot_pop", ShotPop, 0.8f}, {"shot_thump", ShotThump, 0.89f}, {"hit", Hit, 0.89f},
-      {"jump", Jump, 0.6f},        {"click", Click, 0.5f},           {"explosion", Explosion, 0.94f},
-      {"reload", Reload, 0.7f},    {"countdown", Countdown, 0.6f},   {"fight", Fight, 0.75f},
-      {"coin", Coin, 0.6f},        {"music", music::Render, 0.7f},
+      {"shot", Shot, 0.89f, false},
+      {"shot_light", ShotLight, 0.8f, false},
+      {"shot_heavy", ShotHeavy, 0.89f, false},
+      {"shot_pop", ShotPop, 0.8f, false},
+      {"shot_thump", ShotThump, 0.89f, false},
+      {"hit", Hit, 0.89f, false},
+      {"hit_wall", HitWall, 0.75f, false},
+      {"jump", Jump, 0.6f, false},
+      {"land", Land, 0.6f, false},
+      {"death", Death, 0.85f, false},
+      {"click", Click, 0.5f, false},
+      {"explosion", Explosion, 0.94f, false},
+      {"reload", Reload, 0.7f, false},
+      {"countdown", Countdown, 0.6f, false},
+      {"fight", Fight, 0.75f, false},
+      {"coin", Coin, 0.6f, false},
+      {"offhand_block", OffHandBlock, 0.8f, false},
+      {"offhand_bombard", OffHandBombard, 0.9f, false},
+      {"offhand_icestorm", OffHandIceStorm, 0.75f, false},
+      {"offhand_ring", OffHandRing, 0.75f, false},
+      {"offhand_medic", OffHandMedic, 0.7f, false},
+      {"card_selected", CardSelected, 0.6f, false},
+      {"diamond_purchase", DiamondPurchase, 0.6f, false},
+      {"gold_purchase", GoldPurchase, 0.6f, false},
+      {"upgrade", Upgrade, 0.6f, false},
+      {"level_up", LevelUp, 0.7f, false},
+      {"wheel_tick", WheelTick, 0.5f, false},
+      {"music_match", music::Battle, 0.7f, true},
+      {"music_menu_sunny", music::Sunny, 0.6f, true},
+      {"music_menu_cool", music::Cool, 0.6f, true},
   };
   size_t total = 0;
   for (const Sound& s : sounds) {
     Samples samples = s.make();
-    // The loop's end flows into its start; every other clip must end at silence.
-    if (std::string(s.name) != "music") FadeTail(samples);
-    const std::filesystem::path path = dir / (std::string(s.name) + ".wav");
-    const Result r = Write(path, std::move(samples), s.peak);
-    if (!std::filesystem::exists(path)) {
+    if (!s.music) FadeTail(samples);
+    const std::filesystem::path path = dir / (std::string(s.name) + (s.music ? ".ogg" : ".wav"));
+    const Result r = s.music ? WriteOgg(path, samples, s.peak) : WriteWav(path, samples, s.peak);
+    if (!std::filesystem::exists(path) || r.bytes == 0) {
       std::fprintf(stderr, "gen_sounds: cannot write %s\n", path.string().c_str());
       return 1;
     }
     total += r.bytes;
-    std::printf("%-10s %7.3f s  peak %6.2f dBFS  %8zu bytes\n", s.name, r.seconds, r.peakDb, r.bytes);
+    std::printf("%-17s %7.3f s  peak %6.2f dBFS  %8zu bytes\n", s.name, r.seconds, r.peakDb, r.bytes);
   }
   std::printf("total %zu bytes\n", total);
   return 0;

@@ -6,6 +6,7 @@
 
 #include "common/MatchTuning.h"
 #include "common/TimeHandler.h"
+#include "feel/CameraShake.h"
 #include "feel/GamefeelManager.h"
 #include "fighter/BaseCharacter.h"
 #include "fighter/CharacterStatModifiers.h"
@@ -215,6 +216,7 @@ void Gun::PlayShot() {
 
 eng::Task Gun::FireBurst(float charge, bool, float damageM, float, bool useAmmo) {
   const eng::Vec2 up = GetTransform().Up().xy();
+  CameraShake::ShakeScene(up);
   const int count =
       lockGunToDefault ? 1 : numberOfProjectiles + eng::RoundHalfEven(chargeNumberOfProjectilesTo * charge);
   if (timeBetweenBullets == 0) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "common/TimeHandler.h"
+#include "feel/CameraShake.h"
 #include "feel/GamefeelManager.h"
 #include "fighter/BaseCharacter.h"
 #include "fighter/Block.h"
@@ -97,6 +98,7 @@ void ProjectileHit::Hit(const HitInfo& hit, bool) {
 }
 
 void ProjectileHit::DoHit(const HitInfo& hit, eng::Vec2 vel, int, int, bool wasBlocked) {
+  CameraShake::ShakeScene(-vel);
   eng::Object& self = GetObject();
   eng::World& world = GetWorld();
   eng::Transform& tr = GetTransform();

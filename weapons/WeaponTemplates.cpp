@@ -379,8 +379,8 @@ void BuildHitSound(Object& root) {
   auto* src = root.Add<eng::AudioSource>();
   auto* s = root.Add<BulletHitSound>();
   s->audioSource = src;
-  s->hitWall = eng::AudioClip::Load(eng::AudioClip::AssetDir() + "/sounds/hit.wav");
-  s->hitCharacter = s->hitWall;
+  s->hitWall = eng::AudioClip::Load(eng::AudioClip::AssetDir() + "/sounds/hit_wall.wav");
+  s->hitCharacter = eng::AudioClip::Load(eng::AudioClip::AssetDir() + "/sounds/hit.wav");
 }
 
 std::vector<WeaponRecord>& Stored() {

@@ -3,15 +3,16 @@
 
 namespace eng {
 
-Vec3 Slerp(Vec3 a, Vec3 b, float t) {
-  t = Clamp01(t);
+Vec3 Slerp(Vec3 a, Vec3 b, float t) { return SlerpUnclamped(a, b, Clamp01(t)); }
+
+Vec3 SlerpUnclamped(Vec3 a, Vec3 b, float t) {
   float la = a.Length(), lb = b.Length();
-  if (la < 1e-6f || lb < 1e-6f) return Lerp(a, b, t);
+  if (la < 1e-6f || lb < 1e-6f) return LerpUnclamped(a, b, t);
   Vec3 na = a / la, nb = b / lb;
   float d = std::clamp(Vec3::Dot(na, nb), -1.f, 1.f);
   float th = std::acos(d) * t;
   Vec3 rel = (nb - na * d).Normalized();
-  if (rel.SqrLength() == 0) return Lerp(a, b, t);
+  if (rel.SqrLength() == 0) return LerpUnclamped(a, b, t);
   Vec3 dir = na * std::cos(th) + rel * std::sin(th);
   return dir * LerpUnclamped(la, lb, t);
 }

@@ -23,6 +23,8 @@ inline Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * Clamp01(t); }
 inline Vec3 LerpUnclamped(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
 // Spherical interpolation of directions; lengths are interpolated linearly.
 Vec3 Slerp(Vec3 a, Vec3 b, float t);
+// The same without clamping t: beyond 1 the turn carries on past b, below 0 it turns away.
+Vec3 SlerpUnclamped(Vec3 a, Vec3 b, float t);
 // Unsigned angle between two vectors in degrees; 0 when either is zero.
 float Angle(Vec2 a, Vec2 b);
 float Angle(Vec3 a, Vec3 b);

@@ -48,7 +48,8 @@ TEST_F(F1RangeEdgesTest, AFighterAtEachAcceptedEdgeStaysFinite) {
       {"/wobble/prediction", 1},
       {"/bounds/warningPercentage", 0.49},
       {"/look/headRadius", 10},
-      {"/look/legLength", 10},
+      {"/steps/upperLength", 10},
+      {"/steps/stepSpeed", 100},
       {"/skins/0/health", 1.2e-38},
       {"/skins/0/speed", 10},
   };

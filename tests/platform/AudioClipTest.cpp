@@ -32,8 +32,24 @@ TEST(AudioClipTest, CommittedSoundsHaveTheirIntendedLengths) {
   const struct {
     const char* name;
     float seconds;
-  } sounds[] = {{"shot", 0.28f},  {"hit", 0.22f},       {"jump", 0.2f},  {"click", 0.05f}, {"explosion", 1.8f},
-                {"reload", 0.5f}, {"countdown", 0.35f}, {"fight", 0.7f}, {"coin", 0.4f},   {"music", 19.2f}};
+  } sounds[] = {{"shot", 0.28f},
+                {"hit", 0.22f},
+                {"hit_wall", 0.3f},
+                {"jump", 0.2f},
+                {"land", 0.18f},
+                {"death", 0.75f},
+                {"click", 0.05f},
+                {"explosion", 1.8f},
+                {"reload", 0.5f},
+                {"countdown", 0.35f},
+                {"fight", 0.7f},
+                {"coin", 0.4f},
+                {"wheel_tick", 0.04f},
+                {"level_up", 1.3f},
+                // The music is Ogg; a minute or more each, so a loop is not heard to repeat soon.
+                {"music_match", 70.4f},
+                {"music_menu_sunny", 63.994f},
+                {"music_menu_cool", 61.44f}};
   for (const auto& s : sounds) {
     ClipRef clip = Assets(std::string("sounds/") + s.name);
     EXPECT_TRUE(clip->IsReadable()) << s.name;

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Renders, headless, the screens that exist so far into PNGs, so the game's look can be reviewed
+# in a minute: bash tools/gallery.sh [DIR] (default: gallery/ under the current folder).
+# Needs a Release build (build/stickduel). Each picture is its own short run with a fresh save.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+bin="$root/build/stickduel"
+out="${1:-gallery}"
+mkdir -p "$out"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+[[ -x "$bin" ]] || { echo "gallery: build first (cmake --build --preset release)" >&2; exit 1; }
+
+# shot NAME SCENE SECONDS [SCRIPT LINES...]: one run, one picture at SECONDS.
+shot() {
+  local name=$1 scene=$2 at=$3
+  shift 3
+  printf '%s\n' "$@" > "$work/$name.txt"
+  "$bin" --headless --scene "$scene" --save "$work/$name.sqlite" --log "$work/$name.log" \
+    --input "$work/$name.txt" --seconds "$(awk "BEGIN { print $at + 0.1 }")" --capture "$out/$name.png@$at" >/dev/null 2>&1 ||
+    echo "gallery: $name failed (see $work/$name.log)" >&2
+}
+
+shot 01_loader startup 0.3
+shot 02_menu menu 1.0
+shot 03_settings menu 1.5 "0.5 click UI/Panels/PanelMenu/SettingButton"
+shot 04_card_pick game 1.0
+shot 05_round_countdown game 3.2 "0.5 click UI/Panels/PanelSelectCard/ContinueButton"
+shot 06_round_running game 4.4 "0.5 click UI/Panels/PanelSelectCard/ContinueButton" "4.0 key down D"
+shot 07_round_landing game 5.0 "0.5 click UI/Panels/PanelSelectCard/ContinueButton" "4.0 key down D"
+shot 08_round_shooting game 4.15 "0.5 click UI/Panels/PanelSelectCard/ContinueButton" "4.0 key down K"
+shot 09_armory armory 2.5
+shot 10_sandbox sandbox 2.5
+ls "$out"/*.png | wc -l | xargs echo "gallery: pictures in $out:"
