@@ -375,11 +375,17 @@ void BuildGun(Object& root, const WeaponRecord& w) {
   ammo->reloadTime = w.magazine.reloadTime;
 }
 
+// Built once per registration: every hit makes a sound object, and the path is the same each time.
+std::string& HitSoundPath() {
+  static std::string path;
+  return path;
+}
+
 void BuildHitSound(Object& root) {
   auto* src = root.Add<eng::AudioSource>();
   auto* s = root.Add<BulletHitSound>();
   s->audioSource = src;
-  s->hitWall = eng::AudioClip::Load(eng::AudioClip::AssetDir() + "/sounds/hit.wav");
+  s->hitWall = eng::AudioClip::Load(HitSoundPath());
   s->hitCharacter = s->hitWall;
 }
 
@@ -474,6 +480,7 @@ bool WeaponTemplates::Register() {
 void WeaponTemplates::Register(const std::vector<WeaponRecord>& records) {
   Stored() = records;
   StoredNames().clear();
+  HitSoundPath() = eng::AudioClip::AssetDir() + "/sounds/hit.wav";
   eng::Templates::Register(kHitSound, BuildHitSound);
   for (const WeaponRecord& w : records) {
     eng::Templates::Register(w.TemplateName(), [w](Object& root) { BuildGun(root, w); });
