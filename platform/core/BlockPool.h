@@ -31,6 +31,11 @@ class BlockPool {
 struct Pooled {
   static void* operator new(std::size_t bytes) { return BlockPool::Allocate(bytes); }
   static void operator delete(void* p, std::size_t bytes) noexcept { BlockPool::Free(p, bytes); }
+  // Pool blocks are only 16-byte aligned: a more strictly aligned type goes to the heap.
+  static void* operator new(std::size_t bytes, std::align_val_t a) { return ::operator new(bytes, a); }
+  static void operator delete(void* p, std::size_t bytes, std::align_val_t a) noexcept {
+    ::operator delete(p, bytes, a);
+  }
 };
 
 // A standard allocator over the pool, for std::allocate_shared and node containers.
@@ -40,7 +45,10 @@ struct PoolAllocator {
   PoolAllocator() = default;
   template <class U>
   PoolAllocator(const PoolAllocator<U>&) noexcept {}
-  T* allocate(std::size_t n) { return static_cast<T*>(BlockPool::Allocate(n * sizeof(T))); }
+  T* allocate(std::size_t n) {
+    static_assert(alignof(T) <= BlockPool::kGranule, "pool blocks are 16-byte aligned");
+    return static_cast<T*>(BlockPool::Allocate(n * sizeof(T)));
+  }
   void deallocate(T* p, std::size_t n) noexcept { BlockPool::Free(p, n * sizeof(T)); }
   template <class U>
   bool operator==(const PoolAllocator<U>&) const noexcept {
