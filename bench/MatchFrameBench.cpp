@@ -75,10 +75,11 @@ void BM_MatchFrame(benchmark::State& state) {
     total += ms;
     ++frames;
   }
+  // Read before the counters below: filling them allocates.
+  const long allocations = AllocationCount() - allocBefore;
   state.counters["mean_ms"] = frames ? total / frames : 0;
   state.counters["worst_ms"] = worst;
-  state.counters["allocs_per_frame"] =
-      frames ? static_cast<double>(AllocationCount() - allocBefore) / static_cast<double>(frames) : 0;
+  state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
   world.Clear();
   eng::Prefs::SetCurrent(nullptr);
   eng::Input::Reset();
@@ -138,12 +139,15 @@ void BM_MatchFrameFiring(benchmark::State& state) {
   game::GunAmmo* mag = gun->gunAmmo.Get();
   gun->numberOfProjectiles = 9;
   gun->spread = 1.5f;
-  gun->destroyBulletAfter = 6;
+  gun->destroyBulletAfter = 4;
   auto fire = [&] {
     mag->currentAmmo = mag->maxAmmo;  // bottomless
     step();
   };
-  for (int i = 0; i < 600; ++i) fire();  // warm-up: the flight population settles
+  // Warm-up until the flight population is steady: fewer and fewer shots land over the first
+  // ~40 s, so more stay in flight (about 130 live after 10 s, 165 after 20 s, a steady ~195
+  // from 50 s on). Counted any earlier, the pools would still be growing to that population.
+  for (int i = 0; i < 3000; ++i) fire();
   double worst = 0, total = 0;
   long frames = 0, live = 0, countAllocs = 0;
   const long allocBefore = AllocationCount();

@@ -84,7 +84,7 @@ void IkLeg::GroundRay() {
   const float length = legLenth * 1.5f * scale + v.Length();
   const eng::Object& self = data->GetObject().Root();
   const eng::RaycastHit2D* best = nullptr;
-  const std::vector<eng::RaycastHit2D> hits = eng::Physics2D::RaycastAll(origin, direction, length, mask);
+  const auto hits = eng::Physics2D::RaycastAll(origin, direction, length, mask);
   float nearest = std::numeric_limits<float>::max();
   for (const eng::RaycastHit2D& hit : hits) {
     if (!hit.object || &hit.object->Root() == &self) continue;

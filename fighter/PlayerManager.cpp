@@ -24,8 +24,8 @@ void PlayerManager::RegisterPlayer(Player& player) {
   if (pm->playersShouldBeActive) player.isPlaying = true;
 }
 
-std::vector<Player*> PlayerManager::Live() const {
-  std::vector<Player*> out;
+eng::PooledVector<Player*> PlayerManager::Live() const {
+  eng::PooledVector<Player*> out;
   out.reserve(players.size());
   for (auto& p : players) {
     if (p) out.push_back(p.Get());
@@ -40,16 +40,16 @@ Player* PlayerManager::GetPlayerWithID(int id) const {
   return nullptr;
 }
 
-std::vector<Player*> PlayerManager::GetPlayersInID(int id) const {
-  std::vector<Player*> out;
+eng::PooledVector<Player*> PlayerManager::GetPlayersInID(int id) const {
+  eng::PooledVector<Player*> out;
   for (Player* p : Live()) {
     if (p->playerID == id) out.push_back(p);
   }
   return out;
 }
 
-std::vector<Player*> PlayerManager::GetPlayersNotInID(int id, bool needAlive) const {
-  std::vector<Player*> out;
+eng::PooledVector<Player*> PlayerManager::GetPlayersNotInID(int id, bool needAlive) const {
+  eng::PooledVector<Player*> out;
   for (Player* p : Live()) {
     if (p->playerID != id && (!needAlive || !p->dead)) out.push_back(p);
   }

@@ -29,8 +29,8 @@ class PlayerManager : public eng::Component {
   static void RegisterPlayer(Player& player);
 
   Player* GetPlayerWithID(int id) const;
-  std::vector<Player*> GetPlayersInID(int id) const;
-  std::vector<Player*> GetPlayersNotInID(int id, bool needAlive) const;
+  eng::PooledVector<Player*> GetPlayersInID(int id) const;
+  eng::PooledVector<Player*> GetPlayersNotInID(int id, bool needAlive) const;
   bool IsAllAIDie() const;
   Player* GetRandomPlayerToAim(int caller, bool needVision) const;
   Player* GetClosestPlayerToAim(eng::Vec3 position, int caller, bool needVision);
@@ -45,7 +45,7 @@ class PlayerManager : public eng::Component {
   static float TargetDistanceForStage(int stage);
   void MovePlayers(const std::vector<SpawnPoint*>& spawnPoints);
   // The live fighters in roster order (dead ones included).
-  std::vector<Player*> Live() const;
+  eng::PooledVector<Player*> Live() const;
 
  protected:
   void Awake() override { instance = this; }

@@ -18,7 +18,8 @@ namespace game {
 
 void MapTweener::Awake() {
   // Direct children left to right; equal x keeps hierarchy order.
-  std::vector<eng::Transform*> children = GetTransform().Children();
+  const auto& all = GetTransform().Children();
+  std::vector<eng::Transform*> children(all.begin(), all.end());
   std::stable_sort(children.begin(), children.end(),
                    [](eng::Transform* a, eng::Transform* b) { return a->Position().x < b->Position().x; });
   objectListToTween.clear();

@@ -7,16 +7,29 @@
 
 namespace game {
 
-int TalentItemInfo::Level() const { return GameData::ReadIntInRange("talent_" + itemName + "_lv", 0, 0, MaxLevel); }
+const std::string& TalentItemInfo::LevelKey() const {
+  if (keysFor != itemName || levelKey.empty()) {
+    keysFor = itemName;
+    levelKey = "talent_" + itemName + "_lv";
+    valueKey = "talent_" + itemName + "_val";
+  }
+  return levelKey;
+}
 
-void TalentItemInfo::SetLevel(int v) { GameData::WriteInt("talent_" + itemName + "_lv", v); }
+const std::string& TalentItemInfo::ValueKey() const {
+  LevelKey();
+  return valueKey;
+}
+
+int TalentItemInfo::Level() const { return GameData::ReadIntInRange(LevelKey(), 0, 0, MaxLevel); }
+
+void TalentItemInfo::SetLevel(int v) { GameData::WriteInt(LevelKey(), v); }
 
 float TalentItemInfo::Value() const {
   // Nothing in the game writes the value, so a stored one is an edit: allowed up to what the top level
   // gives, or up to a whole 100 % (a talent forced fully on), and never negative.
   const float top = std::max(100.f, baseValue * static_cast<float>(MaxLevel));
-  return GameData::ReadFloatInRange("talent_" + itemName + "_val", baseValue * static_cast<float>(Level()), 0, top) /
-         100.f;
+  return GameData::ReadFloatInRange(ValueKey(), baseValue * static_cast<float>(Level()), 0, top) / 100.f;
 }
 
 }  // namespace game

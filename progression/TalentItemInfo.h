@@ -19,6 +19,12 @@ struct TalentItemInfo {
   // baseValue × level, divided by 100 (ten levels of a 2 % talent give 0.2).
   float Value() const;
   bool IsLevelMax() const { return Level() == MaxLevel; }
+
+ private:
+  // The saved keys, made once per name: the reload time reads the talents every frame.
+  const std::string& LevelKey() const;
+  const std::string& ValueKey() const;
+  mutable std::string keysFor, levelKey, valueKey;
 };
 
 }  // namespace game

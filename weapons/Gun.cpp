@@ -225,8 +225,9 @@ eng::Task Gun::FireBurst(float charge, bool, float damageM, float, bool useAmmo)
   }
   const int burstCount = std::clamp(bursts, 1, 100);
   for (int b = 0; b < burstCount; ++b) {
-    // The template list is copied: a card may change it while a burst is waiting.
-    const std::vector<ProjectilesToSpawn> entries = projectiles;
+    // The template list is copied: a card may change it while a burst is waiting. The copy is
+    // pooled; template names fit in a string's own buffer.
+    const eng::PooledVector<ProjectilesToSpawn> entries(projectiles.begin(), projectiles.end());
     for (const ProjectilesToSpawn& entry : entries) {
       for (int bulletID = 0; bulletID < count; ++bulletID) {
         spawnPos = GetTransform().Position();

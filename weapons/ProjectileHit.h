@@ -37,8 +37,8 @@ class ProjectileHit : public RayHit {
   std::vector<ObjectsToSpawn> objectsToSpawn;
   eng::Ref<BaseCharacter> ownPlayer;
   eng::Ref<eng::Object> ownWeapon;
-  std::vector<eng::Ref<RayHitEffect>> effects;
-  std::vector<eng::Ref<HealthHandler>> playersHit;
+  eng::PooledVector<eng::Ref<RayHitEffect>> effects;
+  eng::PooledVector<eng::Ref<HealthHandler>> playersHit;
   eng::Color projectileColor = eng::Color::Black();
   eng::Event<> hitAction;
   eng::Event<const HitInfo&> hitActionWithData;

@@ -375,12 +375,21 @@ void BuildGun(Object& root, const WeaponRecord& w) {
   ammo->reloadTime = w.magazine.reloadTime;
 }
 
+// Built once per registration: every hit makes a sound object, and the paths are the same each time.
+struct HitSounds {
+  std::string wall, character;
+};
+HitSounds& HitSoundPaths() {
+  static HitSounds paths;
+  return paths;
+}
+
 void BuildHitSound(Object& root) {
   auto* src = root.Add<eng::AudioSource>();
   auto* s = root.Add<BulletHitSound>();
   s->audioSource = src;
-  s->hitWall = eng::AudioClip::Load(eng::AudioClip::AssetDir() + "/sounds/hit_wall.wav");
-  s->hitCharacter = eng::AudioClip::Load(eng::AudioClip::AssetDir() + "/sounds/hit.wav");
+  s->hitWall = eng::AudioClip::Load(HitSoundPaths().wall);
+  s->hitCharacter = eng::AudioClip::Load(HitSoundPaths().character);
 }
 
 std::vector<WeaponRecord>& Stored() {
@@ -474,6 +483,8 @@ bool WeaponTemplates::Register() {
 void WeaponTemplates::Register(const std::vector<WeaponRecord>& records) {
   Stored() = records;
   StoredNames().clear();
+  HitSoundPaths() = {eng::AudioClip::AssetDir() + "/sounds/hit_wall.wav",
+                     eng::AudioClip::AssetDir() + "/sounds/hit.wav"};
   eng::Templates::Register(kHitSound, BuildHitSound);
   for (const WeaponRecord& w : records) {
     eng::Templates::Register(w.TemplateName(), [w](Object& root) { BuildGun(root, w); });

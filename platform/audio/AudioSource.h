@@ -67,7 +67,7 @@ class AudioSource : public Component {
   void Prune();
   void ApplyLevels();
 
-  std::vector<Voice> voices;
+  PooledVector<Voice> voices;  // a hit makes a sound object and a voice
   double pausedAt = 0;
   bool paused = false;
   bool mute = false;

@@ -104,7 +104,7 @@ class Object : public Tracked {
     return true;
   }
 
-  const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+  const PooledVector<std::unique_ptr<Component>>& Components() const { return components; }
   // "Root/Child/Leaf", for logs, dumps and the test driver.
   std::string Path() const;
   // A descendant by name path relative to this object ("Panel/PlayButton").
@@ -118,7 +118,7 @@ class Object : public Tracked {
 
   World* world;
   Transform transform;
-  std::vector<std::unique_ptr<Component>> components;
+  PooledVector<std::unique_ptr<Component>> components;
   bool activeSelf = true;
   bool activeInHierarchy = true;
   bool destroyed = false;

@@ -4,6 +4,8 @@
 #include <memory>
 #include <type_traits>
 
+#include "platform/core/BlockPool.h"
+
 namespace eng {
 
 // Shared liveness flag. The target owns it and clears `alive` when it is destroyed; every
@@ -12,10 +14,14 @@ struct LifeToken {
   bool alive = true;
 };
 
-// Base of everything a Ref can point at (objects and components).
-class Tracked {
+// Base of everything a Ref can point at (objects and components). Their storage and their
+// tokens come from the block pool, so a destroyed shot's memory is reused by the next shot. A
+// handle stays correct across that reuse: it holds the old target's token, which stays dead
+// and is never handed to the new occupant (its block returns to the pool only once the last
+// handle lets go), so an old handle to a recycled address reads as empty.
+class Tracked : public Pooled {
  public:
-  Tracked() : life(std::make_shared<LifeToken>()) {}
+  Tracked() : life(std::allocate_shared<LifeToken>(PoolAllocator<LifeToken>{})) {}
   Tracked(const Tracked&) = delete;
   Tracked& operator=(const Tracked&) = delete;
   virtual ~Tracked() { life->alive = false; }

@@ -14,6 +14,8 @@
 #include <functional>
 #include <utility>
 
+#include "platform/core/BlockPool.h"
+
 namespace eng {
 
 struct TaskEntry;
@@ -22,6 +24,9 @@ class Task {
  public:
   struct promise_type {
     std::coroutine_handle<> continuation;
+    // Sequence frames are made and ended every shot; the pool recycles them by size.
+    static void* operator new(std::size_t bytes) { return BlockPool::Allocate(bytes); }
+    static void operator delete(void* p, std::size_t bytes) noexcept { BlockPool::Free(p, bytes); }
     Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     struct FinalAwaiter {

@@ -4,13 +4,14 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/core/BlockPool.h"
 #include "platform/core/Task.h"
 
 namespace eng {
 
 class Component;
 
-struct TaskEntry {
+struct TaskEntry : Pooled {
   uint64_t id = 0;
   Component* owner = nullptr;
   Task::Handle root;             // owns the coroutine frames; empty once the entry is over

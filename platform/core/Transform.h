@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/BlockPool.h"
 #include "platform/math/Matrix.h"
 #include "platform/math/Quat.h"
 #include "platform/math/Vector.h"
@@ -62,7 +63,7 @@ class Transform {
   bool SetParent(Transform* newParent, bool keepWorld = true);
   Transform* Parent() const { return parent; }
   Transform& Root();
-  const std::vector<Transform*>& Children() const { return children; }
+  const PooledVector<Transform*>& Children() const { return children; }
   int ChildCount() const { return static_cast<int>(children.size()); }
   Transform* Child(int i) const { return i >= 0 && i < ChildCount() ? children[i] : nullptr; }
   int SiblingIndex() const;
@@ -89,7 +90,7 @@ class Transform {
 
   Object* owner;
   Transform* parent = nullptr;
-  std::vector<Transform*> children;
+  PooledVector<Transform*> children;
   Vec3 localPos;
   Quat localRot;
   Vec3 localScale{1, 1, 1};

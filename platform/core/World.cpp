@@ -2,6 +2,7 @@
 #include "platform/core/World.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/core/Log.h"
 #include "platform/core/TaskEntry.h"
@@ -84,7 +85,15 @@ Object& World::Instantiate(std::string_view templateName, Transform* parent) {
   return BuildFromTemplate(templateName, parent);
 }
 
-World::BuildScope::BuildScope(World& w) : world(w) { world.buildQueues.emplace_back(); }
+// Every shot is a template copy, so the scopes' queues are kept and reused rather than made anew.
+World::BuildScope::BuildScope(World& w) : world(w) {
+  if (world.spareQueues.empty()) {
+    world.buildQueues.emplace_back();
+  } else {
+    world.buildQueues.push_back(std::move(world.spareQueues.back()));
+    world.spareQueues.pop_back();
+  }
+}
 
 World::BuildScope::~BuildScope() {
   std::vector<Component*> queue = std::move(world.buildQueues.back());
@@ -92,6 +101,8 @@ World::BuildScope::~BuildScope() {
   for (Component* c : queue) {
     if (!c->destroyed) world.AwakeAndEnable(*c);
   }
+  queue.clear();
+  world.spareQueues.push_back(std::move(queue));
 }
 
 void World::Register(Component& c) {
@@ -143,7 +154,7 @@ void World::OnActivationChanged(Object& o, bool parentActive) {
       StopTasksOf(c);
     }
   }
-  std::vector<Transform*> kids = o.transform.children;
+  const PooledVector<Transform*> kids = o.transform.children;
   for (Transform* k : kids) {
     if (o.activeInHierarchy == now) OnActivationChanged(k->GetObject(), now);
   }
@@ -176,7 +187,7 @@ void World::DestroyTree(Object& o) {
   o.MarkDead();
   for (size_t i = 0; i < o.components.size(); ++i) DestroyComponentNow(*o.components[i]);
   for (FrameSystem* s : systems) s->OnObjectDestroyed(o);
-  std::vector<Transform*> kids = o.transform.children;
+  const PooledVector<Transform*> kids = o.transform.children;
   for (Transform* k : kids) {
     if (!k->GetObject().destroyed) DestroyTree(k->GetObject());
   }
@@ -246,9 +257,11 @@ void World::MergeIncoming() {
   };
   std::erase_if(incoming, [](const Component* c) { return c->destroyed; });
   std::sort(incoming.begin(), incoming.end(), before);
-  size_t mid = runList.size();
-  runList.insert(runList.end(), incoming.begin(), incoming.end());
-  std::inplace_merge(runList.begin(), runList.begin() + static_cast<std::ptrdiff_t>(mid), runList.end(), before);
+  // Merged through a kept buffer: std::inplace_merge would take a fresh one from the heap.
+  mergeBuffer.clear();
+  mergeBuffer.reserve(runList.size() + incoming.size());
+  std::merge(runList.begin(), runList.end(), incoming.begin(), incoming.end(), std::back_inserter(mergeBuffer), before);
+  runList.swap(mergeBuffer);
   incoming.clear();
 }
 

@@ -164,6 +164,8 @@ class World {
   std::vector<Component*> incoming;              // added since the last merge
   std::vector<Component*> pendingStart;
   std::vector<std::vector<Component*>> buildQueues;
+  std::vector<std::vector<Component*>> spareQueues;  // emptied queues, kept for their capacity
+  std::vector<Component*> mergeBuffer;               // the run list's previous buffer
   std::vector<std::unique_ptr<Component>> freedComponents;
   bool needsFree = false;
 

@@ -88,6 +88,10 @@ PhysicsWorld::PhysicsWorld(Physics2D& owner)
   world.SetContactListener(&recorder);
   b2BodyDef def;
   ground = world.CreateBody(&def);
+  // Room for the busiest query of a match up front, so a ray that meets one collider more than
+  // any before it does not grow the buffer mid-fight.
+  scratchHits.reserve(64);
+  scratchColliders.reserve(64);
 }
 
 PhysicsWorld::~PhysicsWorld() = default;

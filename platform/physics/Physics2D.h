@@ -54,24 +54,26 @@ class Physics2D : public FrameSystem {
   void PhysicsStep() override;
 
   // --- queries on Current() (no physics: no hits) ---
+  // Lists come back in pooled buffers: shots and legs query every step, and a fresh heap list per
+  // query would be the frame's main allocation.
   // Rays never hit a collider they start inside; zero-length or NaN rays hit nothing.
   static std::optional<RaycastHit2D> Raycast(Vec2 origin, Vec2 direction, float distance,
                                              uint32_t layerMask = kDefaultMask);
   // One hit per collider (its nearest), nearest first.
-  static std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance,
-                                              uint32_t layerMask = kDefaultMask);
+  static PooledVector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance,
+                                               uint32_t layerMask = kDefaultMask);
   // A circle swept along the direction. Colliders it already overlaps at the start come first
   // at distance 0, their normal pointing from the collider's closest point to the origin (or
   // against the direction when the origin is inside).
-  static std::vector<RaycastHit2D> CircleCastAll(Vec2 origin, float radius, Vec2 direction, float distance,
-                                                 uint32_t layerMask = kDefaultMask);
+  static PooledVector<RaycastHit2D> CircleCastAll(Vec2 origin, float radius, Vec2 direction, float distance,
+                                                  uint32_t layerMask = kDefaultMask);
   static std::optional<RaycastHit2D> CircleCast(Vec2 origin, float radius, Vec2 direction, float distance,
                                                 uint32_t layerMask = kDefaultMask);
   // Overlap results are in collider creation order.
-  static std::vector<Collider2D*> OverlapCircleAll(Vec2 center, float radius, uint32_t layerMask = kDefaultMask);
-  static std::vector<Collider2D*> OverlapBoxAll(Vec2 center, Vec2 size, float angleDeg,
-                                                uint32_t layerMask = kDefaultMask);
-  static std::vector<Collider2D*> OverlapPointAll(Vec2 point, uint32_t layerMask = kDefaultMask);
+  static PooledVector<Collider2D*> OverlapCircleAll(Vec2 center, float radius, uint32_t layerMask = kDefaultMask);
+  static PooledVector<Collider2D*> OverlapBoxAll(Vec2 center, Vec2 size, float angleDeg,
+                                                 uint32_t layerMask = kDefaultMask);
+  static PooledVector<Collider2D*> OverlapPointAll(Vec2 point, uint32_t layerMask = kDefaultMask);
   static Collider2D* OverlapPoint(Vec2 point, uint32_t layerMask = kDefaultMask);
   // The point of `collider` nearest to `point` (the point itself when inside).
   static Vec2 ClosestPoint(Vec2 point, const Collider2D& collider);

@@ -159,7 +159,7 @@ std::optional<RaycastHit2D> Physics2D::Raycast(Vec2 origin, Vec2 direction, floa
   return MakeHit(*best, point, ToVec2(bestNormal), bestFraction, length);
 }
 
-std::vector<RaycastHit2D> Physics2D::RaycastAll(Vec2 origin, Vec2 direction, float distance, uint32_t mask) {
+PooledVector<RaycastHit2D> Physics2D::RaycastAll(Vec2 origin, Vec2 direction, float distance, uint32_t mask) {
   PhysicsWorld* w = Ready();
   b2RayCastInput in;
   float length = 0;
@@ -183,8 +183,8 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vec2 origin, Vec2 direction, flo
   return {hits.begin(), hits.end()};
 }
 
-std::vector<RaycastHit2D> Physics2D::CircleCastAll(Vec2 origin, float radius, Vec2 direction, float distance,
-                                                   uint32_t mask) {
+PooledVector<RaycastHit2D> Physics2D::CircleCastAll(Vec2 origin, float radius, Vec2 direction, float distance,
+                                                    uint32_t mask) {
   PhysicsWorld* w = Ready();
   b2Vec2 p1, p2;
   float length = 0;
@@ -252,7 +252,7 @@ std::vector<RaycastHit2D> Physics2D::CircleCastAll(Vec2 origin, float radius, Ve
 
 std::optional<RaycastHit2D> Physics2D::CircleCast(Vec2 origin, float radius, Vec2 direction, float distance,
                                                   uint32_t mask) {
-  std::vector<RaycastHit2D> hits = CircleCastAll(origin, radius, direction, distance, mask);
+  PooledVector<RaycastHit2D> hits = CircleCastAll(origin, radius, direction, distance, mask);
   if (hits.empty()) return std::nullopt;
   return hits.front();
 }
@@ -261,7 +261,7 @@ namespace {
 
 // Colliders whose shapes pass `test`, each once, in creation order.
 template <class Test>
-std::vector<Collider2D*> Overlaps(PhysicsWorld& w, const b2AABB& box, uint32_t mask, const Test& test) {
+PooledVector<Collider2D*> Overlaps(PhysicsWorld& w, const b2AABB& box, uint32_t mask, const Test& test) {
   std::vector<Collider2D*>& out = w.scratchColliders;
   out.clear();
   const b2BroadPhase& bp = TreeOf(w);
@@ -279,7 +279,7 @@ std::vector<Collider2D*> Overlaps(PhysicsWorld& w, const b2AABB& box, uint32_t m
 
 }  // namespace
 
-std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vec2 center, float radius, uint32_t mask) {
+PooledVector<Collider2D*> Physics2D::OverlapCircleAll(Vec2 center, float radius, uint32_t mask) {
   PhysicsWorld* w = Ready();
   if (!w || !IsFinite(center) || !(radius >= 0) || !std::isfinite(radius)) return {};
   b2CircleShape circle;
@@ -294,7 +294,7 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vec2 center, float radius, 
   });
 }
 
-std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vec2 center, Vec2 size, float angleDeg, uint32_t mask) {
+PooledVector<Collider2D*> Physics2D::OverlapBoxAll(Vec2 center, Vec2 size, float angleDeg, uint32_t mask) {
   PhysicsWorld* w = Ready();
   if (!w || !IsFinite(center) || !IsFinite(size) || !std::isfinite(angleDeg) || !(size.x > 0 && size.y > 0)) {
     return {};
@@ -359,7 +359,7 @@ Vec2 ClosestPointOn(const std::vector<b2Fixture*>& fixtures, Vec2 point) {
 
 }  // namespace detail
 
-std::vector<Collider2D*> Physics2D::OverlapPointAll(Vec2 point, uint32_t mask) {
+PooledVector<Collider2D*> Physics2D::OverlapPointAll(Vec2 point, uint32_t mask) {
   PhysicsWorld* w = Ready();
   if (!w || !IsFinite(point)) return {};
   b2Vec2 p = ToB2(point);
@@ -370,7 +370,7 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vec2 point, uint32_t mask) {
 }
 
 Collider2D* Physics2D::OverlapPoint(Vec2 point, uint32_t mask) {
-  std::vector<Collider2D*> all = OverlapPointAll(point, mask);
+  PooledVector<Collider2D*> all = OverlapPointAll(point, mask);
   return all.empty() ? nullptr : all.front();
 }
 

@@ -37,8 +37,8 @@ class TrailRenderer : public Drawable {
     double born;
   };
   void DropExpired(double now);
-  std::vector<TrailPoint> points;  // oldest first
-  std::vector<StripPoint> scratch;
+  eng::PooledVector<TrailPoint> points;  // oldest first
+  eng::PooledVector<StripPoint> scratch;
 };
 
 }  // namespace eng

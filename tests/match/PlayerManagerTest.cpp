@@ -22,7 +22,7 @@ namespace {
 
 class PlayerManagerTest : public MatchTestWorld {
  protected:
-  std::vector<int> Ids(const std::vector<Player*>& players) const {
+  std::vector<int> Ids(const eng::PooledVector<Player*>& players) const {
     std::vector<int> ids;
     for (Player* p : players) ids.push_back(p->playerID);
     return ids;

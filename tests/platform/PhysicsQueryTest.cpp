@@ -32,12 +32,12 @@ class PhysicsQueryTest : public ::testing::Test {
   BoxCollider2D& Box(const std::string& name, Vec2 at, Vec2 size = {1, 1}, int layer = 0) {
     return *Place(name, at, layer).Add<BoxCollider2D>(size);
   }
-  static std::vector<std::string> Names(const std::vector<RaycastHit2D>& hits) {
+  static std::vector<std::string> Names(const PooledVector<RaycastHit2D>& hits) {
     std::vector<std::string> out;
     for (const auto& h : hits) out.push_back(h.object->name);
     return out;
   }
-  static std::vector<std::string> Names(const std::vector<Collider2D*>& cols) {
+  static std::vector<std::string> Names(const PooledVector<Collider2D*>& cols) {
     std::vector<std::string> out;
     for (const auto* c : cols) out.push_back(c->GetObject().name);
     return out;
