@@ -56,6 +56,11 @@ constexpr TextKey kTexts[] = {
     {TextId::LoadingProgress, "loading.progress", true},
     {TextId::ControlsJump, "controls.jump", false},
     {TextId::ControlsAttack, "controls.attack", false},
+    {TextId::HouseAdTitle, "houseAd.title", false},
+    {TextId::HouseAdPitch, "houseAd.pitch", false},
+    {TextId::HouseAdCountdown, "houseAd.countdown", true},
+    {TextId::HouseAdClose, "houseAd.close", false},
+    {TextId::HouseAdReward, "houseAd.reward", false},
 };
 
 struct ListKey {

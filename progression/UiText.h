@@ -45,6 +45,11 @@ enum class TextId {
   LoadingProgress,  // "{0}": the percentage
   ControlsJump,
   ControlsAttack,
+  HouseAdTitle,
+  HouseAdPitch,
+  HouseAdCountdown,
+  HouseAdClose,
+  HouseAdReward,
   Count
 };
 
