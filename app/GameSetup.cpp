@@ -12,12 +12,14 @@
 #include "match/FighterTemplates.h"
 #include "match/MapData.h"
 #include "match/MatchDump.h"
+#include "menus/DailyReward.h"
 #include "menus/PanelRegistry.h"
 #include "platform/app/Dump.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Palette.h"
 #include "progression/Catalogue.h"
+#include "progression/DrSlotList.h"
 #include "progression/UiText.h"
 
 namespace game {
@@ -41,6 +43,8 @@ void BuildMenu(eng::World& world) {
   EnsurePersistentUi(world, false);
   // The character screen's health and damage figures come from the scene's calculator.
   world.CreateObject("CharacterStats").Add<CharacterStats>();
+  // Opens the reward calendar when a new day's reward waits.
+  world.CreateObject("DailyReward").Add<DailyReward>();
 }
 
 }  // namespace
@@ -50,6 +54,7 @@ std::string RegisterGame() {
   if (auto catalogue = Catalogue::Load(Catalogue::AssetDir()); !catalogue.Ok()) return catalogue.error;
   if (auto maps = MapData::Load(Catalogue::AssetDir() + "/maps/maps.json"); !maps.Ok()) return maps.error;
   if (auto texts = UiText::Load(UiText::DefaultPath()); !texts.Ok()) return texts.error;
+  if (auto days = DrSlotList::Load(DrSlotList::DefaultPath()); !days.Ok()) return days.error;
   if (auto tuning = MatchTuning::Load(MatchTuning::DefaultPath()); !tuning.Ok()) return tuning.error;
   if (auto tuning = FighterTuning::Load(FighterTuning::DefaultPath()); !tuning.Ok()) return tuning.error;
   if (!FighterTemplates::Register()) return "the fighter data could not be loaded (see the log line above)";

@@ -3,6 +3,7 @@
 
 #include "menus/PanelCharacter.h"
 #include "menus/PanelContinue.h"
+#include "menus/PanelDailyReward.h"
 #include "menus/PanelEndGame.h"
 #include "menus/PanelMenu.h"
 #include "menus/PanelMenuSetting.h"
@@ -19,7 +20,7 @@ const PanelRegistry::Entry kPanels[] = {
     {Name::PanelMenu, PanelMenu::Build},           {Name::PanelMenuSetting, PanelMenuSetting::Build},
     {Name::PanelCharacter, PanelCharacter::Build}, {Name::PanelSelectCard, PanelSelectCard::Build},
     {Name::PanelPause, PanelPause::Build, true},   {Name::PanelEndgame, PanelEndGame::Build},
-    {Name::PanelContinue, PanelContinue::Build},
+    {Name::PanelContinue, PanelContinue::Build},   {Name::PanelDailyReward, PanelDailyReward::Build},
 };
 
 }  // namespace

@@ -15,4 +15,16 @@ int DailyMissionInfo::MissionProgress() const {
 
 void DailyMissionInfo::SetMissionProgress(int v) { GameData::WriteInt(ProgressKey(type), v); }
 
+const DailyMissionType DailyMissionInfo::kTypes[9] = {
+    DailyMissionType::KillEnemy,  DailyMissionType::PickCard,           DailyMissionType::WinMatch,
+    DailyMissionType::WinRound,   DailyMissionType::WatchRewardedVideo, DailyMissionType::ShootBullet,
+    DailyMissionType::DealDamage, DailyMissionType::UpgradeWeapon,      DailyMissionType::TakeDamage};
+
+void DailyMissionInfo::Reset() const {
+  const std::string name(DailyMissionTypeName(type));
+  GameData::WriteBool(name + "_HasTargetProgress", false);
+  GameData::WriteInt(name + "_Progress", 0);
+  GameData::WriteBool(name + "_Claimed", false);
+}
+
 }  // namespace game

@@ -17,6 +17,10 @@ struct DailyMissionInfo {
   // Key "<type>_Progress", default 0.
   int MissionProgress() const;
   void SetMissionProgress(int v);
+  // A new day: no target drawn, no progress, not claimed.
+  void Reset() const;
+  // Every mission type the pool can hold, in pool order (8 names none).
+  static const DailyMissionType kTypes[9];
 };
 
 }  // namespace game

@@ -61,6 +61,17 @@ constexpr TextKey kTexts[] = {
     {TextId::HouseAdCountdown, "houseAd.countdown", true},
     {TextId::HouseAdClose, "houseAd.close", false},
     {TextId::HouseAdReward, "houseAd.reward", false},
+    {TextId::CalendarTitle, "calendar.title", false},
+    {TextId::CalendarToday, "calendar.today", false},
+    {TextId::CalendarDay, "calendar.day", true},
+    {TextId::CalendarClaim, "calendar.claim", false},
+    {TextId::CalendarClaimX2, "calendar.claimX2", false},
+    {TextId::CalendarContinue, "calendar.continue", false},
+    {TextId::CalendarTalentConsolation, "calendar.talentConsolation", false},
+    {TextId::CalendarTalentLevels, "calendar.talentLevels", true},
+    {TextId::CalendarUnlocked, "calendar.unlocked", true},
+    {TextId::CalendarWeaponLevel, "calendar.weaponLevel", true},
+    {TextId::CalendarFullAll, "calendar.fullAll", false},
 };
 
 struct ListKey {

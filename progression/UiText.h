@@ -50,6 +50,17 @@ enum class TextId {
   HouseAdCountdown,
   HouseAdClose,
   HouseAdReward,
+  CalendarTitle,
+  CalendarToday,
+  CalendarDay,
+  CalendarClaim,
+  CalendarClaimX2,
+  CalendarContinue,
+  CalendarTalentConsolation,
+  CalendarTalentLevels,
+  CalendarUnlocked,
+  CalendarWeaponLevel,
+  CalendarFullAll,
   Count
 };
 

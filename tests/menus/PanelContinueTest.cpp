@@ -215,7 +215,9 @@ TEST_P(ScriptedReviveTest, OnlyACompletedVideoRevives) {
   Run(0.2f);
   EXPECT_EQ(PanelNamed("PanelContinue") == nullptr, completes);
   EXPECT_EQ(GameData::CanWatchRevive(), !completes);
-  if (!completes) EXPECT_TRUE(RevivalButtonEnabled()) << "the offer can be tried again";
+  if (!completes) {
+    EXPECT_TRUE(RevivalButtonEnabled()) << "the offer can be tried again";
+  }
   AdvanceTo(6);
   EXPECT_EQ(Fighter(0)->dead, !completes);
   EXPECT_EQ(Gc()->MatchOver(), !completes);
