@@ -19,6 +19,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Palette.h"
 #include "progression/Catalogue.h"
+#include "progression/DailyMissionInfo.h"
 #include "progression/DrSlotList.h"
 #include "progression/UiText.h"
 
@@ -55,6 +56,7 @@ std::string RegisterGame() {
   if (auto maps = MapData::Load(Catalogue::AssetDir() + "/maps/maps.json"); !maps.Ok()) return maps.error;
   if (auto texts = UiText::Load(UiText::DefaultPath()); !texts.Ok()) return texts.error;
   if (auto days = DrSlotList::Load(DrSlotList::DefaultPath()); !days.Ok()) return days.error;
+  if (auto pool = DailyMissionInfo::Load(DailyMissionInfo::DefaultPath()); !pool.Ok()) return pool.error;
   if (auto tuning = MatchTuning::Load(MatchTuning::DefaultPath()); !tuning.Ok()) return tuning.error;
   if (auto tuning = FighterTuning::Load(FighterTuning::DefaultPath()); !tuning.Ok()) return tuning.error;
   if (!FighterTemplates::Register()) return "the fighter data could not be loaded (see the log line above)";

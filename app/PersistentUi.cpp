@@ -17,6 +17,7 @@
 #include "platform/ui/UIFilledSprite.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
+#include "progression/DailyMission.h"
 #include "progression/GameFollowData.h"
 #include "services/HouseAdService.h"
 #include "services/ScriptedAdService.h"
@@ -58,6 +59,7 @@ void EnsurePersistentUi(eng::World& world, bool withStartupLoader) {
     else
       bridge->SetAdService(std::make_unique<ScriptedAdService>(answer));
   }
+  if (!DailyMission::Find()) world.CreateObject("DailyMission").Add<DailyMission>();
   if (UiController::Find()) return;
 
   eng::Object& ui = UiFactory::Root(world, "UI");

@@ -3,6 +3,7 @@
 
 #include "menus/PanelCharacter.h"
 #include "menus/PanelContinue.h"
+#include "menus/PanelDailyMission.h"
 #include "menus/PanelDailyReward.h"
 #include "menus/PanelEndGame.h"
 #include "menus/PanelMenu.h"
@@ -17,10 +18,15 @@ namespace {
 using Name = UiController::PanelName;
 
 const PanelRegistry::Entry kPanels[] = {
-    {Name::PanelMenu, PanelMenu::Build},           {Name::PanelMenuSetting, PanelMenuSetting::Build},
-    {Name::PanelCharacter, PanelCharacter::Build}, {Name::PanelSelectCard, PanelSelectCard::Build},
-    {Name::PanelPause, PanelPause::Build, true},   {Name::PanelEndgame, PanelEndGame::Build},
-    {Name::PanelContinue, PanelContinue::Build},   {Name::PanelDailyReward, PanelDailyReward::Build},
+    {Name::PanelMenu, PanelMenu::Build},
+    {Name::PanelMenuSetting, PanelMenuSetting::Build},
+    {Name::PanelCharacter, PanelCharacter::Build},
+    {Name::PanelSelectCard, PanelSelectCard::Build},
+    {Name::PanelPause, PanelPause::Build, true},
+    {Name::PanelEndgame, PanelEndGame::Build},
+    {Name::PanelContinue, PanelContinue::Build},
+    {Name::PanelDailyReward, PanelDailyReward::Build},
+    {Name::DailyMission, PanelDailyMission::Build},
 };
 
 }  // namespace

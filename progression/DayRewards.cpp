@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Rng.h"
+#include "progression/DailyMission.h"
 #include "progression/DailyMissionInfo.h"
 #include "progression/DrSlotList.h"
 #include "progression/GameFollowData.h"
@@ -50,12 +51,14 @@ bool DayRewards::RunDayChange(eng::LocalDate today) {
   if (GameData::ReadString(kDayChangeKey, "") == date) return false;
   GameData::WriteString(kDayChangeKey, date);
   GameData::SetFreeSpin(true);
-  GameData::WriteBool("NewDailyMission", true);
+  DailyMission::SetNewDailyMission(true);
   for (DailyMissionType type : DailyMissionInfo::kTypes) {
     DailyMissionInfo mission;
     mission.type = type;
     mission.Reset();
   }
+  // The game may have run through midnight: the keeper draws the new day's set now.
+  if (DailyMission* keeper = DailyMission::Find()) keeper->Refresh();
   return true;
 }
 

@@ -72,6 +72,22 @@ constexpr TextKey kTexts[] = {
     {TextId::CalendarUnlocked, "calendar.unlocked", true},
     {TextId::CalendarWeaponLevel, "calendar.weaponLevel", true},
     {TextId::CalendarFullAll, "calendar.fullAll", false},
+    {TextId::MissionKillEnemy, "mission.killEnemy", true},
+    {TextId::MissionPickCard, "mission.pickCard", true},
+    {TextId::MissionWinMatch, "mission.winMatch", true},
+    {TextId::MissionWinRound, "mission.winRound", true},
+    {TextId::MissionWatchRewardedVideo, "mission.watchRewardedVideo", true},
+    {TextId::MissionShootBullet, "mission.shootBullet", true},
+    {TextId::MissionDealDamage, "mission.dealDamage", true},
+    {TextId::MissionUpgradeWeapon, "mission.upgradeWeapon", true},
+    {TextId::MissionTakeDamage, "mission.takeDamage", true},
+    {TextId::MissionsTitle, "missions.title", false},
+    {TextId::MissionsClaim, "missions.claim", false},
+    {TextId::MissionsClaimed, "missions.claimed", false},
+    {TextId::MissionsProgress, "missions.progress", true},
+    {TextId::MissionsReward, "missions.reward", true},
+    {TextId::MissionsRenew, "missions.renew", false},
+    {TextId::MissionsBack, "missions.back", false},
 };
 
 struct ListKey {

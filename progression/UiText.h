@@ -61,6 +61,22 @@ enum class TextId {
   CalendarUnlocked,
   CalendarWeaponLevel,
   CalendarFullAll,
+  MissionKillEnemy,
+  MissionPickCard,
+  MissionWinMatch,
+  MissionWinRound,
+  MissionWatchRewardedVideo,
+  MissionShootBullet,
+  MissionDealDamage,
+  MissionUpgradeWeapon,
+  MissionTakeDamage,
+  MissionsTitle,
+  MissionsClaim,
+  MissionsClaimed,
+  MissionsProgress,
+  MissionsReward,
+  MissionsRenew,
+  MissionsBack,
   Count
 };
 

@@ -123,7 +123,8 @@ TEST_F(DailyRewardTest, TheDayChangeRunsOncePerDateHoweverOftenTheMenuOpens) {
   EXPECT_TRUE(GameData::FreeSpin());
   EXPECT_EQ(Progress(DailyMissionType::KillEnemy), 0);
   EXPECT_FALSE(GameData::ReadBool("KillEnemy_Claimed", true));
-  EXPECT_TRUE(GameData::ReadBool("NewDailyMission", false));
+  EXPECT_EQ(DailyMission::Instance()->todayMissions.size(), 6u) << "the running keeper drew the day's set";
+  const std::string drawn = DailyMission::DailyMissionIdText();
 
   // Unclaimed, spent and counted again the same day: another menu visit resets nothing.
   GameData::SetFreeSpin(false);
@@ -132,6 +133,7 @@ TEST_F(DailyRewardTest, TheDayChangeRunsOncePerDateHoweverOftenTheMenuOpens) {
   ASSERT_NE(Calendar(), nullptr) << "the unclaimed day is offered again";
   EXPECT_FALSE(GameData::FreeSpin());
   EXPECT_EQ(Progress(DailyMissionType::KillEnemy), 3);
+  EXPECT_EQ(DailyMission::DailyMissionIdText(), drawn);
 
   OpenMenuOn(kChristmas.AddDays(1));
   EXPECT_TRUE(GameData::FreeSpin());
