@@ -10,6 +10,7 @@
 #include "menus/PanelMenuSetting.h"
 #include "menus/PanelPause.h"
 #include "menus/PanelSelectCard.h"
+#include "menus/PanelTalents.h"
 #include "platform/core/Templates.h"
 
 namespace game {
@@ -27,6 +28,7 @@ const PanelRegistry::Entry kPanels[] = {
     {Name::PanelContinue, PanelContinue::Build},
     {Name::PanelDailyReward, PanelDailyReward::Build},
     {Name::DailyMission, PanelDailyMission::Build},
+    {Name::PanelTalent, PanelTalents::Build},
 };
 
 }  // namespace

@@ -88,6 +88,13 @@ constexpr TextKey kTexts[] = {
     {TextId::MissionsReward, "missions.reward", true},
     {TextId::MissionsRenew, "missions.renew", false},
     {TextId::MissionsBack, "missions.back", false},
+    {TextId::TalentsTitle, "talents.title", false},
+    {TextId::TalentsUpgrade, "talents.upgrade", false},
+    {TextId::TalentsWatch, "talents.watch", false},
+    {TextId::TalentsBack, "talents.back", false},
+    {TextId::TalentsLeft, "talents.left", true},
+    {TextId::TalentsReachLevel, "talents.reachLevel", true},
+    {TextId::TalentsSummary, "talents.summary", true},
 };
 
 struct ListKey {

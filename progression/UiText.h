@@ -77,6 +77,13 @@ enum class TextId {
   MissionsReward,
   MissionsRenew,
   MissionsBack,
+  TalentsTitle,
+  TalentsUpgrade,
+  TalentsWatch,
+  TalentsBack,
+  TalentsLeft,
+  TalentsReachLevel,
+  TalentsSummary,
   Count
 };
 
