@@ -10,6 +10,7 @@
 #include "menus/PanelMenuSetting.h"
 #include "menus/PanelPause.h"
 #include "menus/PanelSelectCard.h"
+#include "menus/PanelSpinWheel.h"
 #include "menus/PanelTalents.h"
 #include "platform/core/Templates.h"
 
@@ -29,6 +30,7 @@ const PanelRegistry::Entry kPanels[] = {
     {Name::PanelDailyReward, PanelDailyReward::Build},
     {Name::DailyMission, PanelDailyMission::Build},
     {Name::PanelTalent, PanelTalents::Build},
+    {Name::PanelSpin, PanelSpinWheel::Build},
 };
 
 }  // namespace

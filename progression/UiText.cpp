@@ -95,6 +95,18 @@ constexpr TextKey kTexts[] = {
     {TextId::TalentsLeft, "talents.left", true},
     {TextId::TalentsReachLevel, "talents.reachLevel", true},
     {TextId::TalentsSummary, "talents.summary", true},
+    {TextId::WheelTitle, "wheel.title", false},
+    {TextId::WheelFree, "wheel.free", false},
+    {TextId::WheelSpin, "wheel.spin", true},
+    {TextId::WheelWatch, "wheel.watch", false},
+    {TextId::WheelBack, "wheel.back", false},
+    {TextId::WheelContinue, "wheel.continue", false},
+    {TextId::WheelSlotValue, "wheel.slotValue", true},
+    {TextId::WheelGold, "wheel.gold", true},
+    {TextId::WheelDiamond, "wheel.diamond", true},
+    {TextId::WheelUnlocked, "wheel.unlocked", false},
+    {TextId::WheelLevelUp, "wheel.levelUp", false},
+    {TextId::WheelConsolation, "wheel.consolation", false},
 };
 
 struct ListKey {

@@ -84,6 +84,18 @@ enum class TextId {
   TalentsLeft,
   TalentsReachLevel,
   TalentsSummary,
+  WheelTitle,
+  WheelFree,
+  WheelSpin,
+  WheelWatch,
+  WheelBack,
+  WheelContinue,
+  WheelSlotValue,
+  WheelGold,
+  WheelDiamond,
+  WheelUnlocked,
+  WheelLevelUp,
+  WheelConsolation,
   Count
 };
 

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "progression/DrSlotList.h"
+#include "progression/PrizeInfo.h"
 
 namespace game {
 namespace {
@@ -53,6 +54,35 @@ TEST(DrSlotListTest, BadDaysAreRefusedNamingTheField) {
     DrSlotList::LoadResult r = DrSlotList::Load(file.string());
     EXPECT_NE(r.error.find(file.string() + ": " + c.fault), std::string::npos) << c.json << "\n gave: " << r.error;
     EXPECT_TRUE(r.days.empty());
+  }
+  std::filesystem::remove(file);
+}
+
+TEST(PrizeInfoLoadTest, TheShippedWheelLoadsAndBadSlotsNameTheirField) {
+  PrizeInfo::LoadResult r = PrizeInfo::Load(PrizeInfo::DefaultPath());
+  ASSERT_TRUE(r.Ok()) << r.error;
+  EXPECT_EQ(r.slots.size(), 10u);
+  const std::string gold = R"({"kind": "gold", "amount": 1, "seed": 1})";
+  auto wheel = [&](int at, const std::string& slot) {
+    std::string slots;
+    for (int i = 0; i < 10; ++i) slots += (i ? "," : "") + (i == at ? slot : gold);
+    return R"({"slots": [)" + slots + "]}";
+  };
+  const struct {
+    std::string json, fault;
+  } cases[] = {
+      {R"({"slots": [)" + gold + "]}", "slots: expected a list of 10 slots"},
+      {wheel(3, R"({"kind": "car", "amount": 1, "seed": 1})"), "slots[3].kind: expected gold, diamond, skin or gun"},
+      {wheel(4, R"({"kind": "gold", "amount": -5, "seed": 1})"), "slots[4].amount"},
+      {wheel(5, R"({"kind": "gold", "seed": 1})"), "slots[5].amount: missing"},
+  };
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("wheel-" + std::to_string(::getpid()) + ".json");
+  for (const auto& c : cases) {
+    std::ofstream(file, std::ios::trunc) << c.json;
+    PrizeInfo::LoadResult bad = PrizeInfo::Load(file.string());
+    EXPECT_NE(bad.error.find(file.string() + ": " + c.fault), std::string::npos) << bad.error;
+    EXPECT_TRUE(bad.slots.empty());
   }
   std::filesystem::remove(file);
 }
