@@ -6,6 +6,7 @@
 #include "../match/MatchTestWorld.h"
 #include "menus/PanelTalents.h"
 #include "menus/TalentItem.h"
+#include "menus/TalentItemUi.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "progression/GameData.h"
@@ -137,6 +138,16 @@ TEST_F(PanelTalentsTest, HopsMoveEveryTimeAndLandOnlyBelowTheMaximum) {
   EXPECT_FALSE(panel->isUpgrading) << "every talent at its maximum: no upgrade, nothing charged";
   EXPECT_EQ(GameData::Diamond(), diamonds);
   EXPECT_EQ(GameData::FreeUpgradeTalent(), left);
+}
+
+TEST_F(PanelTalentsTest, TheTalentSummaryShowsThePercentBonus) {
+  TalentItemInfo health{"Health", 0, "", 2};
+  health.SetLevel(10);
+  EXPECT_EQ(TalentItemUi::Text(health), "Health: +20%");
+  EXPECT_FLOAT_EQ(health.Value(), 0.2f);
+  TalentItemInfo avoid{"Avoid", 3, "", 0.3f};
+  avoid.SetLevel(5);
+  EXPECT_EQ(TalentItemUi::Text(avoid), "Avoid: +1.5%");
 }
 
 }  // namespace
