@@ -104,7 +104,7 @@ void OpenScene(eng::World& world, const std::string& scene) {
   if (scene == "game") {
     if (MapController* mc = MapController::Find()) mc->FirstTimeShowMap();
   } else if (scene == "menu") {
-    if (UiController* ui = UiController::Find()) ui->GetPanel(UiController::PanelName::PanelMenu);
+    if (UiController* ui = UiController::Find()) ui->OpenMenuOnArrival();
   }
 }
 

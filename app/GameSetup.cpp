@@ -15,6 +15,7 @@
 #include "match/FighterTemplates.h"
 #include "match/MapData.h"
 #include "match/MatchDump.h"
+#include "menus/DailyReward.h"
 #include "menus/PanelRegistry.h"
 #include "platform/app/Dump.h"
 #include "platform/audio/AudioSource.h"
@@ -22,6 +23,9 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Palette.h"
 #include "progression/Catalogue.h"
+#include "progression/DailyMissionInfo.h"
+#include "progression/DrSlotList.h"
+#include "progression/PrizeInfo.h"
 #include "progression/UiText.h"
 #include "weapons/WeaponTemplates.h"
 
@@ -49,6 +53,8 @@ void BuildMenu(eng::World& world) {
   auto* music = world.CreateObject("MenuMusic").Add<MenuMusic>();
   music->clips = {eng::Assets("sounds/music_menu_sunny"), eng::Assets("sounds/music_menu_cool")};
   if (eng::AudioSource* source = music->audioSource.Get()) source->volume = 0.5f;
+  // Opens the reward calendar when a new day's reward waits.
+  world.CreateObject("DailyReward").Add<DailyReward>();
 }
 
 }  // namespace
@@ -58,6 +64,9 @@ std::string RegisterGame() {
   if (auto catalogue = Catalogue::Load(Catalogue::AssetDir()); !catalogue.Ok()) return catalogue.error;
   if (auto maps = MapData::Load(Catalogue::AssetDir() + "/maps/maps.json"); !maps.Ok()) return maps.error;
   if (auto texts = UiText::Load(UiText::DefaultPath()); !texts.Ok()) return texts.error;
+  if (auto days = DrSlotList::Load(DrSlotList::DefaultPath()); !days.Ok()) return days.error;
+  if (auto pool = DailyMissionInfo::Load(DailyMissionInfo::DefaultPath()); !pool.Ok()) return pool.error;
+  if (auto wheel = PrizeInfo::Load(PrizeInfo::DefaultPath()); !wheel.Ok()) return wheel.error;
   if (auto tuning = MatchTuning::Load(MatchTuning::DefaultPath()); !tuning.Ok()) return tuning.error;
   if (auto tuning = FighterTuning::Load(FighterTuning::DefaultPath()); !tuning.Ok()) return tuning.error;
   if (!WeaponTemplates::Register()) return "the weapon data could not be loaded (see the log line above)";

@@ -1,19 +1,26 @@
 // Layout of the persistent interface.
 #include "app/PersistentUi.h"
 
+#include <memory>
+
 #include "match/GameLoader.h"
 #include "match/Loading.h"
 #include "menus/CoinUi.h"
 #include "menus/PanelRegistry.h"
 #include "menus/UiController.h"
 #include "menus/UiFactory.h"
+#include "platform/app/App.h"
+#include "platform/app/CommandLine.h"
 #include "platform/core/World.h"
 #include "platform/render/Palette.h"
 #include "platform/ui/TweenFill.h"
 #include "platform/ui/UIFilledSprite.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
+#include "progression/DailyMission.h"
 #include "progression/GameFollowData.h"
+#include "services/HouseAdService.h"
+#include "services/ScriptedAdService.h"
 #include "services/TalvoBridge.h"
 
 namespace game {
@@ -43,7 +50,16 @@ LoadingBar BuildLoadingScreen(eng::Object& screen, int depth) {
 
 void EnsurePersistentUi(eng::World& world, bool withStartupLoader) {
   if (!GameFollowData::Find()) world.CreateObject("GameFollowData").Add<GameFollowData>();
-  if (!TalvoBridge::Find()) world.CreateObject("TalvoBridge").Add<TalvoBridge>();
+  if (!TalvoBridge::Find()) {
+    auto* bridge = world.CreateObject("TalvoBridge").Add<TalvoBridge>();
+    // No ad network on this build: our own promotion stands in, or --ads answers at once.
+    const eng::AdsAnswer answer = eng::RunOptions().ads;
+    if (answer == eng::AdsAnswer::None)
+      bridge->SetAdService(std::make_unique<HouseAdService>(world));
+    else
+      bridge->SetAdService(std::make_unique<ScriptedAdService>(answer));
+  }
+  if (!DailyMission::Find()) world.CreateObject("DailyMission").Add<DailyMission>();
   if (UiController::Find()) return;
 
   eng::Object& ui = UiFactory::Root(world, "UI");

@@ -32,7 +32,7 @@ eng::Task GameLoader::LoadSequence(std::string sceneName, std::function<void()> 
   load->allowSceneActivation = true;
   co_await eng::Seconds{0.5f};
   co_await eng::Seconds{0.5f};
-  if (UiController* ui = UiController::Instance()) ui->GetPanel(UiController::PanelName::PanelMenu);
+  if (UiController* ui = UiController::Instance()) ui->OpenMenuOnArrival();
   GetObject().SetActive(false);  // the loader's screen has done its job; this ends the sequence
 }
 

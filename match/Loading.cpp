@@ -44,7 +44,7 @@ eng::Task Loading::SwitchSequence(std::string sceneName, bool loadGame) {
       if (auto* character = panel->Get<PanelCharacter>()) character->SetTitleType(PanelCharacter::TitleType::Character);
     }
   } else if (ui) {
-    ui->GetPanel(UiController::PanelName::PanelMenu);
+    ui->OpenMenuOnArrival();
   }
   co_await eng::Seconds{0.5f};
 }

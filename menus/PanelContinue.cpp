@@ -9,6 +9,7 @@
 #include "fighter/PlayerManager.h"
 #include "match/GameController.h"
 #include "menus/UiFactory.h"
+#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/render/Palette.h"
 #include "platform/ui/UIButton.h"
@@ -33,6 +34,7 @@ void PanelContinue::Build(eng::Object& root) {
   eng::UIButton& revive = UiFactory::Button(root, "RevivalButton", UiText::Get(TextId::ReviveRevive), {0, -90},
                                             {300, 90}, eng::Palette::HealthGreen);
   revive.onClick.Add([panel] { panel->OnRevivalButton(); }, panel);
+  panel->revivalButton = &revive;
   eng::UIButton& no = UiFactory::Button(root, "NoTksButton", UiText::Get(TextId::ReviveDecline), {0, -185}, {220, 64},
                                         eng::Palette::UITextDim);
   no.onClick.Add([panel] { panel->OnNoTksButton(); }, panel);
@@ -62,30 +64,59 @@ void PanelContinue::OnEnable() {
   StartTask(Countdown());
 }
 
+// A second of the count; the seconds a pending video plays do not count, or the offer would run
+// out while the player watches the video that takes it.
+eng::Task PanelContinue::OneSecond() {
+  float waited = 0;
+  while (waited < 1 - 1e-4f) {
+    co_await eng::NextFrame{};
+    if (!videoPending) waited += eng::Time::deltaTime;
+  }
+}
+
 eng::Task PanelContinue::Countdown() {
-  co_await eng::Seconds{1};
+  co_await OneSecond();
   while (counter > 1) {
     counter -= 1;
     if (eng::UILabel* t = counterText.Get()) t->SetText(Whole(counter));
-    co_await eng::Seconds{1};
+    co_await OneSecond();
   }
+  spent = true;
   GameData::SetCanWatchRevive(false);
   if (GameController* gc = GameController::Find()) gc->EndGame(false, 3);
   GetWorld().Destroy(GetObject());
 }
 
 void PanelContinue::OnRevivalButton() {
+  if (videoPending || spent) return;
   Sound::Play(Sound::SoundData::ButtonClick);
   TalvoBridge* bridge = TalvoBridge::Find();
   if (!bridge) return;
   eng::Ref<PanelContinue> self(this);
-  // The revive is granted on the completion report only, never on the press.
-  bridge->ShowRewarded([self] {
-    if (PanelContinue* panel = self.Get()) panel->Revive();
-  });
+  videoPending = true;
+  if (eng::UIButton* b = revivalButton.Get()) b->isEnabled = false;
+  // The revive is granted on the completion report only, never on the press, and only while
+  // this offer still stands.
+  const bool shown = bridge->ShowRewarded(
+      [self] {
+        if (PanelContinue* panel = self.Get()) {
+          panel->VideoAnswered();
+          if (!panel->spent) panel->Revive();
+        }
+      },
+      [self] {
+        if (PanelContinue* panel = self.Get()) panel->VideoAnswered();
+      });
+  if (!shown) VideoAnswered();
+}
+
+void PanelContinue::VideoAnswered() {
+  videoPending = false;
+  if (eng::UIButton* b = revivalButton.Get()) b->isEnabled = true;
 }
 
 void PanelContinue::Revive() {
+  spent = true;
   if (PlayerManager* pm = PlayerManager::Instance()) {
     if (Player* human = pm->GetPlayerWithID(0); human && human->healthHandler) human->healthHandler->CallRevive();
   }
@@ -99,6 +130,8 @@ void PanelContinue::Revive() {
 }
 
 void PanelContinue::OnNoTksButton() {
+  if (spent) return;
+  spent = true;
   GameData::SetCanWatchRevive(false);
   if (GameController* gc = GameController::Find()) gc->EndGame(false, 3);
   Sound::Play(Sound::SoundData::ButtonClick);

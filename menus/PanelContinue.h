@@ -7,14 +7,18 @@
 
 namespace eng {
 class UILabel;
-}
+class UIButton;
+}  // namespace eng
 
 namespace game {
 
 class PanelContinue : public eng::Component {
  public:
   eng::Ref<eng::UILabel> counterText;
+  eng::Ref<eng::UIButton> revivalButton;
   float counter = 5;
+  // A video asked for and not yet answered: the count stands still and the button waits.
+  bool videoPending = false;
 
   static void Build(eng::Object& root);
   void OnRevivalButton();
@@ -25,10 +29,13 @@ class PanelContinue : public eng::Component {
 
  private:
   eng::Task Countdown();
+  eng::Task OneSecond();
+  void VideoAnswered();
   void Revive();
   static void Freeze(bool frozen);
 
   bool offerOpened = false;
+  bool spent = false;  // revived, declined or run out: a late video changes nothing
 };
 
 }  // namespace game

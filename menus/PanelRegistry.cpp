@@ -3,11 +3,15 @@
 
 #include "menus/PanelCharacter.h"
 #include "menus/PanelContinue.h"
+#include "menus/PanelDailyMission.h"
+#include "menus/PanelDailyReward.h"
 #include "menus/PanelEndGame.h"
 #include "menus/PanelMenu.h"
 #include "menus/PanelMenuSetting.h"
 #include "menus/PanelPause.h"
 #include "menus/PanelSelectCard.h"
+#include "menus/PanelSpinWheel.h"
+#include "menus/PanelTalents.h"
 #include "platform/core/Templates.h"
 
 namespace game {
@@ -16,10 +20,17 @@ namespace {
 using Name = UiController::PanelName;
 
 const PanelRegistry::Entry kPanels[] = {
-    {Name::PanelMenu, PanelMenu::Build},           {Name::PanelMenuSetting, PanelMenuSetting::Build},
-    {Name::PanelCharacter, PanelCharacter::Build}, {Name::PanelSelectCard, PanelSelectCard::Build},
-    {Name::PanelPause, PanelPause::Build, true},   {Name::PanelEndgame, PanelEndGame::Build},
+    {Name::PanelMenu, PanelMenu::Build},
+    {Name::PanelMenuSetting, PanelMenuSetting::Build},
+    {Name::PanelCharacter, PanelCharacter::Build},
+    {Name::PanelSelectCard, PanelSelectCard::Build},
+    {Name::PanelPause, PanelPause::Build, true},
+    {Name::PanelEndgame, PanelEndGame::Build},
     {Name::PanelContinue, PanelContinue::Build},
+    {Name::PanelDailyReward, PanelDailyReward::Build},
+    {Name::DailyMission, PanelDailyMission::Build},
+    {Name::PanelTalent, PanelTalents::Build},
+    {Name::PanelSpin, PanelSpinWheel::Build},
 };
 
 }  // namespace

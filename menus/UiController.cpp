@@ -6,6 +6,7 @@
 #include "menus/PanelRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "progression/DayRewards.h"
 #include "progression/GameData.h"
 
 namespace game {
@@ -87,7 +88,14 @@ void UiController::ShowBackdrop(bool particle, bool mask) {
 
 void UiController::Start() {
   // The reward calendar opens its own panel on a new day; otherwise the main menu opens here.
-  if (!GameData::NewDayOpen() && GetWorld().ActiveScene() == "menu" && !currentPanel) GetPanel(PanelName::PanelMenu);
+  if (GetWorld().ActiveScene() == "menu" && !currentPanel) OpenMenuOnArrival();
+}
+
+void UiController::OpenMenuOnArrival() {
+  eng::Object* shown = currentPanel.Get();
+  // Only a calendar that still has a day to pay stays; one already claimed gives way.
+  if (shown && shown->name == NameOf(PanelName::PanelDailyReward) && DayRewards::DueToday()) return;
+  GetPanel(PanelName::PanelMenu);
 }
 
 }  // namespace game

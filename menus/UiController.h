@@ -47,6 +47,9 @@ class UiController : public DontDestroy<UiController> {
   eng::Object* CloseOverlay();
   bool OverlayOpen() const { return static_cast<bool>(overlayPanel); }
   void ShowBackdrop(bool particle, bool mask);
+  // Arriving in the menu scene: the main menu, unless the reward calendar has just opened for
+  // a new day. A stale "NewDayOpen" never leaves the screen empty.
+  void OpenMenuOnArrival();
 
  protected:
   void Start() override;

@@ -1,18 +1,147 @@
-// A mission's saved progress, keyed by its type's name.
+// A mission's saved daily state, keyed by its type's name, and the authored pool.
 #include "progression/DailyMissionInfo.h"
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/core/JsonFields.h"
+#include "platform/core/Rng.h"
+#include "progression/Catalogue.h"
 #include "progression/GameData.h"
+#include "progression/UiText.h"
 
 namespace game {
 
 namespace {
-std::string ProgressKey(DailyMissionType type) { return std::string(DailyMissionTypeName(type)) + "_Progress"; }
+std::string Key(DailyMissionType type, const char* suffix) { return std::string(DailyMissionTypeName(type)) + suffix; }
+
+TextId TextOf(DailyMissionType type) {
+  switch (type) {
+    case DailyMissionType::KillEnemy:
+      return TextId::MissionKillEnemy;
+    case DailyMissionType::PickCard:
+      return TextId::MissionPickCard;
+    case DailyMissionType::WinMatch:
+      return TextId::MissionWinMatch;
+    case DailyMissionType::WinRound:
+      return TextId::MissionWinRound;
+    case DailyMissionType::WatchRewardedVideo:
+      return TextId::MissionWatchRewardedVideo;
+    case DailyMissionType::ShootBullet:
+      return TextId::MissionShootBullet;
+    case DailyMissionType::DealDamage:
+      return TextId::MissionDealDamage;
+    case DailyMissionType::UpgradeWeapon:
+      return TextId::MissionUpgradeWeapon;
+    case DailyMissionType::TakeDamage:
+      return TextId::MissionTakeDamage;
+  }
+  return TextId::MissionKillEnemy;
+}
 }  // namespace
 
 int DailyMissionInfo::MissionProgress() const {
-  return GameData::ReadIntInRange(ProgressKey(type), 0, 0, GameData::kMaxCount);
+  return GameData::ReadIntInRange(Key(type, "_Progress"), 0, 0, GameData::kMaxCount);
+}
+void DailyMissionInfo::SetMissionProgress(int v) { GameData::WriteInt(Key(type, "_Progress"), v); }
+bool DailyMissionInfo::HasTargetProgress() const { return GameData::ReadBool(Key(type, "_HasTargetProgress"), false); }
+void DailyMissionInfo::SetHasTargetProgress(bool v) const { GameData::WriteBool(Key(type, "_HasTargetProgress"), v); }
+bool DailyMissionInfo::MissionClaimed() const { return GameData::ReadBool(Key(type, "_Claimed"), false); }
+void DailyMissionInfo::SetMissionClaimed(bool v) const { GameData::WriteBool(Key(type, "_Claimed"), v); }
+
+int DailyMissionInfo::TargetProgress() const {
+  const std::string key = Key(type, "_TargetProgress");
+  const int lo = minValue, hi = std::max(minValue + 1, maxValue);
+  if (HasTargetProgress()) {
+    const int stored = GameData::ReadInt(key, -1);
+    if (stored >= lo && stored < hi) return stored;
+  }
+  const int target = eng::Rng::Global().Range(lo, hi);
+  GameData::WriteInt(key, target);
+  SetHasTargetProgress(true);
+  return target;
 }
 
-void DailyMissionInfo::SetMissionProgress(int v) { GameData::WriteInt(ProgressKey(type), v); }
+std::string DailyMissionInfo::ToString() const {
+  return UiText::Format(TextOf(type), std::to_string(TargetProgress()));
+}
+
+const DailyMissionType DailyMissionInfo::kTypes[9] = {
+    DailyMissionType::KillEnemy,  DailyMissionType::PickCard,           DailyMissionType::WinMatch,
+    DailyMissionType::WinRound,   DailyMissionType::WatchRewardedVideo, DailyMissionType::ShootBullet,
+    DailyMissionType::DealDamage, DailyMissionType::UpgradeWeapon,      DailyMissionType::TakeDamage};
+
+void DailyMissionInfo::Reset() const {
+  SetHasTargetProgress(false);
+  GameData::WriteInt(Key(type, "_Progress"), 0);
+  SetMissionClaimed(false);
+}
+
+std::string DailyMissionInfo::DefaultPath() { return Catalogue::AssetDir() + "/progression/missions.json"; }
+
+DailyMissionInfo::LoadResult DailyMissionInfo::Load(const std::string& file) {
+  LoadResult r;
+  std::ifstream in(file);
+  if (!in) {
+    r.error = file + ": cannot be read";
+    return r;
+  }
+  nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+  if (doc.is_discarded() || !doc.is_object()) {
+    r.error = file + ": not a JSON object";
+    return r;
+  }
+  eng::JsonFields top(doc, file + ": ", r.error);
+  std::string comment;
+  if (top.Optional("comment")) top.String("comment", comment);
+  const nlohmann::json* list = top.Find("missions");
+  if (list && !list->is_array()) top.Fail("missions", "expected a list");
+  top.NoOtherFields();
+  if (!top.Ok()) return r;
+  std::vector<DailyMissionInfo> byPosition(10);
+  std::vector<bool> seen(10, false);
+  for (size_t i = 0; i < list->size() && r.error.empty(); ++i) {
+    const std::string where = file + ": missions[" + std::to_string(i) + "].";
+    if (!(*list)[i].is_object()) {
+      r.error = where.substr(0, where.size() - 1) + ": expected an object";
+      break;
+    }
+    eng::JsonFields f((*list)[i], where, r.error);
+    DailyMissionInfo info;
+    std::string typeName;
+    int position = -1;
+    if (f.String("type", typeName)) {
+      for (DailyMissionType t : kTypes)
+        if (DailyMissionTypeName(t) == typeName) position = static_cast<int>(t);
+      if (position < 0)
+        f.Fail("type", "expected a mission type name");
+      else if (seen[static_cast<size_t>(position)])
+        f.Fail("type", "listed twice");
+    }
+    f.String("icon", info.missionIcon);
+    f.Int("min", info.minValue, 1, GameData::kMaxCount);
+    f.Int("max", info.maxValue, 2, GameData::kMaxCount);
+    f.Int("goldPerUnit", info.baseGoldReward, 0, 100000);
+    f.NoOtherFields();
+    if (f.Ok() && info.maxValue <= info.minValue) f.Fail("max", "expected more than min");
+    if (!f.Ok()) break;
+    info.type = static_cast<DailyMissionType>(position);
+    byPosition[static_cast<size_t>(position)] = info;
+    seen[static_cast<size_t>(position)] = true;
+  }
+  if (r.error.empty()) {
+    for (DailyMissionType t : kTypes) {
+      if (!seen[static_cast<size_t>(t)]) {
+        r.error = file + ": missions: " + std::string(DailyMissionTypeName(t)) + " missing";
+        break;
+      }
+    }
+  }
+  if (!r.error.empty()) return r;
+  // Position 8 has no type; it repeats 7 so that positions stay types, and is never drawn.
+  byPosition[8] = byPosition[7];
+  r.pool = std::move(byPosition);
+  return r;
+}
 
 }  // namespace game

@@ -1,8 +1,11 @@
 // Services bridge: pacing and the once-only completion guarantee.
 #include "services/TalvoBridge.h"
 
+#include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 
+#include "platform/app/App.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -48,7 +51,19 @@ bool TalvoBridge::ShowRewarded(std::function<void()> onCompleted, std::function<
 
 void TalvoBridge::ShowBanner() { ads->ShowBanner(); }
 void TalvoBridge::HideBanner() { ads->HideBanner(); }
-void TalvoBridge::LogEvent(const std::string& eventName) { eng::Log::Info("event " + eventName); }
+std::string TalvoBridge::DefaultAnalyticsPath() {
+  const std::string& folder = eng::RunDataFolder();
+  return folder.empty() ? std::string() : folder + "analytics.jsonl";
+}
+
+void TalvoBridge::LogEvent(const std::string& eventName) {
+  eng::Log::Info("event " + eventName);
+  if (analyticsPath.empty()) return;
+  // One JSON object a line, appended, so a run cut short leaves every earlier event readable.
+  std::ofstream out(analyticsPath, std::ios::app);
+  if (!out) return;
+  out << nlohmann::json{{"event", eventName}, {"time", eng::Time::time}}.dump() << '\n';
+}
 std::string TalvoBridge::GetConfig(const std::string&) const { return {}; }
 
 void TalvoBridge::SetCrosspromotionPosition(int positionID) {

@@ -15,10 +15,14 @@ class TalvoBridge : public DontDestroy<TalvoBridge> {
   enum class CrossPromotionPosition { TopLeft = 0, BottomLeft = 1, TopRight = 2, BottomRight = 3 };
 
   float lastTimeShowAd = 0;
+  // Where analytics events are appended as JSON lines; empty: nowhere (tests, outside a run).
+  std::string analyticsPath = DefaultAnalyticsPath();
 
   static float TimeShowAds();
+  static std::string DefaultAnalyticsPath();
   // Replaces the advertising back end (tests and platform builds).
   void SetAdService(std::unique_ptr<AdService> service);
+  AdService& Ads() { return *ads; }
 
   bool ShowInterstitial(std::function<void()> onClose = {});
   bool ShowRewarded(std::function<void()> onCompleted, std::function<void()> onFailed = {});

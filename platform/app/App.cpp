@@ -81,6 +81,15 @@ class RunDriver : public FrameSystem {
   KeyValueStore* store;
 };
 
+Options& CurrentRunOptions() {
+  static Options options;
+  return options;
+}
+std::string& CurrentDataFolder() {
+  static std::string folder;
+  return folder;
+}
+
 std::string DataFolder(const AppConfig& config) {
   char* pref = SDL_GetPrefPath(config.organisation.c_str(), config.program.c_str());
   std::string folder = pref ? pref : "./";
@@ -89,6 +98,9 @@ std::string DataFolder(const AppConfig& config) {
 }
 
 }  // namespace
+
+const Options& RunOptions() { return CurrentRunOptions(); }
+const std::string& RunDataFolder() { return CurrentDataFolder(); }
 
 int RunApp(int argc, char** argv, const AppConfig& config) {
   if (config.registerGame) {
@@ -134,6 +146,8 @@ int RunApp(int argc, char** argv, const AppConfig& config) {
     return 1;
   }
   const std::string data = DataFolder(config);
+  CurrentRunOptions() = opt;
+  CurrentDataFolder() = data;
   Log::SetFile(opt.logPath.empty() ? data + "log.txt" : opt.logPath);
   if (opt.date) Calendar::SetOverride(*opt.date);
   uint64_t seed =

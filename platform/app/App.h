@@ -22,6 +22,13 @@ struct AppConfig {
   std::function<void(World&)> onStart;
 };
 
+struct Options;
+
+// The options of the run in progress, for the game to read once its scenes start; defaults
+// outside RunApp (tests). `dataFolder` ends in a separator; empty outside a run.
+const Options& RunOptions();
+const std::string& RunDataFolder();
+
 // Returns the process exit code: 0 on a normal quit, 2 for a bad command line or script,
 // 1 when the engine could not start.
 int RunApp(int argc, char** argv, const AppConfig& config);

@@ -24,7 +24,7 @@ std::string Usage(const std::string& program) {
   return "usage: " + program +
          " [--headless] [--save PATH] [--seed N] [--date YYYY-MM-DD] [--scene NAME]\n"
          "       [--frames N | --seconds S] [--log PATH] [--input FILE] [--capture PATH@SECONDS]...\n"
-         "       [--dump PATH] [--help]\n"
+         "       [--dump PATH] [--ads complete|fail|close] [--help]\n"
          "  --headless        no window and no audio device; fixed 1/60 s frames as fast as possible\n"
          "  --save PATH       the saved-state database (default: the player's data folder)\n"
          "  --seed N          seed of the random source\n"
@@ -35,7 +35,8 @@ std::string Usage(const std::string& program) {
          "  --log PATH        also write the log to this file\n"
          "  --input FILE      scripted input, one event per line (see docs/command-line.md)\n"
          "  --capture P@S     save a picture of the frame at S seconds to P (.png or .jpg)\n"
-         "  --dump PATH       write the final state as JSON to PATH at exit\n";
+         "  --dump PATH       write the final state as JSON to PATH at exit\n"
+         "  --ads A           answer every advertisement at once: complete, fail or close\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::vector<std::string>& knownScenes) {
@@ -64,6 +65,16 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::ve
       uint64_t seed = 0;
       if (!value(v) || !ParseNumber(v, seed)) return fail("--seed needs a non-negative integer, got \"" + v + "\"");
       o.seed = seed;
+    } else if (a == "--ads") {
+      if (!value(v)) return fail("--ads needs complete, fail or close");
+      if (v == "complete")
+        o.ads = AdsAnswer::Complete;
+      else if (v == "fail")
+        o.ads = AdsAnswer::Fail;
+      else if (v == "close")
+        o.ads = AdsAnswer::Close;
+      else
+        return fail("--ads needs complete, fail or close, got \"" + v + "\"");
     } else if (a == "--date") {
       if (!value(v)) return fail("--date needs a date as YYYY-MM-DD");
       o.date = LocalDate::Parse(v);

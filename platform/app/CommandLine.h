@@ -14,6 +14,10 @@ struct CaptureRequest {
   double seconds = 0;
 };
 
+// How a headless run answers every advertising request at once, so each offer can be tested:
+// a video watched to the end, one that cannot be shown, or one closed early.
+enum class AdsAnswer { None, Complete, Fail, Close };
+
 struct Options {
   bool help = false;
   bool headless = false;
@@ -27,6 +31,7 @@ struct Options {
   std::string inputPath;
   std::vector<CaptureRequest> captures;
   std::string dumpPath;
+  AdsAnswer ads = AdsAnswer::None;  // None: the build's own advertising service
 };
 
 struct ParseResult {

@@ -64,6 +64,17 @@ class BinaryRunTest : public ::testing::Test {
     return assets;
   }
 
+  // A save whose reward calendar was claimed on the date the run is given, so the run's menu
+  // arrival opens the main menu: the options naming both.
+  std::string ClaimedToday(const std::string& name) const {
+    {
+      eng::KeyValueStore save(Path(name));
+      save.SetString("DailyReward", "2026:12:24:0");
+      save.Flush();
+    }
+    return " --date 2026-12-24 --save " + Path(name);
+  }
+
   std::string Read(const std::string& name) const {
     std::ifstream in(Path(name), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -104,7 +115,8 @@ TEST_F(BinaryRunTest, FaultyAuthoredDataStopsTheStartNamingTheFileAndTheField) {
 
 TEST_F(BinaryRunTest, TextsAreReadFromTheStringTable) {
   const fs::path assets = AssetsWith("text/strings.json", "mainMenu.level", "Stage {0}");
-  RunResult r = Start("--headless --seconds 4.5 --dump " + Path("d.json"), "STICKDUEL_ASSETS=" + assets.string());
+  RunResult r = Start("--headless --seconds 4.5 --dump " + Path("d.json") + ClaimedToday("s.sqlite"),
+                      "STICKDUEL_ASSETS=" + assets.string());
   ASSERT_EQ(r.exitCode, 0) << r.err;
   const nlohmann::json dump = ReadDump("d.json");
   std::string subtitle;
@@ -191,7 +203,7 @@ TEST_F(BinaryRunTest, SavedLevelsBeyondTheirRangeStartAMatchAtTheTopLevels) {
 }
 
 TEST_F(BinaryRunTest, FiveSecondsHeadlessEndInTheMenuWithTheLoaderFlagStored) {
-  RunResult r = Start("--headless --seconds 5 --save " + Path("s.sqlite") + " --dump " + Path("d.json"));
+  RunResult r = Start("--headless --seconds 5" + ClaimedToday("s.sqlite") + " --dump " + Path("d.json"));
   ASSERT_EQ(r.exitCode, 0) << r.err;
   auto d = ReadDump("d.json");
   EXPECT_EQ(d["scene"], "menu");
@@ -227,7 +239,7 @@ TEST_F(BinaryRunTest, ScriptedClicksGoFromTheMenuToTheLoadout) {
         "4.5 click UI/Panels/PanelMenu/PlayButton\n"
         "5.0 touch down 10 10\n"
         "5.1 touch up 10 10\n");
-  RunResult r = Start("--headless --seconds 5.5 --save " + Path("s.sqlite") + " --dump " + Path("d.json") +
+  RunResult r = Start("--headless --seconds 5.5" + ClaimedToday("s.sqlite") + " --dump " + Path("d.json") +
                       " --input " + Path("script.txt"));
   ASSERT_EQ(r.exitCode, 0) << r.err;
   auto d = ReadDump("d.json");
@@ -235,6 +247,48 @@ TEST_F(BinaryRunTest, ScriptedClicksGoFromTheMenuToTheLoadout) {
   for (auto& w : d["widgets"]) loadout |= w["path"] == "UI/Panels/PanelCharacter/PlayButton";
   EXPECT_TRUE(loadout) << d["widgets"].dump();
   EXPECT_EQ(d["store"]["IsPanelCharacter"]["value"], 0);
+}
+
+TEST_F(BinaryRunTest, TwoFollowingDatesOfferTwoFollowingCalendarDays) {
+  Write("claim.txt", "5.0 click UI/Panels/PanelDailyReward/ClaimButton\n");
+  auto todayTile = [](const nlohmann::json& d) {
+    std::string path;
+    for (auto& w : d["widgets"])
+      if (w["text"] == "今天") path = w["path"];
+    return path;
+  };
+  RunResult r = Start("--headless --seconds 5.5 --date 2026-12-25 --save " + Path("s.sqlite") + " --input " +
+                      Path("claim.txt") + " --dump " + Path("first.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  auto first = ReadDump("first.json");
+  EXPECT_EQ(todayTile(first), "UI/Panels/PanelDailyReward/Days/Day0/Day");
+  EXPECT_EQ(first["store"]["DailyReward"]["value"], "2026:12:25:0");
+  EXPECT_EQ(first["store"]["金币"]["value"], 300);
+
+  r = Start("--headless --seconds 5 --date 2026-12-26 --save " + Path("s.sqlite") + " --dump " + Path("second.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(todayTile(ReadDump("second.json")), "UI/Panels/PanelDailyReward/Days/Day1/Day");
+}
+
+TEST_F(BinaryRunTest, EachAdsAnswerDecidesTheDoubledClaim) {
+  Write("x2.txt", "5.0 click UI/Panels/PanelDailyReward/ClaimX2Button\n");
+  const struct {
+    const char* answer;
+    int gold;
+    const char* stamp;
+  } cases[] = {{"complete", 500, "2026:12:25:0"}, {"close", 100, "2017:12:20:-1"}, {"fail", 100, "2017:12:20:-1"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answer);
+    const std::string save = std::string(c.answer) + ".sqlite";
+    RunResult r = Start("--headless --seconds 5.5 --date 2026-12-25 --ads " + std::string(c.answer) + " --save " +
+                        Path(save) + " --input " + Path("x2.txt") + " --dump " + Path("d.json"));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    auto d = ReadDump("d.json");
+    EXPECT_EQ(d["store"].contains("金币") ? d["store"]["金币"]["value"].get<int>() : 100, c.gold);
+    const std::string stamp =
+        d["store"].contains("DailyReward") ? d["store"]["DailyReward"]["value"].get<std::string>() : "2017:12:20:-1";
+    EXPECT_EQ(stamp, c.stamp);
+  }
 }
 
 TEST_F(BinaryRunTest, CapturesAreWrittenAtTheirTimeOnGlOrTheSoftwareFallback) {

@@ -20,6 +20,7 @@
 #include "fighter/PlayerManager.h"
 #include "match/GameController.h"
 #include "menus/UiController.h"
+#include "platform/core/Calendar.h"
 #include "platform/core/Log.h"
 #include "platform/core/Rng.h"
 #include "platform/core/Time.h"
@@ -28,6 +29,7 @@
 #include "platform/store/Prefs.h"
 #include "platform/ui/UIDriver.h"
 #include "progression/DailyMission.h"
+#include "progression/GameData.h"
 #include "services/AdService.h"
 #include "services/TalvoBridge.h"
 #include "tests/support/TestSave.h"
@@ -66,10 +68,15 @@ class FakeAds : public AdService {
 class MatchTestWorld : public ::testing::Test {
  protected:
   static constexpr float kFrame = 1.f / 60;
+  static constexpr eng::LocalDate kTestDate{2026, 12, 24};
 
   void SetUp() override {
     save = std::make_unique<TestSave>("match");
     dir = save->Dir();
+    // A fixed day whose calendar reward is already claimed: the menu arrivals open the main
+    // menu, as on every visit after the day's first. The calendar's own tests undo this.
+    eng::Calendar::SetOverride(kTestDate);
+    GameData::SetDailyReward("2026:12:24:0");
     eng::Log::SetQuiet(true);
     eng::Log::SetSink([this](std::string_view, std::string_view line) {
       std::lock_guard<std::mutex> lock(logMutex);
@@ -83,6 +90,7 @@ class MatchTestWorld : public ::testing::Test {
   }
 
   void TearDown() override {
+    eng::Calendar::SetOverride(std::nullopt);
     physics.reset();
     world.reset();
     save.reset();

@@ -10,8 +10,12 @@
 #include "menus/PanelContinue.h"
 #include "menus/PanelEndGame.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "progression/GameData.h"
+#include "services/HouseAd.h"
+#include "services/HouseAdService.h"
+#include "services/ScriptedAdService.h"
 
 namespace game::testing {
 namespace {
@@ -54,9 +58,70 @@ class PanelContinueTest : public MatchTestWorld {
     return panel && !panel->Get<PanelEndGame>()->win;
   }
 
+  bool RevivalButtonEnabled() const {
+    eng::Object* panel = PanelNamed("PanelContinue");
+    return panel && panel->Get<PanelContinue>()->revivalButton->isEnabled;
+  }
+
   FakeAds* ads = nullptr;
   double offerOpened = 0;
 };
+
+TEST_F(PanelContinueTest, TheCountStandsStillWhileItsVideoIsPendingAndOneRequestAtATime) {
+  OpenOffer();
+  AdvanceTo(1.5f);
+  ASSERT_EQ(Counter(), "4");
+  ASSERT_TRUE(Click("UI/Panels/PanelContinue/RevivalButton"));
+  EXPECT_FALSE(RevivalButtonEnabled());
+  EXPECT_FALSE(eng::UIDriver::Click(*world, "UI/Panels/PanelContinue/RevivalButton"));
+  PanelNamed("PanelContinue")->Get<PanelContinue>()->OnRevivalButton();
+  EXPECT_EQ(ads->rewardedRequests, 1) << "one pending request per button";
+  AdvanceTo(4.5f);
+  EXPECT_EQ(Counter(), "4") << "the video's seconds are not the offer's";
+  ads->Abandon();
+  Frame();
+  EXPECT_TRUE(RevivalButtonEnabled());
+  // Half a second of "4" was left when the video started.
+  AdvanceTo(4.95f);
+  EXPECT_EQ(Counter(), "4");
+  AdvanceTo(5.05f);
+  EXPECT_EQ(Counter(), "3");
+  AdvanceTo(7.95f);
+  EXPECT_FALSE(Gc()->MatchOver());
+  AdvanceTo(8.05f);
+  EXPECT_TRUE(Gc()->MatchOver());
+  EXPECT_TRUE(Fighter(0)->dead);
+}
+
+TEST_F(PanelContinueTest, AVideoCompletedAfterTheOfferWasDeclinedRevivesNoOne) {
+  OpenOffer();
+  ASSERT_TRUE(Click("UI/Panels/PanelContinue/RevivalButton"));
+  ASSERT_TRUE(Click("UI/Panels/PanelContinue/NoTksButton"));
+  EXPECT_TRUE(Gc()->MatchOver());
+  ads->Complete();
+  Run(1);
+  EXPECT_TRUE(Fighter(0)->dead);
+  EXPECT_FALSE(GameData::CanWatchRevive());
+  EXPECT_EQ(Progress(DailyMissionType::WatchRewardedVideo), 0);
+  EXPECT_TRUE(LoseTauntShown());
+}
+
+TEST_F(PanelContinueTest, TheHouseVideoWatchedToItsEndRevivesOnce) {
+  OpenOffer();
+  TalvoBridge::Find()->SetAdService(std::make_unique<HouseAdService>(*world));
+  ASSERT_TRUE(Click("UI/Panels/PanelContinue/RevivalButton"));
+  ASSERT_NE(world->FindByName("HouseAd"), nullptr);
+  AdvanceTo(HouseAdService::kRewardedSeconds - 0.1f);
+  EXPECT_EQ(Counter(), "5") << "the offer outlasts its own video";
+  AdvanceTo(HouseAdService::kRewardedSeconds + 0.2f);
+  EXPECT_EQ(world->FindByName("HouseAd"), nullptr);
+  EXPECT_EQ(PanelNamed("PanelContinue"), nullptr);
+  EXPECT_FALSE(GameData::CanWatchRevive());
+  EXPECT_EQ(Progress(DailyMissionType::WatchRewardedVideo), 1);
+  AdvanceTo(11);
+  EXPECT_FALSE(Fighter(0)->dead);
+  EXPECT_FALSE(Gc()->MatchOver());
+}
 
 TEST_F(PanelContinueTest, TheOfferFreezesTheArenaAndLosesTheMatchWhenTheCountRunsOut) {
   OpenOffer();
@@ -138,6 +203,35 @@ TEST_P(UnwatchedVideoTest, ChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Videos, UnwatchedVideoTest, ::testing::Bool(),
                          [](const auto& info) { return std::string(info.param ? "Abandoned" : "Unavailable"); });
+
+// What a headless run given --ads sees: only "complete" revives, and then the offer is spent.
+class ScriptedReviveTest : public PanelContinueTest, public ::testing::WithParamInterface<eng::AdsAnswer> {};
+
+TEST_P(ScriptedReviveTest, OnlyACompletedVideoRevives) {
+  OpenOffer();
+  TalvoBridge::Find()->SetAdService(std::make_unique<ScriptedAdService>(GetParam()));
+  const bool completes = GetParam() == eng::AdsAnswer::Complete;
+  ASSERT_TRUE(Click("UI/Panels/PanelContinue/RevivalButton"));
+  Run(0.2f);
+  EXPECT_EQ(PanelNamed("PanelContinue") == nullptr, completes);
+  EXPECT_EQ(GameData::CanWatchRevive(), !completes);
+  if (!completes) {
+    EXPECT_TRUE(RevivalButtonEnabled()) << "the offer can be tried again";
+  }
+  AdvanceTo(6);
+  EXPECT_EQ(Fighter(0)->dead, !completes);
+  EXPECT_EQ(Gc()->MatchOver(), !completes);
+  EXPECT_FALSE(GameData::CanWatchRevive());
+  EXPECT_EQ(Progress(DailyMissionType::WatchRewardedVideo), completes ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ScriptedReviveTest,
+                         ::testing::Values(eng::AdsAnswer::Complete, eng::AdsAnswer::Close, eng::AdsAnswer::Fail),
+                         [](const auto& info) {
+                           return std::string(info.param == eng::AdsAnswer::Complete ? "Complete"
+                                              : info.param == eng::AdsAnswer::Close  ? "Close"
+                                                                                     : "Fail");
+                         });
 
 }  // namespace
 }  // namespace game::testing

@@ -14,11 +14,11 @@ using namespace eng;
 const std::vector<std::string> kScenes = {"startup", "menu", "game", "sandbox"};
 
 TEST(CommandLineTest, AcceptsEveryOption) {
-  auto r =
-      ParseCommandLine({"--headless", "--save",    "/tmp/s.sqlite", "--seed",    "42",        "--date", "2026-12-24",
-                        "--scene",    "game",      "--seconds",     "2.5",       "--log",     "l.txt",  "--input",
-                        "in.txt",     "--capture", "a.png@1.5",     "--capture", "b@x.jpg@2", "--dump", "d.json"},
-                       kScenes);
+  auto r = ParseCommandLine(
+      {"--headless", "--save",    "/tmp/s.sqlite", "--seed", "42",     "--date",  "2026-12-24", "--scene",
+       "game",       "--seconds", "2.5",           "--log",  "l.txt",  "--input", "in.txt",     "--capture",
+       "a.png@1.5",  "--capture", "b@x.jpg@2",     "--dump", "d.json", "--ads",   "close"},
+      kScenes);
   ASSERT_EQ(r.error, "");
   const Options& o = r.options;
   EXPECT_TRUE(o.headless);
@@ -31,6 +31,10 @@ TEST(CommandLineTest, AcceptsEveryOption) {
   EXPECT_EQ(o.captures[1].path, "b@x.jpg") << "the last @ separates the time";
   EXPECT_DOUBLE_EQ(o.captures[1].seconds, 2);
   EXPECT_EQ(o.dumpPath, "d.json");
+  EXPECT_EQ(o.ads, AdsAnswer::Close);
+  EXPECT_EQ(ParseCommandLine({"--ads", "complete"}, kScenes).options.ads, AdsAnswer::Complete);
+  EXPECT_EQ(ParseCommandLine({"--ads", "fail"}, kScenes).options.ads, AdsAnswer::Fail);
+  EXPECT_EQ(ParseCommandLine({}, kScenes).options.ads, AdsAnswer::None);
 }
 
 TEST(CommandLineTest, RejectsBadArgumentsWithOneLine) {
@@ -47,6 +51,8 @@ TEST(CommandLineTest, RejectsBadArgumentsWithOneLine) {
       {{"--capture", "shot.bmp@1"}, "must end in .png or .jpg"},
       {{"--save", "--headless"}, "--save needs a path"},
       {{"--frames", "3", "--seconds", "1"}, "not both"},
+      {{"--ads", "maybe"}, "--ads needs complete, fail or close, got \"maybe\""},
+      {{"--ads"}, "--ads needs complete"},
   };
   for (auto& [args, expected] : cases) {
     auto r = ParseCommandLine(args, kScenes);

@@ -1,0 +1,59 @@
+// Talent tile.
+#include "menus/TalentItem.h"
+
+#include <string>
+
+#include "menus/UiFactory.h"
+#include "platform/render/Palette.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/TweenScale.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UISprite.h"
+
+namespace game {
+namespace {
+// Each talent's drawn icon has its own colour.
+const eng::Color kIconColors[] = {eng::Palette::HealthGreen,  eng::Palette::EnemyRed,     eng::Palette::PlayerBlue,
+                                  eng::Palette::UITextDim,    eng::Palette::EnemyOrange,  eng::Palette::SkyDeep,
+                                  eng::Palette::AccentYellow, eng::Palette::AccentYellow, eng::Palette::Ground,
+                                  eng::Palette::PlayerBlue};
+}  // namespace
+
+TalentItem& TalentItem::Build(eng::Object& parent, int index, eng::Vec2 pos) {
+  eng::UISprite& back =
+      UiFactory::Panel(parent, "Talent" + std::to_string(index), pos, {190, 150}, eng::Palette::UIPanelLight, 4);
+  eng::Object& tile = back.GetObject();
+  auto* item = tile.Add<TalentItem>();
+  item->itemId = index;
+  eng::UISprite& icon = UiFactory::Panel(tile, "Icon", {-50, 28}, {56, 56}, kIconColors[index % 10], 5);
+  icon.sprite = eng::Sprite::Generated(eng::SpriteShape::Circle);
+  eng::UILabel& level = UiFactory::Label(tile, "Level", "0", {38, 28}, 44, 6);
+  level.color = eng::Palette::AccentYellow;
+  item->itemLevel = &level;
+  auto* hop = level.GetObject().Add<eng::TweenScale>();
+  hop->from = {1, 1, 1};
+  hop->to = {1.6f, 1.6f, 1};
+  hop->duration = 0.4f;
+  hop->style = eng::Tween::Style::Once;
+  // Up and back down in one play.
+  hop->curve = eng::Curve({{0, 0}, {0.4f, 1}, {1, 0}});
+  hop->SetEnabled(false);
+  item->levelTween = hop;
+  item->itemName = &UiFactory::Label(tile, "Name", "", {0, -42}, 26, 6);
+  return *item;
+}
+
+void TalentItem::SetItem(const TalentItemInfo& info, bool upgrade) {
+  itemInfo = info;
+  itemId = info.itemId;
+  if (eng::UILabel* l = itemName.Get()) l->SetText(info.itemName);
+  if (eng::UILabel* l = itemLevel.Get()) l->SetText(std::to_string(info.Level()));
+  if (upgrade) {
+    if (eng::TweenScale* t = levelTween.Get()) {
+      t->ResetToBeginning();
+      t->PlayForward();
+    }
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,160 @@
+// Reward calendar rules.
+#include "progression/DayRewards.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/core/Rng.h"
+#include "progression/DailyMission.h"
+#include "progression/DailyMissionInfo.h"
+#include "progression/DrSlotList.h"
+#include "progression/GameFollowData.h"
+#include "progression/UiText.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kDayChangeKey = "DailyChangeDate";
+
+eng::LocalDate DateOf(const GameData::DailyRewardStamp& s) { return {s.year, s.month, s.day}; }
+
+template <class T, class F>
+T* PickWhere(std::vector<T>& list, F&& fits) {
+  std::vector<T*> candidates;
+  for (T& item : list)
+    if (fits(item)) candidates.push_back(&item);
+  if (candidates.empty()) return nullptr;
+  return candidates[static_cast<size_t>(eng::Rng::Global().Range(0, static_cast<int>(candidates.size())))];
+}
+
+bool GoldPriced(const ShopItemInfo& item) { return item.currencyType == CurrencyType::Gold; }
+
+std::string WithSecond(const std::string& text, const std::string& value) {
+  const size_t at = text.find("{1}");
+  if (at == std::string::npos) return text;
+  return text.substr(0, at) + value + text.substr(at + 3);
+}
+
+}  // namespace
+
+std::optional<int> DayRewards::DueOrder(eng::LocalDate today, const GameData::DailyRewardStamp& last) {
+  if (!(DateOf(last) < today)) return std::nullopt;
+  return last.position >= DrSlotList::kDays - 1 ? 0 : last.position + 1;
+}
+
+std::optional<int> DayRewards::DueToday() {
+  return DueOrder(eng::Calendar::Today(), GameData::ParseDailyReward(GameData::DailyReward()));
+}
+
+bool DayRewards::RunDayChange(eng::LocalDate today) {
+  const std::string date = today.ToString();
+  if (GameData::ReadString(kDayChangeKey, "") == date) return false;
+  GameData::WriteString(kDayChangeKey, date);
+  GameData::SetFreeSpin(true);
+  DailyMission::SetNewDailyMission(true);
+  for (DailyMissionType type : DailyMissionInfo::kTypes) {
+    DailyMissionInfo mission;
+    mission.type = type;
+    mission.Reset();
+  }
+  // The game may have run through midnight: the keeper draws the new day's set now.
+  if (DailyMission* keeper = DailyMission::Find()) keeper->Refresh();
+  return true;
+}
+
+DayRewards::Granted DayRewards::UpgradeRandomTalent(int t) {
+  Granted g;
+  GameFollowData* data = GameFollowData::Instance();
+  TalentItemInfo* talent = data
+                               ? PickWhere(data->talentItemList,
+                                           [](const TalentItemInfo& i) { return i.Level() < TalentItemInfo::MaxLevel; })
+                               : nullptr;
+  if (!talent) {
+    GameData::SetGold(GameData::Gold() + kConsolationGold);
+    GameData::SetDiamond(GameData::Diamond() + kConsolationDiamond);
+    g.consolation = true;
+    g.talent = 5;
+    g.text = UiText::Get(TextId::CalendarTalentConsolation);
+    return g;
+  }
+  // Stops at the maximum: a level past it would never count as maxed and stay a candidate.
+  talent->SetLevel(std::min(talent->Level() + t, TalentItemInfo::MaxLevel));
+  GameData::SetTalentUpgradedCount(GameData::TalentUpgradedCount() + t);
+  g.talent = static_cast<int>(talent - data->talentItemList.data());
+  g.icon = talent->itemIcon;
+  g.text = WithSecond(UiText::Format(TextId::CalendarTalentLevels, talent->itemName), std::to_string(t));
+  return g;
+}
+
+DayRewards::Granted DayRewards::RandomItem() {
+  Granted g;
+  GameFollowData* data = GameFollowData::Instance();
+  if (!data) return g;
+  const bool allWeapons = data->IsAllMainHandGoldUnlock();
+  const bool allSkins = data->IsAllSkinGoldUnlock();
+  const bool allMax = data->IsAllMainHandGoldMaxLevel();
+  auto locked = [](const ShopItemInfo& i) { return GoldPriced(i) && !i.IsUnlocked(); };
+  auto unlock = [&](std::vector<ShopItemInfo>& list, bool weapon) {
+    if (ShopItemInfo* item = PickWhere(list, locked)) {
+      data->UnlockItem(*item);
+      g.weapon = weapon;
+      g.icon = item->itemIcon;
+      g.text = UiText::Format(TextId::CalendarUnlocked, item->itemName);
+    }
+  };
+  if (allWeapons && allSkins && allMax) {
+    GameData::SetGold(GameData::Gold() + kFullGold);
+    GameData::SetDiamond(GameData::Diamond() + kFullDiamond);
+    g.consolation = true;
+    g.text = UiText::Get(TextId::CalendarFullAll);
+  } else if (!allWeapons && !allSkins) {
+    if (eng::Rng::Global().Range(0, 2) == 0)
+      unlock(data->mainHandList, true);
+    else
+      unlock(data->skinList, false);
+  } else if (!allWeapons) {
+    unlock(data->mainHandList, true);
+  } else if (!allSkins) {
+    unlock(data->skinList, false);
+  } else if (ShopItemInfo* item = PickWhere(data->mainHandList, [](const ShopItemInfo& i) {
+               return GoldPriced(i) && i.ItemLevel() < ShopItemInfo::MaxLevel;
+             })) {
+    item->SetItemLevel(item->ItemLevel() + 1);
+    g.weapon = true;
+    g.icon = item->itemIcon;
+    g.text = UiText::Format(TextId::CalendarWeaponLevel, item->itemName);
+  }
+  return g;
+}
+
+DayRewards::ClaimResult DayRewards::Claim(bool doubled) {
+  ClaimResult r;
+  const eng::LocalDate today = eng::Calendar::Today();
+  // Checked again at the claim: a second press, or a second panel, pays nothing.
+  const std::optional<int> order = DueOrder(today, GameData::ParseDailyReward(GameData::DailyReward()));
+  const std::vector<DrSlotList>& days = DrSlotList::Days();
+  if (!order || *order >= static_cast<int>(days.size())) return r;
+  const int factor = doubled ? 2 : 1;
+  for (const DrSlot& slot : days[static_cast<size_t>(*order)].drSlots) {
+    switch (slot.drTypes) {
+      case DrType::Gold:
+        GameData::SetGold(GameData::Gold() + slot.value * factor);
+        break;
+      case DrType::Diamond:
+        GameData::SetDiamond(GameData::Diamond() + slot.value * factor);
+        break;
+      case DrType::Talent:
+        r.talent = UpgradeRandomTalent(factor);
+        break;
+      case DrType::Random:
+        r.item = RandomItem();
+        break;
+    }
+  }
+  GameData::SetDailyReward(GameData::FormatDailyReward({today.year, today.month, today.day, *order}));
+  GameData::SetNewDayOpen(false);
+  r.paid = true;
+  return r;
+}
+
+}  // namespace game

@@ -1,0 +1,167 @@
+// The lucky wheel: the weighted draw (a draw below 1 falls to the rarest pair), the prize paid
+// when the spin starts, the wheel stopping with the drawn slot under the pointer after more than
+// six turns, the three ways to spin and their guards, and the prizes at their ends.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "../match/MatchTestWorld.h"
+#include "menus/PanelSpinWheel.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UILabel.h"
+#include "progression/GameData.h"
+#include "progression/GameFollowData.h"
+
+namespace game::testing {
+namespace {
+
+TEST(PrizeDrawTest, PairsFollowTheTableAndADrawBelowOneFallsToTheRarest) {
+  const struct {
+    float r;
+    int first;
+  } cases[] = {{100, 0},   {25, 0}, {24.99f, 2}, {15, 2}, {14.9f, 4}, {5, 4},
+               {4.99f, 6}, {4, 6},  {3.99f, 8},  {1, 8},  {0.99f, 8}, {0, 8}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(PrizeInfo::SlotForDraw(c.r, false), c.first) << c.r;
+    EXPECT_EQ(PrizeInfo::SlotForDraw(c.r, true), c.first + 1) << c.r;
+  }
+  eng::Rng::Global().Seed(99);
+  std::array<int, 10> counts{};
+  const int n = 100000;
+  for (int i = 0; i < n; ++i) ++counts[static_cast<size_t>(PrizeInfo::DrawSlot())];
+  const double expected[] = {0.75, 0.10, 0.10, 0.01, 0.04};  // the rarest pair also takes the draws below 1
+  for (int pair = 0; pair < 5; ++pair) {
+    const double share = static_cast<double>(counts[pair * 2] + counts[pair * 2 + 1]) / n;
+    EXPECT_NEAR(share, expected[pair], 0.006) << "pair " << pair;
+    EXPECT_NEAR(counts[pair * 2], counts[pair * 2 + 1], 0.1 * n * expected[pair] + 60) << "pair " << pair;
+  }
+}
+
+class PanelSpinWheelTest : public MatchTestWorld {
+ protected:
+  PanelSpinWheel* Open() {
+    OpenScene(*world, "menu");
+    Frame();
+    Ui()->GetPanel(UiController::PanelName::PanelSpin);
+    Frame();
+    eng::Object* panel = PanelNamed("PanelSpin");
+    return panel ? panel->Get<PanelSpinWheel>() : nullptr;
+  }
+  bool Shown(const eng::Ref<eng::Object>& o) const { return o && o->ActiveSelf(); }
+  // Runs the spin to its end; the degrees the wheel turned.
+  float SpinToTheEnd(PanelSpinWheel& wheel) {
+    float turned = 0, last = wheel.Wheel->GetTransform().LocalEulerAngles().z;
+    const float took = RunUntil(20, [&] {
+      const float now = wheel.Wheel->GetTransform().LocalEulerAngles().z;
+      float step = now - last;
+      if (step < -180) step += 360;
+      turned += step;
+      last = now;
+      return !wheel.spinning;
+    });
+    EXPECT_GT(took, 0) << "the wheel never stopped";
+    return turned;
+  }
+};
+
+TEST_F(PanelSpinWheelTest, TheFreeSpinIsSpentAtThePressPaidAtOnceAndStopsUnderThePointer) {
+  PanelSpinWheel* wheel = Open();
+  ASSERT_NE(wheel, nullptr);
+  ASSERT_TRUE(GameData::FreeSpin());
+  EXPECT_TRUE(Shown(wheel->freeSpinButton));
+  EXPECT_FALSE(Shown(wheel->spinButton));
+  for (int spin = 0; spin < 4; ++spin) {
+    SCOPED_TRACE(spin);
+    const int gold = GameData::Gold(), diamonds = GameData::Diamond();
+    if (spin == 0) {
+      ASSERT_TRUE(Click("UI/Panels/PanelSpin/FreeSpinButton"));
+      EXPECT_FALSE(GameData::FreeSpin());
+      EXPECT_FALSE(Shown(wheel->freeSpinButton));
+      EXPECT_TRUE(Shown(wheel->spinButton) && Shown(wheel->watchToSpinButton));
+    } else {
+      GameData::SetGold(gold + 500);
+      ASSERT_TRUE(Click("UI/Panels/PanelSpin/SpinButton"));
+    }
+    ASSERT_TRUE(wheel->spinning);
+    const int paidGold = GameData::Gold() - (spin == 0 ? gold : gold + 500 - 500);
+    EXPECT_TRUE(paidGold > 0 || GameData::Diamond() > diamonds || wheel->lastPaid.text == "已解锁" ||
+                wheel->lastPaid.text == "+1 等级")
+        << "paid when the spin starts: " << wheel->lastPaid.text;
+    EXPECT_FALSE(eng::UIDriver::Click(*world, "UI/Panels/PanelSpin/WatchToSpinButton")) << "disabled while spinning";
+    const float turned = SpinToTheEnd(*wheel);
+    EXPECT_GT(turned, 6 * 360.f);
+    EXPECT_LT(wheel->OffPointer(wheel->lastSlot), 6.f) << "slot " << wheel->lastSlot;
+    EXPECT_TRUE(Shown(wheel->rewardPanel));
+    EXPECT_EQ(wheel->rewardText->Text(), wheel->lastPaid.text);
+    ASSERT_TRUE(Click("UI/Panels/PanelSpin/RewardPanel/ContinueButton"));
+  }
+}
+
+TEST_F(PanelSpinWheelTest, APaidSpinNeedsFiveHundredGoldAndAVideoSpinItsEnd) {
+  GameData::SetFreeSpin(false);
+  GameData::SetGold(499);
+  AddMissionPool();
+  PanelSpinWheel* wheel = Open();
+  FakeAds& ads = InstallFakeAds();
+  ASSERT_TRUE(Click("UI/Panels/PanelSpin/SpinButton"));
+  EXPECT_FALSE(wheel->spinning);
+  EXPECT_EQ(GameData::Gold(), 499);
+
+  ASSERT_TRUE(Click("UI/Panels/PanelSpin/WatchToSpinButton"));
+  Frame();
+  EXPECT_FALSE(eng::UIDriver::Click(*world, "UI/Panels/PanelSpin/WatchToSpinButton")) << "one request at a time";
+  ads.Abandon();
+  Frame();
+  EXPECT_FALSE(wheel->spinning) << "a video left early spins nothing";
+  ASSERT_TRUE(Click("UI/Panels/PanelSpin/WatchToSpinButton"));
+  ads.Complete();
+  ads.Complete();
+  Frame();
+  EXPECT_TRUE(wheel->spinning);
+  EXPECT_EQ(Progress(DailyMissionType::WatchRewardedVideo), 1);
+  SpinToTheEnd(*wheel);
+  Run(0.5f);
+  EXPECT_FALSE(wheel->spinning);
+}
+
+TEST_F(PanelSpinWheelTest, LeavingDuringASpinKeepsThePrizePaid) {
+  PanelSpinWheel* wheel = Open();
+  const int gold = GameData::Gold(), diamonds = GameData::Diamond();
+  ASSERT_TRUE(Click("UI/Panels/PanelSpin/FreeSpinButton"));
+  const std::string paid = wheel->lastPaid.text;
+  Run(1);
+  Ui()->GetPanel(UiController::PanelName::PanelMenu);
+  Run(8);
+  EXPECT_TRUE(GameData::Gold() > gold || GameData::Diamond() > diamonds || paid == "已解锁" || paid == "+1 等级")
+      << paid;
+}
+
+TEST_F(PanelSpinWheelTest, SkinAndGunSlotsConsoleWithFiveHundredGoldWhenAllIsOwned) {
+  OpenScene(*world, "menu");
+  Frame();
+  GameFollowData& data = *GameFollowData::Instance();
+  for (ShopItemInfo& s : data.skinList) s.SetIsUnlocked(true);
+  for (ShopItemInfo& w : data.mainHandList) {
+    w.SetIsUnlocked(true);
+    w.SetItemLevel(ShopItemInfo::MaxLevel);
+  }
+  const std::vector<PrizeInfo>& slots = PrizeInfo::Slots();
+  for (SlotInfo kind : {SlotInfo::Skin, SlotInfo::Gun}) {
+    PrizeInfo slot;
+    slot.slotInfo = kind;
+    const int gold = GameData::Gold();
+    PrizeInfo::Paid p = PrizeInfo::Pay(slot, slots);
+    EXPECT_EQ(GameData::Gold(), gold + 500);
+    EXPECT_EQ(p.text, "+500");
+    EXPECT_EQ(p.doubleSize, kind == SlotInfo::Skin) << "only the skin's consolation shows at double size";
+    EXPECT_EQ(p.icon, slots[PrizeInfo::kConsolationSlot].prizeIcon);
+  }
+  data.mainHandList[1].SetItemLevel(10);
+  PrizeInfo gun;
+  gun.slotInfo = SlotInfo::Gun;
+  EXPECT_EQ(PrizeInfo::Pay(gun, slots).text, "+1 等级");
+  EXPECT_EQ(data.mainHandList[1].ItemLevel(), 11);
+}
+
+}  // namespace
+}  // namespace game::testing
