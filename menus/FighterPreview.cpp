@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "menus/ItemIcon.h"
 #include "menus/UiFactory.h"
 #include "platform/core/Rng.h"
 #include "platform/core/Time.h"
@@ -23,14 +24,6 @@ eng::UISprite& Shape(eng::Object& parent, const char* name, eng::SpriteShape sha
   s->SetSize(size);
   s->depth = depth;
   return *s;
-}
-
-// Each skin id its own head colour, so a change of skin shows in the picture.
-eng::Color SkinColor(int id) {
-  static const eng::Color kColors[] = {eng::Color(0.95f, 0.95f, 0.95f), eng::Color(0.7f, 0.75f, 0.85f),
-                                       eng::Color(0.25f, 0.25f, 0.3f),  eng::Color(0.6f, 0.85f, 0.95f),
-                                       eng::Color(0.95f, 0.6f, 0.4f),   eng::Color(0.6f, 0.9f, 0.5f)};
-  return kColors[static_cast<size_t>(id) % std::size(kColors)];
 }
 
 }  // namespace
@@ -58,7 +51,7 @@ FighterPreview& FighterPreview::Build(eng::Object& parent, eng::Vec2 pos, float 
       .GetObject()
       .GetTransform()
       .SetLocalEulerAngles({0, 0, 25});
-  preview->head = &Shape(figure, "Head", eng::SpriteShape::Circle, {0, 75}, {74, 74}, SkinColor(0), 41);
+  preview->head = &Shape(figure, "Head", eng::SpriteShape::Circle, {0, 75}, {74, 74}, ItemIcon::SkinColor(0), 41);
   preview->mainHand =
       &Shape(figure, "MainHand", eng::SpriteShape::RoundedBox, {62, 10}, {90, 26}, eng::Color(0.3f, 0.32f, 0.36f), 42);
   preview->mainHand->GetObject().GetTransform().SetLocalEulerAngles({0, 0, 45});
@@ -73,7 +66,7 @@ FighterPreview& FighterPreview::Build(eng::Object& parent, eng::Vec2 pos, float 
 
 void FighterPreview::ShowEquipped() {
   const int skin = GameData::CurrentSkinId();
-  if (eng::UISprite* h = head.Get()) h->color = SkinColor(skin);
+  if (eng::UISprite* h = head.Get()) h->color = ItemIcon::SkinColor(skin);
   std::string text;
   if (GameFollowData* data = GameFollowData::Find()) {
     const int w = GameData::CurrentMainHandId(), o = GameData::CurrentOffHandId();

@@ -4,6 +4,7 @@
 #include "menus/PanelCharacter.h"
 #include "menus/PanelContinue.h"
 #include "menus/PanelEndGame.h"
+#include "menus/PanelInventory.h"
 #include "menus/PanelMenu.h"
 #include "menus/PanelMenuSetting.h"
 #include "menus/PanelPause.h"
@@ -19,7 +20,7 @@ const PanelRegistry::Entry kPanels[] = {
     {Name::PanelMenu, PanelMenu::Build},           {Name::PanelMenuSetting, PanelMenuSetting::Build},
     {Name::PanelCharacter, PanelCharacter::Build}, {Name::PanelSelectCard, PanelSelectCard::Build},
     {Name::PanelPause, PanelPause::Build, true},   {Name::PanelEndgame, PanelEndGame::Build},
-    {Name::PanelContinue, PanelContinue::Build},
+    {Name::PanelContinue, PanelContinue::Build},   {Name::PanelInventory, PanelInventory::Build},
 };
 
 }  // namespace

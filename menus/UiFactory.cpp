@@ -61,6 +61,14 @@ eng::UIFilledSprite& UiFactory::Bar(eng::Object& parent, std::string name, eng::
   return *bar;
 }
 
+eng::Object& UiFactory::Badge(eng::Object& parent, eng::Vec2 pos, int depth) {
+  eng::UISprite& dot = Panel(parent, "Badge", pos, {34, 34}, eng::Palette::EnemyRed, depth);
+  dot.sprite = eng::Sprite::Generated(eng::SpriteShape::Circle, true);
+  Label(dot.GetObject(), "Label", "!", {0, 1}, 26, depth + 1);
+  dot.GetObject().SetActive(false);
+  return dot.GetObject();
+}
+
 eng::Object& UiFactory::Root(eng::World& world, std::string name) {
   eng::Object& root = world.CreateObject(std::move(name));
   root.Add<eng::UIRoot>();

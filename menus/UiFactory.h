@@ -30,6 +30,8 @@ class UiFactory {
   // A bar: a dark back and a horizontal fill child named "Fill".
   static eng::UIFilledSprite& Bar(eng::Object& parent, std::string name, eng::Vec2 pos, eng::Vec2 size, eng::Color fill,
                                   int depth = 12);
+  // A red "!" badge, hidden until shown.
+  static eng::Object& Badge(eng::Object& parent, eng::Vec2 pos, int depth = 40);
   // A node with a UIRoot: the top of a UI tree.
   static eng::Object& Root(eng::World& world, std::string name);
 };
