@@ -14,6 +14,7 @@
 #include "match/MapData.h"
 #include "match/MatchDump.h"
 #include "menus/PanelRegistry.h"
+#include "menus/UiController.h"
 #include "platform/app/Dump.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
@@ -64,6 +65,11 @@ std::string RegisterGame() {
   eng::Scenes::Register("menu", BuildMenu);
   eng::Scenes::Register("game", BuildGameScene);
   eng::Dump::AddSection("match", MatchDump::Build);
+  eng::Dump::AddSection("panel", [](eng::World&) -> nlohmann::json {
+    const UiController* ui = UiController::Find();
+    const eng::Object* panel = ui ? ui->currentPanel.Get() : nullptr;
+    return panel ? nlohmann::json(panel->name) : nlohmann::json();
+  });
   eng::Scenes::Register("sandbox", sandbox::BuildSandbox);
   eng::Scenes::Register("armory", armory::BuildArmory);
   return {};

@@ -9,6 +9,7 @@
 #include "menus/PanelMenuSetting.h"
 #include "menus/PanelPause.h"
 #include "menus/PanelSelectCard.h"
+#include "menus/PanelShop.h"
 #include "platform/core/Templates.h"
 
 namespace game {
@@ -21,6 +22,7 @@ const PanelRegistry::Entry kPanels[] = {
     {Name::PanelCharacter, PanelCharacter::Build}, {Name::PanelSelectCard, PanelSelectCard::Build},
     {Name::PanelPause, PanelPause::Build, true},   {Name::PanelEndgame, PanelEndGame::Build},
     {Name::PanelContinue, PanelContinue::Build},   {Name::PanelInventory, PanelInventory::Build},
+    {Name::PanelShop, PanelShop::Build},
 };
 
 }  // namespace
