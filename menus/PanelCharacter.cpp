@@ -40,7 +40,7 @@ std::string Percent(float fraction) {
 
 void PanelCharacter::Build(eng::Object& root) {
   auto* panel = root.Add<PanelCharacter>();
-  UiFactory::Panel(root, "Frame", {0, -25}, {1200, 600}, eng::Palette::UIPanel, 2);
+  UiFactory::Frame(root, {0, -25}, {1200, 600}, 2);
   panel->characterTitle =
       &UiFactory::Label(root, "CharacterTitle", UiText::Get(TextId::CharacterTitle), {0, 238}, 52).GetObject();
   panel->loadOutTitle =

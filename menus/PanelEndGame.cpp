@@ -66,7 +66,7 @@ float PanelEndGame::GetTargetExp() const { return MatchResults::GetTargetExp(Gam
 
 void PanelEndGame::Build(eng::Object& root) {
   auto* panel = root.Add<PanelEndGame>();
-  UiFactory::Panel(root, "Frame", {0, -25}, {1060, 570}, eng::Palette::UIPanel, 2);
+  UiFactory::Frame(root, {0, -25}, {1060, 570}, 2);
   eng::UILabel& won = UiFactory::Label(root, "LevelComplete", UiText::Get(TextId::EndGameWin), {0, 205}, 72);
   won.color = eng::Palette::AccentYellow;
   won.SetOutlineWidth(5);

@@ -54,7 +54,7 @@ std::string Figure(float v) {
 
 void PanelInventory::Build(eng::Object& root) {
   auto* panel = root.Add<PanelInventory>();
-  UiFactory::Panel(root, "Frame", {0, -25}, {1200, 600}, eng::Palette::UIPanel, 2);
+  UiFactory::Frame(root, {0, -25}, {1200, 600}, 2);
   panel->titleText = &UiFactory::Label(root, "Title", "", {0, 238}, 52);
   eng::UIButton& back = UiFactory::Button(root, "BackButton", UiText::Get(TextId::CharacterBack), {-500, 238},
                                           {160, 64}, eng::Palette::UITextDim);

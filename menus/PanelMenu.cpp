@@ -27,7 +27,7 @@ void PanelMenu::Build(eng::Object& root) {
   title.color = eng::Palette::AccentYellow;
   title.SetOutlineWidth(6);
   menu->logo = &title.GetObject();
-  eng::UILabel& intro = UiFactory::Label(root, "LogoAnim", UiText::Get(TextId::MainMenuTitle), {0, 60}, 150, 50);
+  eng::UILabel& intro = UiFactory::Label(root, "LogoAnim", UiText::Get(TextId::MainMenuTitle), {0, 190}, 104, 50);
   intro.color = eng::Palette::AccentYellow;
   intro.SetOutlineWidth(8);
   intro.alpha = 0;

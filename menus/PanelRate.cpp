@@ -16,7 +16,7 @@ PanelRate& PanelRate::Build(eng::Object& parent) {
   auto* rate = root.Add<PanelRate>();
   eng::UISprite& dim = UiFactory::Panel(root, "Mask", {0, 0}, {1300, 740}, eng::Color(0, 0, 0, 0.55f), 60);
   dim.sprite = eng::Sprite::Generated(eng::SpriteShape::Square);
-  UiFactory::Panel(root, "Frame", {0, 0}, {560, 320}, eng::Palette::UIPanel, 61);
+  UiFactory::Frame(root, {0, 0}, {560, 320}, 61);
   UiFactory::Label(root, "Title", UiText::Get(TextId::RateTitle), {0, 80}, 44, 62);
   eng::UIButton& yes = UiFactory::Button(root, "RateButton", UiText::Get(TextId::RateRate), {120, -60}, {220, 84},
                                          eng::Palette::AccentYellow, 63);

@@ -43,7 +43,7 @@ std::vector<ShopItemInfo>* ListOf(PanelShop::ShopInfo tab) {
 
 void PanelShop::Build(eng::Object& root) {
   auto* shop = root.Add<PanelShop>();
-  UiFactory::Panel(root, "Frame", {0, -25}, {1200, 600}, eng::Palette::UIPanel, 2);
+  UiFactory::Frame(root, {0, -25}, {1200, 600}, 2);
   UiFactory::Label(root, "Title", UiText::Get(TextId::ShopTitle), {0, 238}, 52);
   eng::UIButton& back = UiFactory::Button(root, "BackButton", UiText::Get(TextId::CharacterBack), {-500, 238},
                                           {160, 64}, eng::Palette::UITextDim);

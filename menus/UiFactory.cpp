@@ -37,6 +37,12 @@ eng::UISprite& UiFactory::Panel(eng::Object& parent, std::string name, eng::Vec2
   return *s;
 }
 
+eng::UISprite& UiFactory::Frame(eng::Object& parent, eng::Vec2 pos, eng::Vec2 size, int depth) {
+  eng::Color c = eng::Palette::UIPanel;
+  c.a = 0.97f;
+  return Panel(parent, "Frame", pos, size, c, depth);
+}
+
 eng::UIButton& UiFactory::Button(eng::Object& parent, std::string name, std::string text, eng::Vec2 pos, eng::Vec2 size,
                                  eng::Color color, int depth) {
   eng::UISprite& back = Panel(parent, std::move(name), pos, size, color, depth);
