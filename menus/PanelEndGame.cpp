@@ -237,11 +237,11 @@ void PanelEndGame::SetUpWeaponProgress(int gold) {
   GameFollowData* data = GameFollowData::Find();
   if (data) progress.Choose(*data);
   // No candidate (every gold weapon at its top level): the block has nothing to show.
-  if (!data || !progress.weapon) {
+  if (!data || !progress.Weapon()) {
     if (eng::Object* b = weaponBlock.Get()) b->SetActive(false);
     return;
   }
-  if (eng::UILabel* n = weaponName.Get()) n->SetText(progress.weapon->itemName);
+  if (eng::UILabel* n = weaponName.Get()) n->SetText(progress.Weapon()->itemName);
   const float amount = progress.AddGold(gold);
   const bool full = amount >= 1;
   if (eng::UIFilledSprite* f = weaponFill.Get()) f->SetFillAmount(amount);
@@ -335,10 +335,12 @@ void PanelEndGame::OnWatchX2Button() {
 
 void PanelEndGame::Leave(bool resetWeapon) {
   if (TalvoBridge* bridge = TalvoBridge::Find()) bridge->HidePromotion();
-  if (resetWeapon && progress.weapon) WeaponProgress::ResetIfFull();
+  if (resetWeapon && progress.Weapon()) WeaponProgress::ResetIfFull();
 }
 
 void PanelEndGame::OnContinueButton() {
+  if (leaving) return;  // a second tap in the same frame would start a second load
+  leaving = true;
   Sound::Play(Sound::SoundData::ButtonClick);
   if (UiController* ui = UiController::Find()) ui->ShowBackdrop(true, false);
   Leave(true);
@@ -347,6 +349,8 @@ void PanelEndGame::OnContinueButton() {
 }
 
 void PanelEndGame::OnHomeButton() {
+  if (leaving) return;  // a second tap in the same frame would start a second load
+  leaving = true;
   Sound::Play(Sound::SoundData::ButtonClick);
   if (UiController* ui = UiController::Find()) ui->ShowBackdrop(true, false);
   Leave(true);
@@ -355,6 +359,8 @@ void PanelEndGame::OnHomeButton() {
 }
 
 void PanelEndGame::OnUpgradeButton() {
+  if (leaving) return;  // a second tap in the same frame would start a second load
+  leaving = true;
   if (UiController* ui = UiController::Find()) ui->showCharacterPanel = true;
   Leave(false);
   if (Loading* loading = Loading::Instance()) loading->LoadScene("menu", false);

@@ -79,6 +79,7 @@ class PanelEndGame : public eng::Component {
 
   int matchGold = 0;
   bool rateCounted = false;
+  bool leaving = false;
   bool x2Pending = false, x2Taken = false;  // a video asked for, its reward paid
   bool weaponPending = false, weaponTaken = false;
 };

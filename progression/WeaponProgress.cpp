@@ -21,32 +21,37 @@ int WeaponProgress::FreeUpgradePercent() { return GameData::ReadIntInRange("Free
 void WeaponProgress::SetFreeUpgradePercent(int v) { GameData::WriteInt("FreeUpgradePercent", v); }
 
 void WeaponProgress::Choose(GameFollowData& data) {
+  holder = &data;
   candidates.clear();
-  weapon = nullptr;
+  weaponId = -1;
   upgradeMode = data.IsAllMainHandGoldUnlock();
-  for (ShopItemInfo& item : data.mainHandList) {
+  for (const ShopItemInfo& item : data.mainHandList) {
     if (item.currencyType == CurrencyType::Diamond) continue;
     const bool candidate = upgradeMode ? item.canUpgrade && !item.IsLevelMax() : !item.IsUnlocked();
-    if (candidate) candidates.push_back(&item);
+    if (candidate) candidates.push_back(item.itemId);
   }
   if (candidates.empty()) return;
-  const int stored = WeaponEndGameId();
-  auto it =
-      std::find_if(candidates.begin(), candidates.end(), [&](const ShopItemInfo* c) { return c->itemId == stored; });
-  if (it == candidates.end()) {
-    it = candidates.begin() + eng::Rng::Global().Range(0, static_cast<int>(candidates.size()));
-    SetWeaponEndGameId((*it)->itemId);
+  weaponId = WeaponEndGameId();
+  if (std::find(candidates.begin(), candidates.end(), weaponId) == candidates.end()) {
+    weaponId = candidates[static_cast<size_t>(eng::Rng::Global().Range(0, static_cast<int>(candidates.size())))];
+    SetWeaponEndGameId(weaponId);
   }
-  weapon = *it;
+}
+
+ShopItemInfo* WeaponProgress::Weapon() const {
+  GameFollowData* data = holder.Get();
+  if (!data || weaponId < 0 || weaponId >= static_cast<int>(data->mainHandList.size())) return nullptr;
+  return &data->mainHandList[static_cast<size_t>(weaponId)];
 }
 
 float WeaponProgress::Cost() const {
+  const ShopItemInfo* weapon = Weapon();
   if (!weapon) return 0;
   return upgradeMode ? weapon->PriceToUpgrade(weapon->ItemLevel()) : weapon->price;
 }
 
 float WeaponProgress::AddGold(int gold) {
-  if (!weapon) return WeaponFillAmount();
+  if (!Weapon()) return WeaponFillAmount();
   const float cost = Cost();
   const float amount = cost > 0 ? WeaponFillAmount() + gold * 0.25f / cost : std::max(1.f, WeaponFillAmount());
   SetWeaponFillAmount(amount);
@@ -54,6 +59,7 @@ float WeaponProgress::AddGold(int gold) {
 }
 
 bool WeaponProgress::Grant() {
+  ShopItemInfo* weapon = Weapon();
   if (!weapon) return false;
   if (upgradeMode) {
     if (weapon->IsLevelMax()) return false;

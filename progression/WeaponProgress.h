@@ -3,11 +3,11 @@
 #pragma once
 #include <vector>
 
+#include "platform/core/Ref.h"
+#include "progression/GameFollowData.h"
 #include "progression/ShopItemInfo.h"
 
 namespace game {
-
-class GameFollowData;
 
 class WeaponProgress {
  public:
@@ -23,10 +23,13 @@ class WeaponProgress {
 
   // Upgrade mode once every gold-priced weapon is owned; unlock mode before.
   bool upgradeMode = false;
-  // Gold-priced weapons not owned (unlock mode) or not at their top level (upgrade mode), in
-  // list order; they point into the catalogue holder's weapon list.
-  std::vector<ShopItemInfo*> candidates;
-  ShopItemInfo* weapon = nullptr;  // none when there is no candidate: the block is hidden
+  // Item ids of the gold-priced weapons not owned (unlock mode) or not at their top level
+  // (upgrade mode), in list order.
+  std::vector<int> candidates;
+  int weaponId = -1;  // -1 when there is no candidate: the block is hidden
+
+  // The progress weapon's record in the catalogue holder, or none.
+  ShopItemInfo* Weapon() const;
 
   // Rebuilds the candidates and settles the weapon: the stored one while it is still a candidate,
   // else a fresh draw (stored at once).
@@ -41,6 +44,9 @@ class WeaponProgress {
   bool Grant();
   // After a leave with a full bar: a new weapon is chosen next time, the reward taken or not.
   static void ResetIfFull();
+
+ private:
+  eng::Ref<GameFollowData> holder;
 };
 
 }  // namespace game

@@ -21,11 +21,7 @@ class WeaponProgressTest : public MatchTestWorld {
     ASSERT_NE(data, nullptr);
     ASSERT_GE(data->mainHandList.size(), 6u);
   }
-  std::vector<int> CandidateIds() const {
-    std::vector<int> ids;
-    for (const ShopItemInfo* c : progress.candidates) ids.push_back(c->itemId);
-    return ids;
-  }
+  std::vector<int> CandidateIds() const { return progress.candidates; }
   void UnlockAllGold() {
     for (ShopItemInfo& w : data->mainHandList)
       if (w.currencyType == CurrencyType::Gold) w.SetIsUnlocked(true);
@@ -56,16 +52,16 @@ TEST_F(WeaponProgressTest, TheProgressStaysWithItsWeaponWhenAPurchaseShortensThe
   WeaponProgress::SetWeaponFillAmount(0.5f);
   data->mainHandList[1].SetIsUnlocked(true);  // bought in the shop: every later position moves
   progress.Choose(*data);
-  ASSERT_NE(progress.weapon, nullptr);
-  EXPECT_EQ(progress.weapon->itemId, 3);
+  ASSERT_NE(progress.Weapon(), nullptr);
+  EXPECT_EQ(progress.weaponId, 3);
   EXPECT_FLOAT_EQ(WeaponProgress::WeaponFillAmount(), 0.5f);
 
   // The weapon itself bought: a new one is drawn and stored.
   data->mainHandList[3].SetIsUnlocked(true);
   progress.Choose(*data);
-  ASSERT_NE(progress.weapon, nullptr);
-  EXPECT_NE(progress.weapon->itemId, 3);
-  EXPECT_EQ(WeaponProgress::WeaponEndGameId(), progress.weapon->itemId);
+  ASSERT_NE(progress.Weapon(), nullptr);
+  EXPECT_NE(progress.weaponId, 3);
+  EXPECT_EQ(WeaponProgress::WeaponEndGameId(), progress.weaponId);
 }
 
 TEST_F(WeaponProgressTest, NoCandidateLeavesNoWeaponAndNothingToGrant) {
@@ -73,7 +69,7 @@ TEST_F(WeaponProgressTest, NoCandidateLeavesNoWeaponAndNothingToGrant) {
   for (ShopItemInfo& w : data->mainHandList) w.SetItemLevel(ShopItemInfo::MaxLevel);
   WeaponProgress::SetWeaponEndGameId(5);
   progress.Choose(*data);
-  EXPECT_EQ(progress.weapon, nullptr);
+  EXPECT_EQ(progress.Weapon(), nullptr);
   EXPECT_FLOAT_EQ(progress.AddGold(5000), 0);
   EXPECT_FALSE(progress.Grant());
 }
@@ -85,7 +81,7 @@ TEST_F(WeaponProgressTest, GoldFillsAQuarterOfItsShareOfTheCost) {
   ShopItemInfo& pistol = data->mainHandList[0];
   pistol.basePriceToUpgrade = 2000 / 1.08f;  // an upgrade price of 2000 at level 1
   progress.Choose(*data);
-  ASSERT_EQ(progress.weapon, &pistol);
+  ASSERT_EQ(progress.Weapon(), &pistol);
   EXPECT_FLOAT_EQ(progress.Cost(), 2000);
   EXPECT_NEAR(progress.AddGold(1000), 1.025f, 1e-5f) << "the amount may pass 1";
   EXPECT_TRUE(progress.Full());
