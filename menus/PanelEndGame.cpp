@@ -361,7 +361,11 @@ void PanelEndGame::OnHomeButton() {
 void PanelEndGame::OnUpgradeButton() {
   if (leaving) return;  // a second tap in the same frame would start a second load
   leaving = true;
-  if (UiController* ui = UiController::Find()) ui->showCharacterPanel = true;
+  if (UiController* ui = UiController::Find()) {
+    ui->showCharacterPanel = true;
+    // The menu's backdrop back, as the other exits do: the mask would dim the character screen.
+    ui->ShowBackdrop(true, false);
+  }
   Leave(false);
   if (Loading* loading = Loading::Instance()) loading->LoadScene("menu", false);
   GetWorld().Destroy(GetObject());

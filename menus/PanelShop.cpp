@@ -8,6 +8,7 @@
 #include "menus/UiFactory.h"
 #include "platform/core/World.h"
 #include "platform/render/Palette.h"
+#include "platform/ui/TweenScale.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIGrid.h"
 #include "platform/ui/UILabel.h"
@@ -85,7 +86,16 @@ void PanelShop::ShowShop(ShopInfo tab) {
   grid = g;
   shopInfo = tab;
   if (std::vector<ShopItemInfo>* items = ListOf(tab)) {
-    for (const ShopItemInfo& item : *items) ShopItem::Build(content, *this, item.itemId).SetItemInfo(item);
+    for (const ShopItemInfo& item : *items) {
+      ShopItem& tile = ShopItem::Build(content, *this, item.itemId);
+      tile.SetItemInfo(item);
+      // Each tile pops in as the tab opens.
+      auto* pop = tile.GetObject().Add<eng::TweenScale>();
+      pop->from = {0.85f, 0.85f, 1};
+      pop->to = {1, 1, 1};
+      pop->duration = 0.18f;
+      pop->PlayForward();
+    }
   }
   g->Reposition();
   currentScrollView->ResetPosition();
