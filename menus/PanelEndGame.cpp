@@ -194,8 +194,8 @@ void PanelEndGame::PayOut() {
   }
 
   tmp = eng::Rng::Global().Range(2, 6);
-  if (eng::UILabel* x = x2Text.Get()) x->SetText(UiText::Format(TextId::EndGameX2, std::to_string(matchGold * tmp)));
-  SetLabel(watchButton.Get(), TextId::EndGameX2Caption);
+  if (eng::UILabel* x = x2Text.Get())
+    x->SetText(UiText::Format(TextId::EndGameX2, std::to_string(static_cast<long long>(matchGold) * tmp)));
   if (eng::UIButton* w = watchButton.Get()) {
     if (eng::UILabel* l = w->Label()) l->SetText(UiText::Format(TextId::EndGameX2Caption, std::to_string(tmp)));
   }

@@ -30,6 +30,9 @@ TEST(MatchResultsTest, ExperienceAndGoldFollowKillsAndMatchLevel) {
         << c.kills << " kills, level " << c.matchLevel;
   }
   EXPECT_EQ(MatchResults::GetGold(0, 1, 0, 3), 900) << "the analytics multiple applies after rounding";
+  // The top match level grows past any balance: the payout stops at the counters' bound.
+  EXPECT_EQ(MatchResults::GetGold(3, GameData::kMaxMatchLevel, 0), GameData::kMaxCount);
+  EXPECT_EQ(MatchResults::GetExp(3, GameData::kMaxMatchLevel, 0), GameData::kMaxCount);
 }
 
 TEST(MatchResultsTest, EachLevelNeedsRoundedPowerOfTheNextLevel) {
