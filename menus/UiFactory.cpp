@@ -39,7 +39,7 @@ eng::UISprite& UiFactory::Panel(eng::Object& parent, std::string name, eng::Vec2
 
 eng::UISprite& UiFactory::Frame(eng::Object& parent, eng::Vec2 pos, eng::Vec2 size, int depth) {
   eng::Color c = eng::Palette::UIPanel;
-  c.a = 0.97f;
+  c.a = 1;
   return Panel(parent, "Frame", pos, size, c, depth);
 }
 

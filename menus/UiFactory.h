@@ -24,7 +24,7 @@ class UiFactory {
                              float fontSize = 36, int depth = 10);
   static eng::UISprite& Panel(eng::Object& parent, std::string name, eng::Vec2 pos, eng::Vec2 size, eng::Color color,
                               int depth = 1);
-  // The backing of a screen: the panel colour, opaque enough that a match behind it stays quiet.
+  // The backing of a screen: the panel colour, opaque, so a match behind it stays quiet.
   static eng::UISprite& Frame(eng::Object& parent, eng::Vec2 pos, eng::Vec2 size, int depth = 2);
   // A rounded button with a centred label child named "Label".
   static eng::UIButton& Button(eng::Object& parent, std::string name, std::string text, eng::Vec2 pos,
