@@ -9,6 +9,7 @@
 #include "match/GameController.h"
 #include "match/Loading.h"
 #include "menus/FighterPreview.h"
+#include "menus/ItemIcon.h"
 #include "menus/PanelRate.h"
 #include "menus/UiController.h"
 #include "menus/UiFactory.h"
@@ -105,14 +106,15 @@ void PanelEndGame::Build(eng::Object& root) {
   panel->weaponName = &UiFactory::Label(block, "WeaponName", "", {0, 100}, 26);
   panel->weaponIcon = &UiFactory::Panel(block, "WeaponIcon", {0, 35}, {228, 100}, eng::Palette::Outline, 10);
   panel->weaponFill = &UiFactory::Bar(block, "WeaponFill", {0, 35}, {220, 92}, eng::Palette::AccentYellow, 11);
-  panel->weaponPercent = &UiFactory::Label(block, "WeaponPercent", "0%", {0, 35}, 38, 20);
-  panel->labelPlayMore = &UiFactory::Label(block, "LabelPlayMore", UiText::Get(TextId::EndGamePlayMore), {0, -35}, 24);
-  eng::UIButton& free = UiFactory::Button(block, "FreeUpgradeButton", UiText::Get(TextId::EndGameFreeUnlock), {0, -115},
-                                          {250, 72}, eng::Palette::AccentYellow);
+  panel->weaponPicture = &UiFactory::Node(block, "WeaponPicture", {0, 35});
+  panel->weaponPercent = &UiFactory::Label(block, "WeaponPercent", "0%", {0, -38}, 30, 20);
+  panel->labelPlayMore = &UiFactory::Label(block, "LabelPlayMore", UiText::Get(TextId::EndGamePlayMore), {0, -78}, 22);
+  eng::UIButton& free = UiFactory::Button(block, "FreeUpgradeButton", UiText::Get(TextId::EndGameFreeUnlock), {0, -130},
+                                          {250, 70}, eng::Palette::AccentYellow);
   free.onClick.Add([panel] { panel->OnFreeUpgradeWeaponButton(); }, panel);
   panel->freeUpgradeButton = &free;
   eng::UIButton& watchWeapon = UiFactory::Button(block, "WatchUpgradeButton", UiText::Get(TextId::EndGameWatchUnlock),
-                                                 {0, -115}, {250, 72}, eng::Palette::HealthGreen);
+                                                 {0, -130}, {250, 70}, eng::Palette::HealthGreen);
   watchWeapon.onClick.Add([panel] { panel->OnWatchFreeUpgradeWeaponButton(); }, panel);
   panel->watchUpgradeButton = &watchWeapon;
   free.GetObject().SetActive(false);
@@ -242,6 +244,7 @@ void PanelEndGame::SetUpWeaponProgress(int gold) {
     return;
   }
   if (eng::UILabel* n = weaponName.Get()) n->SetText(progress.Weapon()->itemName);
+  if (eng::Object* picture = weaponPicture.Get()) ItemIcon::Show(*picture, *progress.Weapon(), 190, 14);
   const float amount = progress.AddGold(gold);
   const bool full = amount >= 1;
   if (eng::UIFilledSprite* f = weaponFill.Get()) f->SetFillAmount(amount);

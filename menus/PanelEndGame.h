@@ -42,6 +42,7 @@ class PanelEndGame : public eng::Component {
   eng::Ref<eng::Object> weaponBlock;
   eng::Ref<eng::UISprite> weaponIcon;
   eng::Ref<eng::UIFilledSprite> weaponFill;
+  eng::Ref<eng::Object> weaponPicture;  // the weapon drawn over its bar
   eng::Ref<eng::UIButton> freeUpgradeButton, watchUpgradeButton;
   eng::Ref<eng::UILabel> weaponText, weaponPercent, labelPlayMore, weaponName;
   WeaponProgress progress;  // the candidates and the progress weapon
