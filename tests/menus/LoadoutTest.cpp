@@ -150,5 +150,24 @@ TEST_F(LoadoutTest, TheEquippedWeaponAndSkinAreWhatTheHumanTakesIntoTheMatch) {
   EXPECT_EQ(human.skinHandler->skin->skinId, 2);
 }
 
+TEST_F(LoadoutTest, TheCharacterScreenShowsLevelTalentsAndTheFiguresOfWhatIsWorn) {
+  GameData::SetPlayerLevel(3);
+  GameData::SetCurrentExp(1000);
+  Data().talentItemList[1].SetLevel(10);  // damage, 2 % a level
+  Data().skinList[1].SetIsUnlocked(true);
+  GameData::SetCurrentSkinId(1);  // 120 health
+  ASSERT_TRUE(Click("UI/Panels/PanelMenu/CharacterButton"));
+  Frame();
+  PanelCharacter& c = *PanelNamed("PanelCharacter")->Get<PanelCharacter>();
+  EXPECT_EQ(Text(c.level), "等级 3");
+  EXPECT_EQ(Text(c.expProgress), "1000/2850");
+  EXPECT_EQ(Text(c.talentItemUiList[1]), "Damage: +20%");
+  EXPECT_EQ(Text(c.talentItemUiList[0]), "Health: +0%");
+  // 120 × 1.12² = 150.5 (the health talent is not counted here); 12 × 1.1⁰ × 1.2 = 14.4.
+  EXPECT_EQ(Text(c.hpText), "生命 151");
+  EXPECT_EQ(Text(c.damageText), "伤害 14");
+  EXPECT_FALSE(c.startButton->ActiveSelf()) << "the character view has no start";
+}
+
 }  // namespace
 }  // namespace game::testing
