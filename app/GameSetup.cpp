@@ -13,6 +13,7 @@
 #include "match/FighterTemplates.h"
 #include "match/MapData.h"
 #include "match/MatchDump.h"
+#include "menus/MenuTuning.h"
 #include "menus/PanelRegistry.h"
 #include "menus/UiController.h"
 #include "platform/app/Dump.h"
@@ -54,6 +55,7 @@ std::string RegisterGame() {
   if (auto maps = MapData::Load(Catalogue::AssetDir() + "/maps/maps.json"); !maps.Ok()) return maps.error;
   if (auto texts = UiText::Load(UiText::DefaultPath()); !texts.Ok()) return texts.error;
   if (auto tuning = MatchTuning::Load(MatchTuning::DefaultPath()); !tuning.Ok()) return tuning.error;
+  if (auto tuning = MenuTuning::Load(MenuTuning::DefaultPath()); !tuning.Ok()) return tuning.error;
   if (auto tuning = FighterTuning::Load(FighterTuning::DefaultPath()); !tuning.Ok()) return tuning.error;
   if (!WeaponTemplates::Register()) return "the weapon data could not be loaded (see the log line above)";
   if (!FighterTemplates::Register()) return "the fighter data could not be loaded (see the log line above)";

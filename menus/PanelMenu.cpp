@@ -3,6 +3,7 @@
 
 #include "feel/Sound.h"
 #include "menus/CoinUi.h"
+#include "menus/MenuTuning.h"
 #include "menus/PanelCharacter.h"
 #include "menus/PanelRegistry.h"
 #include "menus/UiController.h"
@@ -23,6 +24,8 @@ using Name = UiController::PanelName;
 
 void PanelMenu::Build(eng::Object& root) {
   auto* menu = root.Add<PanelMenu>();
+  menu->timeIn = MenuTuning::Shared().logoTimeIn;
+  menu->timeOut = MenuTuning::Shared().logoTimeOut;
   eng::UILabel& title = UiFactory::Label(root, "Logo", UiText::Get(TextId::MainMenuTitle), {0, 190}, 96);
   title.color = eng::Palette::AccentYellow;
   title.SetOutlineWidth(6);

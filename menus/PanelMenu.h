@@ -18,7 +18,7 @@ class PanelMenu : public eng::Component {
  public:
   eng::Ref<eng::TweenAlpha> logoTransition;  // fades the intro logo in and out
   eng::Ref<eng::Object> logoAnim, logo;      // the intro logo and the resting one
-  float timeIn = 0.2f, timeOut = 1.2f;       // seconds before the fade-in and before the fade-out
+  float timeIn = 0.2f, timeOut = 1.2f;       // seconds before the fade-in and before the fade-out (menus/tuning.json)
   eng::Ref<eng::Object> shopWarning, characterWarning, spinWarning, missionWarning, calendarWarning;
 
   static void Build(eng::Object& root);
