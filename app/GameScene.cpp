@@ -73,10 +73,12 @@ void BuildGameScene(eng::World& world) {
   music->playOnAwake = true;
   gc->inGameMusic = music;
 
+  // The match's own display sits below every panel (depths under 0) and under the dimming mask, so
+  // the results and the pause cover it.
   eng::Object& hud = UiFactory::Root(world, "GameUI");
-  gc->levelText = &UiFactory::Label(hud, "LevelText", "", {0, 318}, 36, 40);
-  gc->levelFill = &UiFactory::Bar(hud, "LevelBar", {0, 282}, {300, 14}, eng::Palette::AccentYellow, 40);
-  eng::UILabel& count = UiFactory::Label(hud, "CountDown", "", {0, 60}, 150, 60);
+  gc->levelText = &UiFactory::Label(hud, "LevelText", "", {0, 318}, 36, -60);
+  gc->levelFill = &UiFactory::Bar(hud, "LevelBar", {0, 282}, {300, 14}, eng::Palette::AccentYellow, -60);
+  eng::UILabel& count = UiFactory::Label(hud, "CountDown", "", {0, 60}, 150, -40);
   count.color = eng::Palette::AccentYellow;
   count.SetOutlineWidth(8);
   auto* pop = count.GetObject().Add<eng::TweenScale>();
@@ -86,11 +88,11 @@ void BuildGameScene(eng::World& world) {
   pop->SetEnabled(false);
   count.GetObject().SetActive(false);
   gc->countDownText = &count;
-  eng::UILabel& taunt = UiFactory::Label(hud, "EndRoundText", "", {0, 120}, 110, 60);
+  eng::UILabel& taunt = UiFactory::Label(hud, "EndRoundText", "", {0, 120}, 110, -40);
   taunt.SetOutlineWidth(7);
   taunt.GetObject().SetActive(false);
   gc->endRoundText = &taunt;
-  eng::UIButton& back = UiFactory::Button(hud, "BackButton", "II", {-580, 310}, {80, 70}, eng::Palette::UITextDim, 45);
+  eng::UIButton& back = UiFactory::Button(hud, "BackButton", "II", {-580, 310}, {80, 70}, eng::Palette::UITextDim, -55);
   back.onClick.Add([gc] { gc->OnBackButton(); }, gc);
   world.Instantiate("MovementControls", &hud.GetTransform());
   auto* numbers = UiFactory::Node(hud, "DamageNumbers").Add<ShowDamage>();

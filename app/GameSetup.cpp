@@ -16,7 +16,9 @@
 #include "match/MapData.h"
 #include "match/MatchDump.h"
 #include "menus/DailyReward.h"
+#include "menus/MenuTuning.h"
 #include "menus/PanelRegistry.h"
+#include "menus/UiController.h"
 #include "platform/app/Dump.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
@@ -68,6 +70,7 @@ std::string RegisterGame() {
   if (auto pool = DailyMissionInfo::Load(DailyMissionInfo::DefaultPath()); !pool.Ok()) return pool.error;
   if (auto wheel = PrizeInfo::Load(PrizeInfo::DefaultPath()); !wheel.Ok()) return wheel.error;
   if (auto tuning = MatchTuning::Load(MatchTuning::DefaultPath()); !tuning.Ok()) return tuning.error;
+  if (auto tuning = MenuTuning::Load(MenuTuning::DefaultPath()); !tuning.Ok()) return tuning.error;
   if (auto tuning = FighterTuning::Load(FighterTuning::DefaultPath()); !tuning.Ok()) return tuning.error;
   if (!WeaponTemplates::Register()) return "the weapon data could not be loaded (see the log line above)";
   auto fighter = FighterConfig::Load(FighterConfig::DefaultPath());
@@ -81,6 +84,11 @@ std::string RegisterGame() {
   eng::Scenes::Register("menu", BuildMenu);
   eng::Scenes::Register("game", BuildGameScene);
   eng::Dump::AddSection("match", MatchDump::Build);
+  eng::Dump::AddSection("panel", [](eng::World&) -> nlohmann::json {
+    const UiController* ui = UiController::Find();
+    const eng::Object* panel = ui ? ui->currentPanel.Get() : nullptr;
+    return panel ? nlohmann::json(panel->name) : nlohmann::json();
+  });
   eng::Scenes::Register("sandbox", sandbox::BuildSandbox);
   eng::Scenes::Register("armory", armory::BuildArmory);
   return {};

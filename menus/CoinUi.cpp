@@ -3,11 +3,15 @@
 
 #include <cmath>
 
+#include "feel/Sound.h"
+#include "menus/UiController.h"
 #include "menus/UiFactory.h"
 #include "platform/core/Time.h"
+#include "platform/core/World.h"
 #include "platform/render/Palette.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/TweenScale.h"
+#include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
 #include "progression/GameData.h"
@@ -20,7 +24,12 @@ CoinUi& CoinUi::Build(eng::Object& parent) {
   eng::Object& group = UiFactory::Node(root, "Currency", {430, 320});
   coins->currencyParent = &group;
   auto counter = [&](const char* name, float x, eng::Color color) {
-    UiFactory::Panel(group, std::string(name) + "Back", {x, 0}, {190, 52}, eng::Palette::UIPanel, 30);
+    eng::UISprite& back =
+        UiFactory::Panel(group, std::string(name) + "Back", {x, 0}, {190, 52}, eng::Palette::UIPanel, 30);
+    auto* button = back.GetObject().Add<eng::UIButton>();
+    button->scaleOnPress = false;
+    const bool gold = std::string(name) == "Gold";
+    button->onClick.Add([coins, gold] { gold ? coins->OnGoldButton() : coins->OnGemButton(); }, coins);
     eng::Object& icon = UiFactory::Node(group, std::string(name) + "Icon", {x - 70, 0});
     auto* s = icon.Add<eng::UISprite>(eng::Sprite::Generated(eng::SpriteShape::Circle, true), color);
     s->SetSize({36, 36});
@@ -98,6 +107,16 @@ void CoinUi::Update() {
   };
   show(goldText.Get(), currentGold);
   show(diamondText.Get(), currentDiamond);
+}
+
+void CoinUi::OnGoldButton() { OpenShop(); }
+void CoinUi::OnGemButton() { OpenShop(); }
+
+void CoinUi::OpenShop() {
+  // Not during a match: the shop belongs to the menu scene.
+  if (GetWorld().ActiveScene() != "menu") return;
+  Sound::Play(Sound::SoundData::ButtonClick);
+  if (UiController* ui = UiController::Find()) ui->GetPanel(UiController::PanelName::PanelShop);
 }
 
 void CoinUi::Alert(bool gold) { StartTask(AlertSequence(gold)); }

@@ -26,6 +26,9 @@ class CoinUi : public DontDestroy<CoinUi> {
   void UpdateGold(int goldAmount, bool add);
   void UpdateDiamond(int diamondAmount, bool add);
   void Alert(bool gold);
+  // Touching a counter opens the shop (in the menu scene).
+  void OnGoldButton();
+  void OnGemButton();
 
  protected:
   void Start() override;
@@ -34,6 +37,7 @@ class CoinUi : public DontDestroy<CoinUi> {
 
  private:
   eng::Task AlertSequence(bool gold);
+  void OpenShop();
   eng::Subscription goldSub = 0, diamondSub = 0;
   // The balance that sets the counting speed, fixed when the count begins.
   float goldStepBase = 0, diamondStepBase = 0;

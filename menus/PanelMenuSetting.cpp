@@ -12,10 +12,10 @@ namespace game {
 
 void PanelMenuSetting::Build(eng::Object& root) {
   auto* panel = root.Add<PanelMenuSetting>();
-  UiFactory::Panel(root, "Frame", {0, 0}, {720, 480}, eng::Palette::UIPanel, 2);
+  UiFactory::Frame(root, {0, -10}, {720, 520}, 2);
   UiFactory::Label(root, "Title", UiText::Get(TextId::SettingsTitle), {0, 180}, 60);
   panel->switches = SettingsSwitches::Build(root, 70, panel);
-  eng::UIButton& back = UiFactory::Button(root, "BackButton", UiText::Get(TextId::SettingsBack), {0, -190}, {240, 80});
+  eng::UIButton& back = UiFactory::Button(root, "BackButton", UiText::Get(TextId::SettingsBack), {0, -205}, {240, 80});
   back.onClick.Add([panel] { panel->OnBackButton(); }, panel);
 }
 

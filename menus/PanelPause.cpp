@@ -9,6 +9,8 @@
 #include "platform/core/World.h"
 #include "platform/render/Palette.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIGrid.h"
+#include "platform/ui/UISprite.h"
 #include "progression/GameData.h"
 #include "progression/UiText.h"
 
@@ -16,10 +18,17 @@ namespace game {
 
 void PanelPause::Build(eng::Object& root) {
   auto* panel = root.Add<PanelPause>();
-  UiFactory::Panel(root, "Frame", {0, 0}, {720, 560}, eng::Palette::UIPanel, 2);
+  UiFactory::Frame(root, {0, 0}, {720, 560}, 2);
   UiFactory::Label(root, "Title", UiText::Get(TextId::PauseTitle), {0, 220}, 60);
   panel->switches = SettingsSwitches::Build(root, 110, panel);
-  panel->cardParent = &UiFactory::Node(root, "Cards", {0, -140});
+  eng::Object& cards = UiFactory::Node(root, "Cards", {0, -130});
+  auto* grid = cards.Add<eng::UIGrid>();
+  grid->cellWidth = 64;
+  grid->cellHeight = 80;
+  panel->cardParent = &cards;
+  eng::UIButton& back = UiFactory::Button(root, "BackButton", UiText::Get(TextId::CharacterBack), {-280, 225},
+                                          {140, 60}, eng::Palette::UITextDim);
+  back.onClick.Add([panel] { panel->OnBackButton(); }, panel);
   eng::UIButton& resume =
       UiFactory::Button(root, "ResumeButton", UiText::Get(TextId::PauseResume), {150, -220}, {240, 84});
   resume.onClick.Add([panel] { panel->OnResumeButton(); }, panel);
@@ -36,18 +45,30 @@ void PanelPause::OnEnable() {
     maskShown = ui->bgMask && ui->bgMask->ActiveSelf();
     ui->ShowBackdrop(false, true);
   }
-  if (GameController* gc = GameController::Find()) gc->pausedByPlayer = true;
+  GameController* gc = GameController::Find();
+  if (gc) gc->pausedByPlayer = true;
   switches.Refresh();
+  // The cards picked so far, in order.
+  eng::Object* cards = cardParent.Get();
+  if (!gc || !cards || cardsShown) return;
+  cardsShown = true;
+  int n = 0;
+  for (const eng::Ref<eng::UISprite>& picked : gc->cardImageList) {
+    const eng::UISprite* source = picked.Get();
+    if (!source) continue;
+    eng::Object& card = UiFactory::Node(*cards, "Card" + std::to_string(n++));
+    auto* copy = card.Add<eng::UISprite>(source->sprite, source->color);
+    copy->SetSize({56, 72});
+    copy->depth = 12;
+  }
+  // Centred under the switches however many there are.
+  cards->GetTransform().SetLocalPosition({-32.f * static_cast<float>(n - 1), -130, 0});
+  if (auto* grid = cards->Get<eng::UIGrid>()) grid->Reposition();
 }
 
-void PanelPause::OnBackButton() {
-  Sound::Play(Sound::SoundData::ButtonClick);
-  UiController* ui = UiController::Find();
-  if (!ui) return;
-  // Leaving for the main menu replaces the pause and what it covered; it does not resume.
-  ui->CloseOverlay();
-  ui->GetPanel(UiController::PanelName::PanelMenu);
-}
+// The main menu does not live in the game scene: opening it here left a menu over a match that
+// could never resume. Back is the way back into the match.
+void PanelPause::OnBackButton() { OnResumeButton(); }
 
 void PanelPause::OnResumeButton() {
   Sound::Play(Sound::SoundData::ButtonClick);

@@ -11,13 +11,13 @@ namespace game {
 class PanelPause : public eng::Component {
  public:
   SettingsSwitches switches;
-  eng::Ref<eng::Object> cardParent;  // the cards picked so far go here once cards exist
+  eng::Ref<eng::Object> cardParent;  // a copy of each card picked so far
 
   static void Build(eng::Object& root);
   void OnSoundButton() { switches.ToggleSound(); }
   void OnMusicButton() { switches.ToggleMusic(); }
   void OnControlButton() { switches.ToggleControl(); }
-  void OnBackButton();
+  void OnBackButton();  // resumes, as the back button of the match itself would
   void OnResumeButton();
   void OnRetreatButton();
 
@@ -29,6 +29,7 @@ class PanelPause : public eng::Component {
   bool controlsShown = false;
   bool particleShown = false;
   bool maskShown = false;
+  bool cardsShown = false;
 };
 
 }  // namespace game

@@ -6,10 +6,12 @@
 #include "menus/PanelDailyMission.h"
 #include "menus/PanelDailyReward.h"
 #include "menus/PanelEndGame.h"
+#include "menus/PanelInventory.h"
 #include "menus/PanelMenu.h"
 #include "menus/PanelMenuSetting.h"
 #include "menus/PanelPause.h"
 #include "menus/PanelSelectCard.h"
+#include "menus/PanelShop.h"
 #include "menus/PanelSpinWheel.h"
 #include "menus/PanelTalents.h"
 #include "platform/core/Templates.h"
@@ -31,6 +33,8 @@ const PanelRegistry::Entry kPanels[] = {
     {Name::DailyMission, PanelDailyMission::Build},
     {Name::PanelTalent, PanelTalents::Build},
     {Name::PanelSpin, PanelSpinWheel::Build},
+    {Name::PanelInventory, PanelInventory::Build},
+    {Name::PanelShop, PanelShop::Build},
 };
 
 }  // namespace

@@ -37,6 +37,12 @@ eng::UISprite& UiFactory::Panel(eng::Object& parent, std::string name, eng::Vec2
   return *s;
 }
 
+eng::UISprite& UiFactory::Frame(eng::Object& parent, eng::Vec2 pos, eng::Vec2 size, int depth) {
+  eng::Color c = eng::Palette::UIPanel;
+  c.a = 1;
+  return Panel(parent, "Frame", pos, size, c, depth);
+}
+
 eng::UIButton& UiFactory::Button(eng::Object& parent, std::string name, std::string text, eng::Vec2 pos, eng::Vec2 size,
                                  eng::Color color, int depth) {
   eng::UISprite& back = Panel(parent, std::move(name), pos, size, color, depth);
@@ -59,6 +65,14 @@ eng::UIFilledSprite& UiFactory::Bar(eng::Object& parent, std::string name, eng::
   bar->depth = depth + 1;
   bar->SetFillAmount(0);
   return *bar;
+}
+
+eng::Object& UiFactory::Badge(eng::Object& parent, eng::Vec2 pos, int depth) {
+  eng::UISprite& dot = Panel(parent, "Badge", pos, {34, 34}, eng::Palette::EnemyRed, depth);
+  dot.sprite = eng::Sprite::Generated(eng::SpriteShape::Circle, true);
+  Label(dot.GetObject(), "Label", "!", {0, 1}, 26, depth + 1);
+  dot.GetObject().SetActive(false);
+  return dot.GetObject();
 }
 
 eng::Object& UiFactory::Root(eng::World& world, std::string name) {

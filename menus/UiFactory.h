@@ -24,12 +24,16 @@ class UiFactory {
                              float fontSize = 36, int depth = 10);
   static eng::UISprite& Panel(eng::Object& parent, std::string name, eng::Vec2 pos, eng::Vec2 size, eng::Color color,
                               int depth = 1);
+  // The backing of a screen: the panel colour, opaque, so a match behind it stays quiet.
+  static eng::UISprite& Frame(eng::Object& parent, eng::Vec2 pos, eng::Vec2 size, int depth = 2);
   // A rounded button with a centred label child named "Label".
   static eng::UIButton& Button(eng::Object& parent, std::string name, std::string text, eng::Vec2 pos,
                                eng::Vec2 size = {260, 84}, eng::Color color = {1.00f, 0.82f, 0.12f}, int depth = 20);
   // A bar: a dark back and a horizontal fill child named "Fill".
   static eng::UIFilledSprite& Bar(eng::Object& parent, std::string name, eng::Vec2 pos, eng::Vec2 size, eng::Color fill,
                                   int depth = 12);
+  // A red "!" badge, hidden until shown.
+  static eng::Object& Badge(eng::Object& parent, eng::Vec2 pos, int depth = 40);
   // A node with a UIRoot: the top of a UI tree.
   static eng::Object& Root(eng::World& world, std::string name);
 };

@@ -1,6 +1,9 @@
 // Saved state of one equipment catalogue entry.
 #include "progression/ShopItemInfo.h"
 
+#include <cmath>
+
+#include "platform/math/MathUtil.h"
 #include "progression/GameData.h"
 
 namespace game {
@@ -35,5 +38,9 @@ void ShopItemInfo::SetIsUnlocked(bool v) {
 int ShopItemInfo::ItemLevel() const { return GameData::ReadIntInRange(KeyOf(*this, "_level"), 1, 1, MaxLevel); }
 
 void ShopItemInfo::SetItemLevel(int v) { GameData::WriteInt(KeyOf(*this, "_level"), v); }
+
+float ShopItemInfo::PriceToUpgrade(int level) const {
+  return static_cast<float>(eng::RoundHalfEven(basePriceToUpgrade * std::pow(1.08f, static_cast<float>(level))));
+}
 
 }  // namespace game

@@ -40,6 +40,11 @@ struct ShopItemInfo {
   int ItemLevel() const;
   void SetItemLevel(int v);
   bool IsLevelMax() const { return ItemLevel() == MaxLevel; }
+  // Gold to go from `level` to the next: rounded(basePriceToUpgrade × 1.08^level), single
+  // precision, halves to the even neighbour.
+  float PriceToUpgrade(int level) const;
+  // Upgradable at all and not yet at the top level.
+  bool CanUpgradeNow() const { return canUpgrade && !IsLevelMax(); }
 };
 
 }  // namespace game

@@ -107,6 +107,59 @@ constexpr TextKey kTexts[] = {
     {TextId::WheelUnlocked, "wheel.unlocked", false},
     {TextId::WheelLevelUp, "wheel.levelUp", false},
     {TextId::WheelConsolation, "wheel.consolation", false},
+    {TextId::MainMenuShop, "mainMenu.shop", false},
+    {TextId::MainMenuCharacter, "mainMenu.character", false},
+    {TextId::MainMenuSpin, "mainMenu.spin", false},
+    {TextId::MainMenuMissions, "mainMenu.missions", false},
+    {TextId::MainMenuCalendar, "mainMenu.calendar", false},
+    {TextId::EndGameExp, "endGame.exp", true},
+    {TextId::EndGameProgress, "endGame.progress", true},
+    {TextId::EndGameGold, "endGame.gold", true},
+    {TextId::EndGameStage, "endGame.stage", true},
+    {TextId::EndGameX2, "endGame.x2", true},
+    {TextId::EndGameX2Caption, "endGame.x2Caption", true},
+    {TextId::EndGameUpgrade, "endGame.upgrade", false},
+    {TextId::EndGameLevel, "endGame.level", true},
+    {TextId::EndGameFreeUpgrade, "endGame.freeUpgrade", false},
+    {TextId::EndGameWatchUpgrade, "endGame.watchUpgrade", false},
+    {TextId::EndGameFreeUnlock, "endGame.freeUnlock", false},
+    {TextId::EndGameWatchUnlock, "endGame.watchUnlock", false},
+    {TextId::EndGameUnlocked, "endGame.unlocked", false},
+    {TextId::EndGameUpgraded, "endGame.upgraded", false},
+    {TextId::EndGamePlayMore, "endGame.playMore", false},
+    {TextId::EndGameYours, "endGame.yours", false},
+    {TextId::EndGameWhat, "endGame.what", false},
+    {TextId::EndGamePercent, "endGame.percent", true},
+    {TextId::RateTitle, "rate.title", false},
+    {TextId::RateRate, "rate.rate", false},
+    {TextId::RateLater, "rate.later", false},
+    {TextId::CharacterExp, "character.exp", true},
+    {TextId::CharacterLevel, "character.level", true},
+    {TextId::CharacterStage, "character.stage", true},
+    {TextId::CharacterHp, "character.hp", true},
+    {TextId::CharacterDamage, "character.damage", true},
+    {TextId::CharacterTalent, "character.talent", true},
+    {TextId::CharacterMainHand, "character.mainHand", false},
+    {TextId::CharacterOffHand, "character.offHand", false},
+    {TextId::CharacterSkin, "character.skin", false},
+    {TextId::CharacterTalents, "character.talents", false},
+    {TextId::InventoryLevel, "inventory.level", true},
+    {TextId::InventoryDamage, "inventory.damage", true},
+    {TextId::InventoryDamageMulti, "inventory.damageMulti", true},
+    {TextId::InventoryMag, "inventory.mag", true},
+    {TextId::InventoryCooldown, "inventory.cooldown", true},
+    {TextId::InventoryHealth, "inventory.health", true},
+    {TextId::InventorySpeed, "inventory.speed", true},
+    {TextId::InventoryEquip, "inventory.equip", false},
+    {TextId::InventoryEquipped, "inventory.equipped", false},
+    {TextId::InventoryUpgrade, "inventory.upgrade", true},
+    {TextId::InventoryMaxLevel, "inventory.maxLevel", false},
+    {TextId::ShopTitle, "shop.title", false},
+    {TextId::ShopMainHand, "shop.mainHand", false},
+    {TextId::ShopOffHand, "shop.offHand", false},
+    {TextId::ShopSkin, "shop.skin", false},
+    {TextId::ShopOwned, "shop.owned", false},
+    {TextId::ShopValue, "shop.value", true},
 };
 
 struct ListKey {
@@ -228,5 +281,11 @@ std::string UiText::Format(const std::string& text, const std::string& value) {
 }
 
 std::string UiText::Format(TextId id, const std::string& value) { return Format(Get(id), value); }
+
+std::string UiText::Format(TextId id, const std::string& first, const std::string& second) {
+  std::string text = Format(Get(id), first);
+  const size_t at = text.find("{1}");
+  return at == std::string::npos ? text : text.substr(0, at) + second + text.substr(at + 3);
+}
 
 }  // namespace game

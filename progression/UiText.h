@@ -96,6 +96,59 @@ enum class TextId {
   WheelUnlocked,
   WheelLevelUp,
   WheelConsolation,
+  MainMenuShop,
+  MainMenuCharacter,
+  MainMenuSpin,
+  MainMenuMissions,
+  MainMenuCalendar,
+  EndGameExp,
+  EndGameProgress,
+  EndGameGold,
+  EndGameStage,
+  EndGameX2,
+  EndGameX2Caption,
+  EndGameUpgrade,
+  EndGameLevel,
+  EndGameFreeUpgrade,
+  EndGameWatchUpgrade,
+  EndGameFreeUnlock,
+  EndGameWatchUnlock,
+  EndGameUnlocked,
+  EndGameUpgraded,
+  EndGamePlayMore,
+  EndGameYours,
+  EndGameWhat,
+  EndGamePercent,
+  RateTitle,
+  RateRate,
+  RateLater,
+  CharacterExp,
+  CharacterLevel,
+  CharacterStage,
+  CharacterHp,
+  CharacterDamage,
+  CharacterTalent,
+  CharacterMainHand,
+  CharacterOffHand,
+  CharacterSkin,
+  CharacterTalents,
+  InventoryLevel,
+  InventoryDamage,
+  InventoryDamageMulti,
+  InventoryMag,
+  InventoryCooldown,
+  InventoryHealth,
+  InventorySpeed,
+  InventoryEquip,
+  InventoryEquipped,
+  InventoryUpgrade,
+  InventoryMaxLevel,
+  ShopTitle,
+  ShopMainHand,
+  ShopOffHand,
+  ShopSkin,
+  ShopOwned,
+  ShopValue,
   Count
 };
 
@@ -110,6 +163,8 @@ class UiText {
   // The text with its placeholder ("{0}", or "{0:…}" with a format) replaced by `value`.
   static std::string Format(TextId id, const std::string& value);
   static std::string Format(const std::string& text, const std::string& value);
+  // Two values: "{0}" takes the first, "{1}" the second.
+  static std::string Format(TextId id, const std::string& first, const std::string& second);
 
   // The id's key in the file ("pause.title").
   static const char* Key(TextId id);

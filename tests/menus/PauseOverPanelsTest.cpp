@@ -8,6 +8,7 @@
 #include "menus/PanelContinue.h"
 #include "menus/PanelEndGame.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UISprite.h"
 #include "progression/GameData.h"
 
 namespace game::testing {
@@ -123,6 +124,26 @@ TEST_F(PauseOverPanelsTest, AResumeDuringTheMapChangeLeavesTheMatchHeldUntilTheN
   ASSERT_TRUE(Click("UI/Panels/PanelSelectCard/ContinueButton"));
   Run(2.05f);
   EXPECT_FALSE(Gc()->GameTimeStopped());
+}
+
+TEST_F(PauseOverPanelsTest, BackResumesTheMatchAndThePauseShowsThePickedCards) {
+  OpenGame();
+  PlayFirstRound();
+  // Two cards picked so far, as the card pick records them.
+  for (int i = 0; i < 2; ++i) {
+    eng::Object& card = world->CreateObject("Picked" + std::to_string(i));
+    Gc()->cardImageList.emplace_back(card.Add<eng::UISprite>(eng::Sprite::Generated(eng::SpriteShape::Square)));
+  }
+  Pause();
+  eng::Object* cards = world->FindByPath("UI/Panels/PanelPause/Cards");
+  ASSERT_NE(cards, nullptr);
+  EXPECT_EQ(cards->GetTransform().Children().size(), 2u);
+  EXPECT_TRUE(Gc()->pausedByPlayer);
+  ASSERT_TRUE(Click("UI/Panels/PanelPause/BackButton"));
+  EXPECT_FALSE(Gc()->pausedByPlayer) << "back is the way back into the match";
+  EXPECT_EQ(PanelNamed("PanelPause"), nullptr);
+  EXPECT_EQ(PanelNamed("PanelMenu"), nullptr) << "the main menu never opens over a match";
+  EXPECT_TRUE(GameController::MovementControlsShown());
 }
 
 }  // namespace
