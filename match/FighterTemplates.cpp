@@ -10,6 +10,7 @@
 #include "fighter/ArmRenderer.h"
 #include "fighter/BaseCharacter.h"
 #include "fighter/Block.h"
+#include "fighter/BlockRechargeUI.h"
 #include "fighter/BlockTrigger.h"
 #include "fighter/CharacterSkinHandler.h"
 #include "fighter/CharacterStatModifiers.h"
@@ -28,6 +29,7 @@
 #include "fighter/InputMovement.h"
 #include "fighter/LegRaycasters.h"
 #include "fighter/MovementController.h"
+#include "fighter/OffHandAbility.h"
 #include "fighter/OutOfBoundsHandler.h"
 #include "fighter/Player.h"
 #include "fighter/PlayerCollision.h"
@@ -54,6 +56,8 @@
 #include "platform/ui/UISprite.h"
 #include "progression/UiText.h"
 #include "weapons/Aim.h"
+#include "weapons/OffHandGuns.h"
+#include "weapons/RotatingShooter.h"
 #include "weapons/WeaponTemplates.h"
 
 namespace game {
@@ -111,17 +115,42 @@ void BuildOffHand(Object& root, BaseCharacter& hub, const FighterConfig& cfg) {
                {"Ring", eng::SpriteShape::Ring, eng::Palette::AccentYellow},
                {"Medic", eng::SpriteShape::Square, eng::Palette::HealthGreen}};
   Object* made[5];
+  std::vector<eng::Sprite> icons;
+  std::vector<eng::Color> colors;
   for (int i = 0; i < 5; ++i) {
     Object& o = Child(holder, kinds[i].name);
     Shape(o, kinds[i].shape, eng::Palette::Outline, {0.34f, 0.34f}, cfg.sortingLayer, 3);
     Shape(Child(o, "Face"), kinds[i].shape, kinds[i].color, {0.24f, 0.24f}, cfg.sortingLayer, 4);
+    icons.push_back(eng::Sprite::Generated(kinds[i].shape, false));
+    colors.push_back(kinds[i].color);
+    // The main reaction of the use chain runs the shown off-hand's ability.
+    auto* ability = o.Add<OffHandAbility>();
+    ability->kind = static_cast<OffHandAbility::Kind>(i);
+    ability->data = &hub;
+    trigger->triggerEvent.Add([ability] { ability->Use(); }, ability);
     made[i] = &o;
+  }
+  // The bombard lobs its shells from the off-hand; the ring turns its gun all round.
+  Object& shells = Child(*made[1], "Gun");
+  OffHandGuns::Build(shells, "Bombard");
+  Object& turret = Child(*made[3], "Gun");
+  if (OffHandGuns::Build(turret, "Ring")) {
+    auto* ring = turret.Add<RotatingShooter>();
+    ring->bulletsToFire = ring->currentBulletsToFire = 12;
+    ring->destroyAfterAttack = false;
+    ring->disableTrailRenderer = false;
   }
   trigger->block = made[0];
   trigger->boomBard = made[1];
   trigger->iceStorm = made[2];
   trigger->ring = made[3];
   trigger->medic = made[4];
+  if (Block* b = root.Get<Block>()) {
+    // Where a shot was turned back.
+    b->blockedPart = Burst(root, "BlockedPart", 14, eng::Palette::UIText, 6, 0.22f, 90);
+  }
+  BlockRechargeUI::Create(root, {cfg.healthBarPos.x, cfg.healthBarPos.y - 0.3f, 0}, std::move(icons),
+                          std::move(colors));
 }
 
 void BuildBody(Object& root, const FighterConfig& cfg, eng::Transform*& bodyNode, eng::Transform*& faceNode) {

@@ -8,6 +8,7 @@
 #include "platform/math/Color.h"
 #include "platform/math/Vector.h"
 #include "weapons/Gun.h"
+#include "weapons/ObjectsToSpawn.h"
 
 namespace game {
 
@@ -40,6 +41,7 @@ struct WeaponRecord {
     float drill = 0;         // metres of drilling; 0 for none
     float extraGravity = 0;  // growing pull; 0 for none
     bool collision = false;  // other shots can hit it (the projectile trade)
+    std::vector<ObjectsToSpawn> spawns;  // what it leaves where it lands
   } projectile;
 
   struct Look {

@@ -22,10 +22,12 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TrailRenderer.h"
 #include "progression/Catalogue.h"
+#include "weapons/AttackTemplates.h"
 #include "weapons/BulletHitSound.h"
 #include "weapons/GunAmmo.h"
 #include "weapons/MoveTransform.h"
 #include "weapons/MoveTransformGravity.h"
+#include "weapons/OffHandGuns.h"
 #include "weapons/ProjectileCollision.h"
 #include "weapons/ProjectileHit.h"
 #include "weapons/ProjectileInit.h"
@@ -178,6 +180,7 @@ void ReadProjectile(Reader& r, WeaponRecord::Projectile& p) {
   r.OptionalNonNegative("drill", p.drill);
   r.OptionalNonNegative("extraGravity", p.extraGravity);
   if (r.Optional("collision")) r.Bool("collision", p.collision);
+  AttackTemplates::ReadSpawns(r, "spawn", p.spawns);
   r.NoOtherFields();
 }
 
@@ -253,7 +256,7 @@ Object& Child(Object& parent, const char* name, eng::Vec3 local = {}) {
 // plane with their x along the flight.
 const eng::Quat kFlatOnFlight = eng::Quat::LookRotation({0, 1, 0}, {1, 0, 0});
 
-void BuildProjectile(Object& root, const WeaponRecord& w) {
+void BuildProjectileTree(Object& root, const WeaponRecord& w) {
   const WeaponRecord::Projectile& p = w.projectile;
   root.layer = kAttackLayer;
   auto* move = root.Add<MoveTransform>();
@@ -268,6 +271,7 @@ void BuildProjectile(Object& root, const WeaponRecord& w) {
   hit->force = p.force;
   hit->soundHitTemplate = WeaponTemplates::kHitSound;
   hit->hitCharacterFx = true;
+  hit->objectsToSpawn = p.spawns;
   root.Add<ProjectileInit>();
   root.Add<SpawnedAttack>();
   root.Add<RemoveAfterSeconds>()->seconds = p.lifetime;
@@ -462,6 +466,8 @@ WeaponTemplates::LoadResult WeaponTemplates::Load(const std::string& file) {
 }
 
 bool WeaponTemplates::Register() {
+  // What shots spawn and what the off-hands fire are registered with the weapons.
+  if (!AttackTemplates::Register() || !OffHandGuns::Register()) return false;
   LoadResult r = Load(DefaultPath());
   if (!r.Ok()) {
     eng::Log::Error("Weapons: " + r.error);
@@ -477,10 +483,12 @@ void WeaponTemplates::Register(const std::vector<WeaponRecord>& records) {
   eng::Templates::Register(kHitSound, BuildHitSound);
   for (const WeaponRecord& w : records) {
     eng::Templates::Register(w.TemplateName(), [w](Object& root) { BuildGun(root, w); });
-    eng::Templates::Register(w.ProjectileTemplateName(), [w](Object& root) { BuildProjectile(root, w); });
+    eng::Templates::Register(w.ProjectileTemplateName(), [w](Object& root) { BuildProjectileTree(root, w); });
     StoredNames().push_back(w.TemplateName());
   }
 }
+
+void WeaponTemplates::BuildProjectile(Object& root, const WeaponRecord& w) { BuildProjectileTree(root, w); }
 
 const std::vector<std::string>& WeaponTemplates::Names() { return StoredNames(); }
 const std::vector<WeaponRecord>& WeaponTemplates::Records() { return Stored(); }
