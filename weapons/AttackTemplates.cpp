@@ -118,13 +118,13 @@ void BuildExplosion(Object& root, const AttackRecord& a) {
   const float d = a.range * 2;
   // The ring shows how far the blast reached; the flash and sparks sell the bang.
   Object& ring = Child(root, "Radius");
-  Shape(ring, eng::SpriteShape::Ring, a.color.WithAlpha(0.85f), {d, d}, 1);
+  Shape(ring, eng::SpriteShape::Ring, a.color.WithAlpha(0.55f), {d, d}, 1);
   FadeOut(ring, 0.15f);
   Object& flash = Child(root, "Flash");
   Shape(flash, eng::SpriteShape::SoftDot, eng::Color::White().WithAlpha(0.9f), {d * 0.8f, d * 0.8f}, 2);
   FadeOut(flash, 0.02f);
   Object& core = Child(root, "Core");
-  Shape(core, eng::SpriteShape::Circle, a.color, {d * 0.45f, d * 0.45f}, 3);
+  Shape(core, eng::SpriteShape::Circle, a.color.WithAlpha(0.85f), {d * 0.35f, d * 0.35f}, 3);
   FadeOut(core, 0.05f);
   auto* sparks = Child(root, "Sparks").Add<eng::ParticleEffect>();
   sparks->bursts = {{0, 18}};

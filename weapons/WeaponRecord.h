@@ -23,6 +23,7 @@ struct WeaponRecord {
   eng::Color projectileColor = eng::Color::Black();
   std::string shotSound = "sounds/shot.wav";
   std::string reloadSound = "sounds/reload.wav";
+  std::vector<ObjectsToSpawn> objectsToSpawn;  // what its shots leave where they land
 
   struct Magazine {
     int maxAmmo = 3;
@@ -41,7 +42,6 @@ struct WeaponRecord {
     float drill = 0;         // metres of drilling; 0 for none
     float extraGravity = 0;  // growing pull; 0 for none
     bool collision = false;  // other shots can hit it (the projectile trade)
-    std::vector<ObjectsToSpawn> spawns;  // what it leaves where it lands
   } projectile;
 
   struct Look {

@@ -180,7 +180,6 @@ void ReadProjectile(Reader& r, WeaponRecord::Projectile& p) {
   r.OptionalNonNegative("drill", p.drill);
   r.OptionalNonNegative("extraGravity", p.extraGravity);
   if (r.Optional("collision")) r.Bool("collision", p.collision);
-  AttackTemplates::ReadSpawns(r, "spawn", p.spawns);
   r.NoOtherFields();
 }
 
@@ -218,6 +217,7 @@ bool ReadGun(Reader& g, WeaponRecord& w) {
     if (g.Optional(f.name) && g.Bool(f.name, v)) w.bools.emplace_back(f.member, v);
   }
   if (g.Optional("projectileColor")) g.Colour("projectileColor", w.projectileColor);
+  AttackTemplates::ReadSpawns(g, "objectsToSpawn", w.objectsToSpawn);
   g.NonEmptyString("shotSound", w.shotSound);
   g.NonEmptyString("reloadSound", w.reloadSound);
   auto nested = [&](const char* field, auto read) {
@@ -271,7 +271,6 @@ void BuildProjectileTree(Object& root, const WeaponRecord& w) {
   hit->force = p.force;
   hit->soundHitTemplate = WeaponTemplates::kHitSound;
   hit->hitCharacterFx = true;
-  hit->objectsToSpawn = p.spawns;
   root.Add<ProjectileInit>();
   root.Add<SpawnedAttack>();
   root.Add<RemoveAfterSeconds>()->seconds = p.lifetime;
@@ -420,6 +419,7 @@ void WeaponRecord::ApplyTo(Gun& gun) const {
   for (const auto& [member, v] : bools) gun.*member = v;
   gun.shootType = shootType;
   gun.projectileColor = projectileColor;
+  gun.objectsToSpawn = objectsToSpawn;
   gun.shotSound = eng::AudioClip::Load(eng::AudioClip::AssetDir() + "/" + shotSound);
   gun.reloadSound = eng::AudioClip::Load(eng::AudioClip::AssetDir() + "/" + reloadSound);
 }
