@@ -5,8 +5,8 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "platform/render/Sprite.h"
 #include "platform/math/Color.h"
+#include "platform/render/Sprite.h"
 
 namespace eng {
 class SpriteRenderer;

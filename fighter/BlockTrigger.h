@@ -1,9 +1,9 @@
 // Picks which of the five off-hand objects a fighter shows, sets the off-hand cooldown for it,
 // and relays the off-hand's use events to the reactions wired on the shown object.
 #pragma once
-#include "platform/core/Component.h"
 #include <vector>
 
+#include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Vector.h"

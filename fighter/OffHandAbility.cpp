@@ -29,8 +29,8 @@ void OffHandAbility::Use() {
     case Kind::Bombard:
       if (Gun* gun = GetInChildren<Gun>()) {
         const Aim* aim = data->GetObject().Get<Aim>();
-        eng::Vec2 dir = aim && aim->aimDirection.xy().SqrLength() > 0 ? aim->aimDirection.xy().Normalized()
-                                                                        : eng::Vec2{1, 0};
+        eng::Vec2 dir =
+            aim && aim->aimDirection.xy().SqrLength() > 0 ? aim->aimDirection.xy().Normalized() : eng::Vec2{1, 0};
         gun->GetTransform().PointUpAlong(eng::Vec3{(dir + eng::Vec2{0, lobUp}).Normalized(), 0});
         gun->Attack(gun->currentCharge, true, 1, 1, false);
       }

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "platform/core/Object.h"
-#include "platform/math/MathUtil.h"
 #include "platform/core/World.h"
+#include "platform/math/MathUtil.h"
 #include "platform/render/TrailRenderer.h"
 #include "weapons/Gun.h"
 
