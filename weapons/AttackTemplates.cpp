@@ -12,15 +12,25 @@
 #include "platform/core/Object.h"
 #include "platform/core/Templates.h"
 #include "platform/core/World.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/render/Palette.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/SpriteRenderer.h"
 #include "progression/Catalogue.h"
+#include "weapons/DamageBox.h"
 #include "weapons/DelayEvent.h"
+#include "weapons/DestroyEvent.h"
 #include "weapons/Explosion.h"
 #include "weapons/Gun.h"
+#include "weapons/ParticleTime.h"
 #include "weapons/RemoveAfterSeconds.h"
 #include "weapons/RotatingShooter.h"
+#include "weapons/ScaleEvent.h"
+#include "weapons/SetScaleFromSizeAndExtraSize.h"
+#include "weapons/SpawnObjects.h"
 #include "weapons/SpawnedAttack.h"
+#include "weapons/Unparent.h"
+#include "weapons/UnparentOnHit.h"
 
 namespace game {
 
@@ -64,22 +74,51 @@ bool Choice(eng::JsonFields& r, const char* field, E& out, std::initializer_list
 
 void ReadRecord(eng::JsonFields& r, AttackRecord& a) {
   r.NonEmptyString("name", a.name);
-  Choice(r, "kind", a.kind, {{"Explosion", AttackRecord::Kind::Explosion}, {"Turret", AttackRecord::Kind::Turret}});
+  using K = AttackRecord::Kind;
+  Choice(r, "kind", a.kind,
+         {{"Explosion", K::Explosion},
+          {"Turret", K::Turret},
+          {"Mine", K::Mine},
+          {"Aftershock", K::Aftershock},
+          {"Smoke", K::Smoke}});
   Colour(r, "color", a.color);
   if (r.Optional("lifetime")) Positive(r, "lifetime", a.lifetime);
   if (!r.Ok()) return;
-  if (a.kind == AttackRecord::Kind::Explosion) {
-    r.Number("damage", a.damage);
-    Positive(r, "range", a.range);
-    r.Number("force", a.force);
-    if (r.Optional("gunBlock")) r.Bool("gunBlock", a.gunBlock);
-    if (r.Optional("ignoreTeam")) r.Bool("ignoreTeam", a.ignoreTeam);
-    if (r.Optional("staticRangeMultiplier")) r.Bool("staticRangeMultiplier", a.staticRangeMultiplier);
-  } else {
-    r.NonEmptyString("projectile", a.projectile);
-    r.Int("bulletsToFire", a.bulletsToFire, 1, 64);
-    Positive(r, "attackSpeed", a.attackSpeed);
-    r.Number("damage", a.damage);
+  switch (a.kind) {
+    case K::Explosion:
+      r.Number("damage", a.damage);
+      Positive(r, "range", a.range);
+      r.Number("force", a.force);
+      if (r.Optional("gunBlock")) r.Bool("gunBlock", a.gunBlock);
+      if (r.Optional("ignoreTeam")) r.Bool("ignoreTeam", a.ignoreTeam);
+      if (r.Optional("staticRangeMultiplier")) r.Bool("staticRangeMultiplier", a.staticRangeMultiplier);
+      if (r.Optional("bigAt")) Positive(r, "bigAt", a.bigAt);
+      break;
+    case K::Turret:
+      r.NonEmptyString("projectile", a.projectile);
+      r.Int("bulletsToFire", a.bulletsToFire, 1, 64);
+      Positive(r, "attackSpeed", a.attackSpeed);
+      r.Number("damage", a.damage);
+      break;
+    case K::Mine:
+      Choice(r, "box", a.boxKind, {{"Saw", 0}, {"Thorn", 1}, {"Authored", 2}});
+      if (a.boxKind == 2) r.Number("damage", a.damage);
+      Positive(r, "size", a.size);
+      r.Number("force", a.force);
+      if (r.Optional("puff")) r.NonEmptyString("puff", a.puff);
+      break;
+    case K::Aftershock: {
+      Positive(r, "delay", a.delay);
+      const json* list = r.Find("spawns");
+      if (list && (!list->is_array() || list->empty() ||
+                   !std::all_of(list->begin(), list->end(), [](const json& n) { return n.is_string(); })))
+        r.Fail("spawns", "expected a non-empty array of template names");
+      else if (list)
+        for (const json& n : *list) a.spawns.push_back(n.get<std::string>());
+      break;
+    }
+    case K::Smoke:
+      break;
   }
   r.NoOtherFields();
 }
@@ -99,6 +138,8 @@ void FadeOut(Object& o, float after) {
   r->seconds = after;
   r->shrink = true;
 }
+
+eng::ParticleEffect* Sparks(Object& parent, const AttackRecord& a, int count, float speed);
 
 void BuildExplosion(Object& root, const AttackRecord& a) {
   root.layer = kAttackLayer;
@@ -126,16 +167,97 @@ void BuildExplosion(Object& root, const AttackRecord& a) {
   Object& core = Child(root, "Core");
   Shape(core, eng::SpriteShape::Circle, a.color.WithAlpha(0.85f), {d * 0.35f, d * 0.35f}, 3);
   FadeOut(core, 0.05f);
-  auto* sparks = Child(root, "Sparks").Add<eng::ParticleEffect>();
-  sparks->bursts = {{0, 18}};
+  Sparks(root, a, 18, a.range * 5);
+  if (a.bigAt > 0) {
+    // A blast grown big by a heavy shot throws a second, wider burst.
+    auto* big = Sparks(root, a, 24, a.range * 8);
+    big->playOnEnable = false;
+    auto* scale = root.Add<ScaleEvent>();
+    scale->events.resize(1);
+    scale->events[0].threshold = a.bigAt;
+    scale->events[0].scaleEvent.Add([big] { big->Play(); }, big);
+  }
+}
+
+eng::ParticleEffect* Sparks(Object& parent, const AttackRecord& a, int count, float speed) {
+  Object& o = Child(parent, "Sparks");
+  auto* sparks = o.Add<eng::ParticleEffect>();
+  sparks->bursts = {{0, count}};
   sparks->duration = 0.2f;
-  sparks->maxParticles = 24;
+  sparks->maxParticles = count + 6;
   sparks->startColor = {a.color, eng::Color{1, 0.95f, 0.6f}};
-  sparks->startSpeed = {a.range * 2, a.range * 5};
+  sparks->startSpeed = {speed * 0.4f, speed};
   sparks->startSize = {0.12f, 0.3f};
   sparks->startLifetime = {0.2f, 0.45f};
   sparks->drag = 4;
   sparks->sortingLayer = kEffectSortingLayer;
+  // Sparks slow down with the game's slow motion.
+  o.Add<ParticleTime>();
+  return sparks;
+}
+
+void BuildMine(Object& root, const AttackRecord& a) {
+  // Fighters walk through it and feel it; shots and blasts ignore it.
+  root.layer = Explosion::kIgnoredLayer;
+  root.Add<eng::CircleCollider2D>(a.size)->SetIsTrigger(true);
+  auto* box = root.Add<DamageBox>();
+  box->kind = static_cast<DamageBox::Kind>(a.boxKind);
+  box->damage = a.damage;
+  box->force = a.force;
+  box->awayFromMe = true;
+  box->shake = 0.5f;
+  const float d = a.size * 2;
+  Shape(Child(root, "Outline"), eng::SpriteShape::Triangle, eng::Palette::Outline, {d + 0.08f, d + 0.08f}, 0);
+  Shape(Child(root, "Spikes"), eng::SpriteShape::Triangle, a.color, {d, d}, 1);
+  auto* hurt = Sparks(root, a, 8, 4);
+  hurt->playOnEnable = false;
+  box->dmgPart = hurt;
+  auto* life = root.Add<RemoveAfterSeconds>();
+  life->seconds = a.lifetime;
+  life->shrink = true;
+  if (!a.puff.empty()) {
+    auto* puff = root.Add<SpawnObjects>();
+    puff->objectToSpawn = {a.puff};
+    auto* gone = root.Add<DestroyEvent>();
+    gone->deathEvent.Add([puff] { puff->Spawn(); }, puff);
+  }
+}
+
+void BuildAftershock(Object& root, const AttackRecord& a) {
+  root.layer = kAttackLayer;
+  root.GetOrAdd<SpawnedAttack>();
+  auto* spawn = root.Add<SpawnObjects>();
+  spawn->objectToSpawn = a.spawns;
+  spawn->inheritScale = true;
+  spawn->destroyObject = true;
+  auto* delay = root.Add<DelayEvent>();
+  delay->time = a.delay;
+  delay->autoStart = true;
+  delay->delayedEvent.Add([spawn] { spawn->Spawn(); }, spawn);
+  // A glow that swells until the aftershock.
+  Object& glow = Child(root, "Glow");
+  Shape(glow, eng::SpriteShape::SoftDot, a.color.WithAlpha(0.6f), {0.6f, 0.6f}, 1);
+  glow.Add<SetScaleFromSizeAndExtraSize>()->sizeMultiplier = 2;
+}
+
+void BuildSmoke(Object& root, const AttackRecord& a) {
+  auto* smoke = root.Add<eng::ParticleEffect>();
+  smoke->looping = true;
+  smoke->rateOverTime = 40;
+  smoke->maxParticles = 60;
+  smoke->startColor = {a.color, a.color.WithAlpha(0.4f)};
+  smoke->startSpeed = {0.1f, 0.5f};
+  smoke->startSize = {0.15f, 0.35f};
+  smoke->startLifetime = {0.3f, 0.6f};
+  smoke->sortingLayer = kEffectSortingLayer - 1;
+  root.Add<ParticleTime>();
+  // Follows the shell, and once the shell is gone stops smoking and goes when its puffs have faded.
+  auto* leave = root.Add<Unparent>();
+  leave->follow = true;
+  leave->destroyDelay = a.lifetime;
+  auto* landed = root.Add<UnparentOnHit>();
+  landed->destroyAfterSeconds = a.lifetime;
+  landed->unparentEvent.Add([smoke] { smoke->Stop(); }, smoke);
 }
 
 void BuildTurret(Object& root, const AttackRecord& a) {
@@ -172,7 +294,10 @@ bool AttackTemplates::ReadSpawns(eng::JsonFields& r, const char* field, std::vec
     if (!(*list)[i].is_object()) return r.Fail(where, "expected an object");
     eng::JsonFields e((*list)[i], r.Inside(where), r.Error());
     ObjectsToSpawn o;
-    e.NonEmptyString("effect", o.effect);
+    if (e.Optional("effect")) e.NonEmptyString("effect", o.effect);
+    if (e.Optional("AddToProjectile")) e.NonEmptyString("AddToProjectile", o.AddToProjectile);
+    if (e.Ok() && o.effect.empty() && o.AddToProjectile.empty())
+      return e.Fail("effect", "missing (an entry spawns an effect, rides on the shot, or both)");
     using D = ObjectsToSpawn::Direction;
     using S = ObjectsToSpawn::SpawnOn;
     if (e.Optional("direction"))
@@ -240,10 +365,23 @@ bool AttackTemplates::Register() {
 }
 
 void AttackTemplates::Build(Object& root, const AttackRecord& a) {
-  if (a.kind == AttackRecord::Kind::Explosion)
-    BuildExplosion(root, a);
-  else
-    BuildTurret(root, a);
+  switch (a.kind) {
+    case AttackRecord::Kind::Explosion:
+      BuildExplosion(root, a);
+      break;
+    case AttackRecord::Kind::Turret:
+      BuildTurret(root, a);
+      break;
+    case AttackRecord::Kind::Mine:
+      BuildMine(root, a);
+      break;
+    case AttackRecord::Kind::Aftershock:
+      BuildAftershock(root, a);
+      break;
+    case AttackRecord::Kind::Smoke:
+      BuildSmoke(root, a);
+      break;
+  }
 }
 
 void AttackTemplates::Register(const std::vector<AttackRecord>& records) {

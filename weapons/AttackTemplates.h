@@ -1,5 +1,5 @@
-// Reads the spawned-attack templates from assets/catalogue/attacks.json (blasts and
-// turrets), refusing faulty data with an error naming the file and the
+// Reads the spawned-attack templates from assets/catalogue/attacks.json (blasts,
+// turrets, mines, aftershocks, smoke), refusing faulty data with an error naming the file and the
 // field, and registers one object template for each. Also reads a weapon's spawn entries.
 #pragma once
 #include <string>
@@ -16,7 +16,10 @@ class Object;
 namespace game {
 
 struct AttackRecord {
-  enum class Kind { Explosion, Turret };
+  // Explosion: a blast. Turret: a gun firing rings. Mine: a contact hazard (saw or thorn) that
+  // puffs when it goes. Aftershock: after a delay makes its templates where it is and goes.
+  // Smoke: rides on a shot and is left behind, smoking, when the shot is gone.
+  enum class Kind { Explosion, Turret, Mine, Aftershock, Smoke };
   std::string name;
   Kind kind = Kind::Explosion;
   eng::Color color = eng::Color::White();
@@ -28,6 +31,15 @@ struct AttackRecord {
   bool gunBlock = false;
   bool ignoreTeam = false;
   bool staticRangeMultiplier = false;
+  // Explosion: a bigger blast (scaled past `bigAt`) throws a second burst of sparks
+  float bigAt = 0;
+  // Mine
+  int boxKind = 1;  // 0 saw, 1 thorn, 2 the authored damage
+  float size = 0.3f;
+  std::string puff;  // template made where it goes
+  // Aftershock
+  std::vector<std::string> spawns;
+  float delay = 0.3f;
   // Turret: the projectile template it fires and how
   std::string projectile;
   int bulletsToFire = 10;

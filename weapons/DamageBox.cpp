@@ -6,6 +6,7 @@
 #include "fighter/HealthHandler.h"
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/physics/Contact.h"
 #include "platform/render/ParticleEffect.h"
 #include "weapons/SpawnedAttack.h"
@@ -16,6 +17,11 @@ void DamageBox::Start() { spawned = GetInParent<SpawnedAttack>(); }
 
 void DamageBox::OnCollisionEnter(const eng::Contact& contact) {
   if (contact.otherObject) Touch(*contact.otherObject, contact.point);
+}
+
+void DamageBox::OnTriggerEnter(eng::Collider2D& other) {
+  eng::Object& o = other.GetObject();
+  Touch(o, o.GetTransform().Position().xy());
 }
 
 void DamageBox::Touch(eng::Object& other, eng::Vec2 point) {

@@ -6,6 +6,7 @@
 #include "platform/math/Vector.h"
 
 namespace eng {
+class Collider2D;
 class Object;
 class ParticleEffect;
 }  // namespace eng
@@ -37,6 +38,8 @@ class DamageBox : public eng::Component {
  protected:
   void Start() override;
   void OnCollisionEnter(const eng::Contact& contact) override;
+  // A hazard built as a trigger (fighters pass through it) reports its touches the same way.
+  void OnTriggerEnter(eng::Collider2D& other) override;
 };
 
 }  // namespace game

@@ -34,6 +34,7 @@
 #include "weapons/RayCastTrail.h"
 #include "weapons/RayHitDrill.h"
 #include "weapons/RemoveAfterSeconds.h"
+#include "weapons/ScaleTrailFromDamage.h"
 #include "weapons/ShootPos.h"
 #include "weapons/SpawnedAttack.h"
 
@@ -288,6 +289,8 @@ void BuildProjectileTree(Object& root, const WeaponRecord& w) {
     t->endColor = p.color.WithAlpha(0);
     t->minVertexDistance = 0.05f;
     t->sortingLayer = kShotSortingLayer;
+    // Harder shots leave wider, longer trails.
+    root.Add<ScaleTrailFromDamage>();
   }
   if (p.drill > 0) {
     Object& drill = Child(root, "Drill");

@@ -6,6 +6,7 @@
 #include "fighter/BaseCharacter.h"
 #include "fighter/Block.h"
 #include "fighter/HealthHandler.h"
+#include "platform/physics/CircleCollider2D.h"
 #include "tests/weapons/WeaponTestWorld.h"
 #include "weapons/DamageBox.h"
 #include "weapons/DealDamageToPlayer.h"
@@ -145,6 +146,20 @@ TEST_F(SpawnedAttackTest, SawsAndThornsHurtByShareOfMaximumHealthAtMostEveryCool
     EXPECT_FLOAT_EQ(p.health, 200 - 2 * c.hit) << "again once 0.3 s have passed";
     world->Destroy(o);
   }
+}
+
+TEST_F(SpawnedAttackTest, AnOwnerlessThornHurtsAFighterWalkingIntoIt) {
+  Player& p = Fighter(1, {0, 0});
+  Settle();
+  eng::Object& o = world->CreateObject("Thorn");
+  o.layer = Explosion::kIgnoredLayer;
+  o.GetTransform().SetPosition({3, 0, 0});
+  o.Add<eng::CircleCollider2D>(0.3f)->SetIsTrigger(true);
+  o.Add<DamageBox>()->kind = DamageBox::Kind::Thorn;
+  Frames(1);
+  p.GetTransform().SetPosition({3, 0, 0});
+  Frames(3);
+  EXPECT_FLOAT_EQ(p.health, 85) << "once on entering, a thorn's 15 %";
 }
 
 TEST_F(SpawnedAttackTest, ASecondDrainDoublesTheFirst) {
