@@ -5,6 +5,7 @@
 #include "fighter/BaseCharacter.h"
 #include "fighter/Block.h"
 #include "fighter/Player.h"
+#include "fighter/SetColorByBlockCD.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
 #include "platform/render/Palette.h"
@@ -78,6 +79,11 @@ BlockRechargeUI& BlockRechargeUI::Create(eng::Object& fighter, eng::Vec3 localOf
   auto* iconBack = iconObj.Add<eng::SpriteRenderer>(eng::Sprite::Generated(eng::SpriteShape::Circle),
                                                     eng::Palette::Outline, eng::Vec2{0.32f, 0.32f});
   iconBack->sortingLayer = kSortingLayer;
+  // The icon's rim lights up once the off-hand is ready.
+  auto* rim = iconObj.Add<SetColorByBlockCD>();
+  rim->spriteRend = iconBack;
+  rim->onCDColor = eng::Palette::Outline;
+  rim->offCDColor = eng::Palette::AccentYellow;
   eng::Object& face = world.CreateObject("Face", &iconObj.GetTransform());
   auto* icon = face.Add<eng::SpriteRenderer>(eng::Sprite::Generated(eng::SpriteShape::Circle), eng::Color::White(),
                                              eng::Vec2{0.22f, 0.22f});

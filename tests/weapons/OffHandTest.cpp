@@ -81,6 +81,7 @@ TEST_F(OffHandTest, BombardShellsExplodeOnTheOpponentAndSpareTheCaster) {
 
 TEST_F(OffHandTest, TheRingFiresItsBurstAllRound) {
   Player& p = Armed(3);
+  ai1->GetTransform().SetPosition({0, 2.5f, 0});  // right above: one of the ring's lines
   p.blockTrigger->DoBlock();
   Frames(1);
   std::vector<eng::Vec2> dirs;
@@ -92,7 +93,9 @@ TEST_F(OffHandTest, TheRingFiresItsBurstAllRound) {
   EXPECT_NEAR(sy, 0, 0.05f);
   Run(0.4f);
   // A gun of attack speed 0.17 fires round(0.5 / 0.17) = 3 rounds, 0.1 s apart.
-  EXPECT_EQ(Shots().size(), 36u);
+  EXPECT_LT(ai1->health, 100) << "the ring hits an opponent next to the caster";
+  EXPECT_FLOAT_EQ(p.health, 100);
+  EXPECT_EQ(p.blockTrigger->blockGun->ShotsFired(), 36) << "three rounds of twelve";
   EXPECT_FALSE(p.blockTrigger->blockGun->GetObject().IsDestroyed()) << "the off-hand's turret stays";
 }
 
