@@ -17,6 +17,7 @@
 #include "fighter/CollisionChecker.h"
 #include "fighter/DamageOverTime.h"
 #include "fighter/FighterConfig.h"
+#include "fighter/FighterTuning.h"
 #include "fighter/FollowInactiveHand.h"
 #include "fighter/Gravity.h"
 #include "fighter/HandPos.h"
@@ -148,6 +149,28 @@ void BuildOffHand(Object& root, BaseCharacter& hub, const FighterConfig& cfg) {
   if (Block* b = root.Get<Block>()) {
     // Where a shot was turned back.
     b->blockedPart = Burst(root, "BlockedPart", 14, eng::Palette::UIText, 6, 0.22f, 90);
+  }
+  // What the abilities look like on the fighter: a flash of shield, green sparkles, frost.
+  if (auto* health = root.Get<HealthHandler>()) {
+    eng::ParticleEffect* shield = Burst(root, "ShieldPart", 24, eng::Palette::PlayerBlue, 3, 0.35f);
+    shield->shape = eng::ParticleEffect::EmitShape::Circle;
+    shield->radius = 0.7f;
+    health->statusBlockPart = shield;
+    eng::ParticleEffect* heal = Burst(root, "HealPart", 16, eng::Palette::HealthGreen, 2, 0.25f);
+    heal->gravity = {0, 3};
+    heal->startLifetime = {0.5f, 0.9f};
+    health->healPart = heal;
+  }
+  if (auto* move = root.Get<PlayerMovement>()) {
+    eng::ParticleEffect* frost = Burst(root, "SlowPart", 0, eng::Color{0.55f, 0.85f, 1}, 1, 0.4f);
+    frost->bursts.clear();
+    frost->rateOverTime = 30;
+    frost->maxParticles = 40;
+    frost->duration = FighterTuning::Shared().iceStormSeconds;
+    frost->radius = 0.5f;
+    frost->gravity = {0, -1};
+    frost->startLifetime = {0.4f, 0.8f};
+    move->slowPart = frost;
   }
   BlockRechargeUI::Create(root, {cfg.healthBarPos.x, cfg.healthBarPos.y - 0.3f, 0}, std::move(icons),
                           std::move(colors));
