@@ -170,6 +170,38 @@ TEST_F(OffHandTest, EchoesFollowTheUseAndEmpowerUsesLeaveTheWindowAndCooldownAlo
   EXPECT_NEAR(p.GetTransform().Position().x, 0, 1e-4f) << "the fighter is back where it was";
 }
 
+TEST_F(OffHandTest, ExtraBlocksRepeatTheAbilityUnlessTheTriggerRefusesEchoes) {
+  Player& p = Armed(4);
+  p.maxHealth = 1000;
+  p.health = 100;
+  p.block->additionalBlocks = 2;
+  p.blockTrigger->DoBlock();
+  Run(0.6f);
+  EXPECT_FLOAT_EQ(p.health, 400) << "the use and its two echoes each heal 10 % of 1000";
+  p.block->ResetCD(false);
+  p.blockTrigger->blackListedType = BlockTrigger::BlockTriggerType::Echo;
+  p.blockTrigger->DoBlock();
+  Run(0.6f);
+  EXPECT_FLOAT_EQ(p.health, 500) << "echoes refused: one heal";
+}
+
+TEST_F(OffHandTest, AComputerHoldingItsRequestReCastsOnEveryCooldown) {
+  Player& human = Armed(0);
+  GameData::CurrentOffHandAi1Id = 4;
+  ai1->blockTrigger->SetBlock();
+  GameData::CurrentOffHandAi1Id = 0;
+  ai1->maxHealth = 1000;
+  ai1->health = 100;
+  ai1->movement->shieldWasPressed = true;
+  Frames(2);
+  EXPECT_FLOAT_EQ(ai1->health, 200) << "at once";
+  Run(10 / TimeHandler::Instance()->baseTimeScale);
+  EXPECT_FLOAT_EQ(ai1->health, 200);
+  Run(4.5f / TimeHandler::Instance()->baseTimeScale);
+  EXPECT_FLOAT_EQ(ai1->health, 300) << "again once the 14 s have passed, with the request still held";
+  EXPECT_FLOAT_EQ(human.health, 100);
+}
+
 TEST_F(OffHandTest, ABlockedShotTurnsBackAtItsShooterAndHoldsTheBlocker) {
   Player& p = Armed(0);
   Gun& gun = MakeGun({3, 0.3f});
