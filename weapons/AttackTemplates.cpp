@@ -19,7 +19,6 @@
 #include "progression/Catalogue.h"
 #include "weapons/DamageBox.h"
 #include "weapons/DelayEvent.h"
-#include "weapons/DestroyEvent.h"
 #include "weapons/Explosion.h"
 #include "weapons/Gun.h"
 #include "weapons/ParticleTime.h"
@@ -212,15 +211,21 @@ void BuildMine(Object& root, const AttackRecord& a) {
   auto* hurt = Sparks(root, a, 8, 4);
   hurt->playOnEnable = false;
   box->dmgPart = hurt;
-  auto* life = root.Add<RemoveAfterSeconds>();
-  life->seconds = a.lifetime;
-  life->shrink = true;
-  if (!a.puff.empty()) {
-    auto* puff = root.Add<SpawnObjects>();
-    puff->objectToSpawn = {a.puff};
-    auto* gone = root.Add<DestroyEvent>();
-    gone->deathEvent.Add([puff] { puff->Spawn(); }, puff);
+  if (a.puff.empty()) {
+    auto* life = root.Add<RemoveAfterSeconds>();
+    life->seconds = a.lifetime;
+    life->shrink = true;
+    return;
   }
+  // At the end of its life it bursts: the burst replaces it. (Hung on its own timer rather than
+  // on its destruction, which a change of map also causes.)
+  auto* burst = root.Add<SpawnObjects>();
+  burst->objectToSpawn = {a.puff};
+  burst->destroyObject = true;
+  auto* end = root.Add<DelayEvent>();
+  end->time = a.lifetime;
+  end->autoStart = true;
+  end->delayedEvent.Add([burst] { burst->Spawn(); }, burst);
 }
 
 void BuildAftershock(Object& root, const AttackRecord& a) {
