@@ -2,12 +2,14 @@
 // shrink, thresholds of scale events, trail scaling with damage, delays, shrinking that stops
 // at nothing, death events, unparenting, and shots that keep their authored stats.
 #include "common/TimeHandler.h"
+#include "fighter/RotationHandler.h"
 #include "platform/render/TrailRenderer.h"
 #include "tests/weapons/WeaponTestWorld.h"
 #include "weapons/DegreaseSizeByTime.h"
 #include "weapons/DelayEvent.h"
 #include "weapons/DestroyEvent.h"
 #include "weapons/DontChangeMe.h"
+#include "weapons/Populate.h"
 #include "weapons/RemoveAfterSeconds.h"
 #include "weapons/ScaleEvent.h"
 #include "weapons/ScaleTrailFromDamage.h"
@@ -175,6 +177,44 @@ TEST_F(EffectComponentsTest, AShotMarkedToKeepItsStatsIgnoresTheGun) {
   ASSERT_TRUE(gun.Attack(0, true, 1, 1, false));
   ASSERT_EQ(Shots().size(), 1u);
   EXPECT_FLOAT_EQ(Shots().front()->damage, 7);
+}
+
+TEST_F(EffectComponentsTest, APopulatedRowIsRebuiltFromScratch) {
+  eng::Templates::Register("Pip", [](eng::Object&) {});
+  eng::Object& model = Thing(0.5f);
+  eng::Object& row = world->CreateObject("Row");
+  auto* pop = row.Add<Populate>();
+  pop->target = "Pip";
+  pop->targetObject = &model;
+  pop->includeTargetInList = false;
+  pop->times = 3;
+  pop->DoPopulate();
+  ASSERT_EQ(pop->list.size(), 3u);
+  eng::Ref<eng::Object> first = pop->list[0];
+  EXPECT_EQ(first->GetTransform().Parent(), &row.GetTransform());
+  EXPECT_FLOAT_EQ(first->GetTransform().LocalScale().x, 0.5f) << "copies take the model's scale";
+  pop->times = 2;
+  pop->DoPopulate();
+  Frames(1);
+  EXPECT_FALSE(first) << "the old row goes";
+  EXPECT_EQ(pop->list.size(), 2u);
+  pop->UpdateChild(1, false);
+  EXPECT_FALSE(pop->list[1]->ActiveSelf());
+  pop->UpdateChild(7, false);  // out of range: nothing
+}
+
+TEST_F(EffectComponentsTest, TheUprightSpringTurnsBackTowardUpAndStopsInATimeStop) {
+  RotationHandler h;
+  h.torque = 2;
+  TimeHandler::timeScale = 1;
+  const float tiltedRight = h.TorqueFor(eng::Quat::Euler(0, 0, -30) * eng::Vec3::Up());
+  const float tiltedLeft = h.TorqueFor(eng::Quat::Euler(0, 0, 30) * eng::Vec3::Up());
+  EXPECT_NEAR(tiltedLeft, -tiltedRight, 1e-3f);
+  EXPECT_NEAR(std::abs(tiltedLeft), 60, 0.01f) << "torque x degrees";
+  EXPECT_FLOAT_EQ(h.TorqueFor(eng::Vec3::Up()), 0);
+  TimeHandler::timeScale = 0;
+  EXPECT_FLOAT_EQ(h.TorqueFor(eng::Quat::Euler(0, 0, 30) * eng::Vec3::Up()), 0);
+  TimeHandler::timeScale = 1;
 }
 
 }  // namespace
