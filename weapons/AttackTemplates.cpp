@@ -17,10 +17,12 @@
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/SpriteRenderer.h"
 #include "progression/Catalogue.h"
+#include "weapons/Chase.h"
 #include "weapons/DamageBox.h"
 #include "weapons/DelayEvent.h"
 #include "weapons/Explosion.h"
 #include "weapons/Gun.h"
+#include "weapons/HomingSteer.h"
 #include "weapons/ParticleTime.h"
 #include "weapons/RemoveAfterSeconds.h"
 #include "weapons/RotatingShooter.h"
@@ -79,7 +81,8 @@ void ReadRecord(eng::JsonFields& r, AttackRecord& a) {
           {"Turret", K::Turret},
           {"Mine", K::Mine},
           {"Aftershock", K::Aftershock},
-          {"Smoke", K::Smoke}});
+          {"Smoke", K::Smoke},
+          {"Seeker", K::Seeker}});
   Colour(r, "color", a.color);
   if (r.Optional("lifetime")) Positive(r, "lifetime", a.lifetime);
   if (!r.Ok()) return;
@@ -117,6 +120,9 @@ void ReadRecord(eng::JsonFields& r, AttackRecord& a) {
       break;
     }
     case K::Smoke:
+      break;
+    case K::Seeker:
+      Positive(r, "turnRate", a.turnRate);
       break;
   }
   r.NoOtherFields();
@@ -265,6 +271,31 @@ void BuildSmoke(Object& root, const AttackRecord& a) {
   landed->unparentEvent.Add([smoke] { smoke->Stop(); }, smoke);
 }
 
+void BuildSeeker(Object& root, const AttackRecord& a) {
+  auto* chase = root.Add<Chase>();
+  auto* steer = root.Add<HomingSteer>();
+  steer->turnRate = a.turnRate;
+  steer->chase = chase;
+  steer->SetEnabled(false);
+  // A glow on the shot while it homes.
+  Object& glow = Child(root, "Glow");
+  Shape(glow, eng::SpriteShape::SoftDot, a.color, {0.5f, 0.5f}, 0);
+  glow.SetActive(false);
+  eng::Ref<Object> g = &glow;
+  chase->turnOnEvent.Add(
+      [steer, g] {
+        steer->SetEnabled(true);
+        if (Object* o = g.Get()) o->SetActive(true);
+      },
+      steer);
+  chase->turnOffEvent.Add(
+      [steer, g] {
+        steer->SetEnabled(false);
+        if (Object* o = g.Get()) o->SetActive(false);
+      },
+      steer);
+}
+
 void BuildTurret(Object& root, const AttackRecord& a) {
   root.layer = kAttackLayer;
   root.GetOrAdd<SpawnedAttack>();
@@ -385,6 +416,9 @@ void AttackTemplates::Build(Object& root, const AttackRecord& a) {
       break;
     case AttackRecord::Kind::Smoke:
       BuildSmoke(root, a);
+      break;
+    case AttackRecord::Kind::Seeker:
+      BuildSeeker(root, a);
       break;
   }
 }

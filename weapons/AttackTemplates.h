@@ -18,8 +18,9 @@ namespace game {
 struct AttackRecord {
   // Explosion: a blast. Turret: a gun firing rings. Mine: a contact hazard (saw or thorn) that
   // puffs when it goes. Aftershock: after a delay makes its templates where it is and goes.
-  // Smoke: rides on a shot and is left behind, smoking, when the shot is gone.
-  enum class Kind { Explosion, Turret, Mine, Aftershock, Smoke };
+  // Smoke: rides on a shot and is left behind, smoking, when the shot is gone. Seeker: rides on a
+  // shot and turns it toward an opponent ahead of where its owner moves.
+  enum class Kind { Explosion, Turret, Mine, Aftershock, Smoke, Seeker };
   std::string name;
   Kind kind = Kind::Explosion;
   eng::Color color = eng::Color::White();
@@ -40,6 +41,8 @@ struct AttackRecord {
   // Aftershock
   std::vector<std::string> spawns;
   float delay = 0.3f;
+  // Seeker: degrees per second it turns the shot
+  float turnRate = 180;
   // Turret: the projectile template it fires and how
   std::string projectile;
   int bulletsToFire = 10;

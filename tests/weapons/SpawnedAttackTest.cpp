@@ -6,6 +6,7 @@
 #include "fighter/BaseCharacter.h"
 #include "fighter/Block.h"
 #include "fighter/HealthHandler.h"
+#include "fighter/PlayerMovement.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "tests/weapons/WeaponTestWorld.h"
 #include "weapons/DamageBox.h"
@@ -247,6 +248,41 @@ TEST_F(SpawnedAttackTest, AnEmpoweredShotFollowsADefaultBlockOnlyOnce) {
   ASSERT_TRUE(e->empowered);
   p.healthHandler->Revive(true);
   EXPECT_FALSE(e->empowered) << "a revive clears the charge";
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(SpawnedAttackTest, ASeekerTurnsTheShotTowardAnOpponentAheadOfItsMovingOwner) {
+  Player& owner = Fighter(0, {0, 0});
+  Player& target = Fighter(1, {12, 4});
+  Settle();
+  owner.movement->controlledElseWhere = true;  // the test steers it, not the keyboard
+  auto shoot = [&](eng::Vec3 move) {
+    Gun& gun = MakeGun({0, 0.5f});
+    Frames(1);
+    gun.data = &owner;
+    ObjectsToSpawn rider;
+    rider.AddToProjectile = "FrostSeeker";
+    gun.objectsToSpawn = {rider};
+    owner.movement->moveDirection = move;
+    const size_t before = Shots().size();
+    gun.Attack(0, true, 1, 1, false);
+    ProjectileHit* shot = Shots()[before];
+    eng::Ref<MoveTransform> m = shot->GetObject().Get<MoveTransform>();
+    for (int i = 0; i < 8; ++i) {
+      owner.movement->moveDirection = move;
+      Frames(1);
+    }
+    return m ? m->velocity.y : 0.f;
+  };
+  EXPECT_GT(shoot({1, 0, 0}), 1) << "moving toward the opponent: the shot bends up toward it";
+  EXPECT_NEAR(shoot({0, 0, 0}), 0, 1e-3f) << "standing still: it flies straight";
+  EXPECT_NEAR(shoot({-1, 0, 0}), 0, 1e-3f) << "moving away: no target ahead";
+  EXPECT_FLOAT_EQ(target.health, 100);
 }
 
 }  // namespace
