@@ -27,10 +27,18 @@ void ShowDamage::OnTakeDamage(float damage, eng::Vec3 worldPosition, bool critic
   Show(eng::RoundHalfEven(damage), GetBulletPosition(worldPosition), criticalDamage);
 }
 
+void ShowDamage::OnHeal(float amount, eng::Vec3 worldPosition) {
+  const int n = eng::RoundHalfEven(amount);
+  if (n > 0) Float(healTextTemplate, "+" + std::to_string(n), GetBulletPosition(worldPosition));
+}
+
 void ShowDamage::Show(int damage, eng::Vec2 position, bool criticalDamage) {
-  eng::Object& number =
-      GetWorld().Instantiate(criticalDamage ? criticalDamageTextTemplate : damageTextTemplate, &GetTransform());
-  if (auto* label = number.Get<eng::UILabel>()) label->SetText(std::to_string(damage));
+  Float(criticalDamage ? criticalDamageTextTemplate : damageTextTemplate, std::to_string(damage), position);
+}
+
+void ShowDamage::Float(const std::string& tmpl, const std::string& text, eng::Vec2 position) {
+  eng::Object& number = GetWorld().Instantiate(tmpl, &GetTransform());
+  if (auto* label = number.Get<eng::UILabel>()) label->SetText(text);
   number.SetActive(true);
   const eng::Vec3 start(position, 0);
   number.GetTransform().SetLocalPosition(start);
@@ -67,6 +75,7 @@ void ShowDamage::RegisterTemplates() {
   };
   eng::Templates::Register("DamageText", label(34, eng::Palette::UIText));
   eng::Templates::Register("CriticalDamageText", label(48, eng::Palette::AccentYellow));
+  eng::Templates::Register("HealText", label(40, eng::Palette::HealthGreen));
 }
 
 }  // namespace game

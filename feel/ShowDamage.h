@@ -23,13 +23,20 @@ class ShowDamage : public eng::Component {
   int manualWidth = 1280;
   int manualHeight = 720;
 
+  std::string healTextTemplate = "HealText";
+
   void OnTakeDamage(float damage, eng::Vec3 worldPosition, bool criticalDamage);
   void Show(int damage, eng::Vec2 position, bool criticalDamage);
+  // A heal floats up like a hit, green and with a plus.
+  void OnHeal(float amount, eng::Vec3 worldPosition);
   // Interface position of a world point, relative to the centre of the 1280 x 720 layout.
   eng::Vec2 GetBulletPosition(eng::Vec3 worldPosition) const;
 
-  // The two number labels shown by default: white, and a bigger yellow one for critical hits.
+  // The number labels shown by default: white, a bigger yellow one for critical hits, green heals.
   static void RegisterTemplates();
+
+ private:
+  void Float(const std::string& tmpl, const std::string& text, eng::Vec2 position);
 };
 
 }  // namespace game

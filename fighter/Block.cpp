@@ -15,6 +15,10 @@
 #include "platform/core/World.h"
 #include "platform/math/MathUtil.h"
 #include "platform/render/ParticleEffect.h"
+#include "weapons/MoveTransform.h"
+#include "weapons/ProjectileHit.h"
+#include "weapons/RayCastTrail.h"
+#include "weapons/SpawnedAttack.h"
 
 namespace game {
 
@@ -99,6 +103,38 @@ eng::Task Block::UseChain(bool firstBlock, bool dontSetCD, TriggerType triggerTy
   if (!onlyBlockEffects) sinceBlock = 0;
   Spawn();
   if (atPos) root.SetPosition(home);
+}
+
+void Block::DoBlock(eng::Object* toBlock, eng::Vec3 forward, eng::Vec3 hitPos) {
+  sinceBlock = 0;
+  Reflect(toBlock, forward, hitPos);
+}
+
+bool Block::TryBlockMe(eng::Object* toBlock, eng::Vec3 forward, eng::Vec3 hitPos) {
+  if (sinceBlock >= 0.3f) return false;
+  Reflect(toBlock, forward, hitPos);
+  return true;
+}
+
+void Block::Reflect(eng::Object* toBlock, eng::Vec3 forward, eng::Vec3 hitPos) {
+  if (!toBlock || toBlock->IsDestroyed()) return;
+  // The shot may now hit the one who fired it, and not the blocker straight away again.
+  if (auto* hit = toBlock->Get<ProjectileHit>()) {
+    hit->RemoveOwnPlayerFromPlayersHit();
+    hit->AddPlayerToHeld(health);
+  }
+  if (auto* move = toBlock->Get<MoveTransform>()) move->velocity = -move->velocity;
+  if (auto* trail = toBlock->Get<RayCastTrail>()) trail->WasBlocked();
+  if (eng::ParticleEffect* part = blockedPart.Get()) {
+    eng::Transform& t = part->GetTransform();
+    t.SetPosition(hitPos + GetTransform().Forward() * 5);
+    t.LookAlong(-forward * 1.5f, {0, 0, 1});
+    part->Play();
+  }
+  GamefeelManager::GameFeel(forward.xy());
+  const SpawnedAttack* attack = toBlock->Get<SpawnedAttack>();
+  if (attack && attack->spawner.Get() == data) return;
+  BlockProjectileAction.Invoke(toBlock, forward, hitPos);
 }
 
 void Block::ResetCD(bool) {

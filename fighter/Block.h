@@ -63,6 +63,9 @@ class Block : public eng::Component {
                     bool onlyBlockEffects);
   void DoBlockAtPosition(bool firstBlock, bool dontSetCD, TriggerType triggerType, eng::Vec3 blockPos,
                          bool onlyBlockEffects);
+  // Turns a projectile that reached this fighter during the window back at its shooter.
+  void DoBlock(eng::Object* toBlock, eng::Vec3 forward, eng::Vec3 hitPos);
+  bool TryBlockMe(eng::Object* toBlock, eng::Vec3 forward, eng::Vec3 hitPos);
   void ResetCD(bool soundPlay);
   void ShowStatusEffectBlock();
   void RPCA_ShowStatusEffectBlock();
@@ -76,6 +79,7 @@ class Block : public eng::Component {
   eng::Task UseChain(bool firstBlock, bool dontSetCD, TriggerType triggerType, eng::Vec3 useBlockPos,
                      bool onlyBlockEffects);
   eng::Task Echo(int index);
+  void Reflect(eng::Object* toBlock, eng::Vec3 forward, eng::Vec3 hitPos);
 };
 
 }  // namespace game

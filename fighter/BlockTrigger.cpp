@@ -4,12 +4,14 @@
 #include "feel/Sound.h"
 #include "fighter/BaseCharacter.h"
 #include "fighter/Block.h"
+#include "fighter/BlockEffect.h"
 #include "fighter/CharacterStats.h"
 #include "fighter/Player.h"
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
 #include "progression/Catalogue.h"
 #include "progression/GameData.h"
+#include "weapons/Gun.h"
 
 namespace game {
 
@@ -28,6 +30,8 @@ float BlockTrigger::BaseCooldown(int offHandId) {
 }
 
 void BlockTrigger::OnEnable() {
+  effects.clear();
+  for (BlockEffect* e : GetObject().GetAll<BlockEffect>()) effects.emplace_back(e);
   componentInParent = GetInParent<Block>();
   Block* b = componentInParent;
   if (!b) return;
@@ -83,18 +87,23 @@ void BlockTrigger::ActiveBlock(int id) {
   for (eng::Object* o : objects) {
     if (o) o->SetActive(false);
   }
+  blockGun = nullptr;
   if (id < 0 || id >= 5) return;
   if (componentInParent) {
     const CharacterStats* stats = BaseCharacter::Stats();
     const float talent = stats ? stats->TalentCooldown() : 0.f;
     componentInParent->cooldown = BaseCooldown(id) / (1 + talent);
   }
-  if (objects[id]) objects[id]->SetActive(true);
+  if (objects[id]) {
+    objects[id]->SetActive(true);
+    if (id == 1 || id == 3) blockGun = objects[id]->GetInChildren<Gun>(true);
+  }
 }
 
 void BlockTrigger::DoBlock() {
   if (!componentInParent || !componentInParent->active) return;
-  triggerEvent.Invoke();
+  // The use chain relays the main reaction itself; invoking it here as well would heal, storm
+  // and fire twice per press.
   componentInParent->RPCA_DoBlock(true, false, BlockTriggerType::Default, {}, false);
   const int id = GameData::CurrentOffHandId();
   if (id >= 0 && id < 5) Sound::Play(kOffHandSound[id]);
@@ -113,11 +122,14 @@ void BlockTrigger::DoFirstBlockThatDelaysOthers(BlockTriggerType t) { Relay(t, t
 void BlockTrigger::DoBlockEarly(BlockTriggerType t) { Relay(t, triggerEventEarly); }
 void BlockTrigger::DoBlock(BlockTriggerType t) { Relay(t, triggerEvent); }
 
-void BlockTrigger::DoBlockedProjectile(eng::Object*, eng::Vec3, eng::Vec3) {
+void BlockTrigger::DoBlockedProjectile(eng::Object* projectile, eng::Vec3 forward, eng::Vec3 hitPos) {
   const float now = static_cast<float>(eng::Time::time);
   if (now < lastTriggerTimeSuccessful + cooldownSuccess) return;
   lastTriggerTimeSuccessful = now;
   successfulBlockEvent.Invoke();
+  for (const eng::Ref<BlockEffect>& e : effects) {
+    if (BlockEffect* effect = e.Get()) effect->DoBlockedProjectile(projectile, forward, hitPos);
+  }
 }
 
 void BlockTrigger::DoBlockRecharge() { blockRechargeEvent.Invoke(); }

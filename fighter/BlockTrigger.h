@@ -1,8 +1,11 @@
 // Picks which of the five off-hand objects a fighter shows, sets the off-hand cooldown for it,
 // and relays the off-hand's use events to the reactions wired on the shown object.
 #pragma once
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
+#include "platform/core/Ref.h"
 #include "platform/math/Vector.h"
 
 namespace eng {
@@ -13,6 +16,8 @@ namespace game {
 
 class BaseCharacter;
 class Block;
+class BlockEffect;
+class Gun;
 
 class BlockTrigger : public eng::Component {
  public:
@@ -25,6 +30,7 @@ class BlockTrigger : public eng::Component {
   eng::AuthoredEvent triggerSuperFirstBlock;
   eng::AuthoredEvent successfulBlockEvent;
   eng::AuthoredEvent blockRechargeEvent;
+  std::vector<eng::Ref<BlockEffect>> effects;
   float cooldown = 0;  // minimum seconds between two relayed reactions
   float lastTriggerTime = -5;
   BlockTriggerType blackListedType = BlockTriggerType::None;
@@ -39,6 +45,7 @@ class BlockTrigger : public eng::Component {
   eng::Ref<eng::Object> iceStorm;
   eng::Ref<eng::Object> ring;
   eng::Ref<eng::Object> medic;
+  eng::Ref<Gun> blockGun;  // the bombard's or the ring's gun, once chosen
 
   // Base cooldown in seconds of each off-hand id.
   static float BaseCooldown(int offHandId);

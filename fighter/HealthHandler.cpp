@@ -359,7 +359,9 @@ void HealthHandler::Medic() {
   }
   const FighterTuning& tuning = FighterTuning::Shared();
   const float share = tuning.medicBaseShare + static_cast<float>(level - 1) * tuning.medicSharePerLevel;
+  const float before = data->health;
   data->health = std::min(data->health + data->maxHealth * share, data->maxHealth);
+  if (data->health > before) healNumberAction.Invoke(data->health - before, GetTransform().Position());
 }
 
 // --- immunity -------------------------------------------------------------------------------

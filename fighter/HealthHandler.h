@@ -47,6 +47,7 @@ class HealthHandler : public Damagable {
   // before the health drops; a death has played out (hidden, or about to be destroyed): the
   // dead fighter and its killer, which may be null.
   static inline eng::Event<float, eng::Vec3, bool> damageNumberAction;
+  static inline eng::Event<float, eng::Vec3> healNumberAction;  // (amount healed, where)
   static inline eng::Event<BaseCharacter&, BaseCharacter*> deathAction;
   // Destroy the whole fighter on death instead of hiding it. Ignored for a fighter the roster
   // holds: the roster keeps every fighter for the whole match.

@@ -10,12 +10,14 @@
 #include "fighter/ArmRenderer.h"
 #include "fighter/BaseCharacter.h"
 #include "fighter/Block.h"
+#include "fighter/BlockRechargeUI.h"
 #include "fighter/BlockTrigger.h"
 #include "fighter/CharacterSkinHandler.h"
 #include "fighter/CharacterStatModifiers.h"
 #include "fighter/CollisionChecker.h"
 #include "fighter/DamageOverTime.h"
 #include "fighter/FighterConfig.h"
+#include "fighter/FighterTuning.h"
 #include "fighter/FollowInactiveHand.h"
 #include "fighter/Gravity.h"
 #include "fighter/HandPos.h"
@@ -30,6 +32,7 @@
 #include "fighter/LegRenderer.h"
 #include "fighter/LegRotator.h"
 #include "fighter/MovementController.h"
+#include "fighter/OffHandAbility.h"
 #include "fighter/OutOfBoundsHandler.h"
 #include "fighter/Player.h"
 #include "fighter/PlayerCollision.h"
@@ -57,6 +60,8 @@
 #include "platform/ui/UISprite.h"
 #include "progression/UiText.h"
 #include "weapons/Aim.h"
+#include "weapons/OffHandGuns.h"
+#include "weapons/RotatingShooter.h"
 #include "weapons/WeaponTemplates.h"
 
 namespace game {
@@ -114,17 +119,64 @@ void BuildOffHand(Object& root, BaseCharacter& hub, const FighterConfig& cfg) {
                {"Ring", eng::SpriteShape::Ring, eng::Palette::AccentYellow},
                {"Medic", eng::SpriteShape::Square, eng::Palette::HealthGreen}};
   Object* made[5];
+  std::vector<eng::Sprite> icons;
+  std::vector<eng::Color> colors;
   for (int i = 0; i < 5; ++i) {
     Object& o = Child(holder, kinds[i].name);
     Shape(o, kinds[i].shape, eng::Palette::Outline, {0.34f, 0.34f}, cfg.sortingLayer, 3);
     Shape(Child(o, "Face"), kinds[i].shape, kinds[i].color, {0.24f, 0.24f}, cfg.sortingLayer, 4);
+    icons.push_back(eng::Sprite::Generated(kinds[i].shape, false));
+    colors.push_back(kinds[i].color);
+    // The main reaction of the use chain runs the shown off-hand's ability.
+    auto* ability = o.Add<OffHandAbility>();
+    ability->kind = static_cast<OffHandAbility::Kind>(i);
+    ability->data = &hub;
+    trigger->triggerEvent.Add([ability] { ability->Use(); }, ability);
     made[i] = &o;
+  }
+  // The bombard lobs its shells from the off-hand; the ring turns its gun all round.
+  Object& shells = Child(*made[1], "Gun");
+  OffHandGuns::Build(shells, "Bombard");
+  Object& turret = Child(*made[3], "Gun");
+  if (OffHandGuns::Build(turret, "Ring")) {
+    auto* ring = turret.Add<RotatingShooter>();
+    ring->bulletsToFire = ring->currentBulletsToFire = 12;
+    ring->destroyAfterAttack = false;
+    ring->disableTrailRenderer = false;
   }
   trigger->block = made[0];
   trigger->boomBard = made[1];
   trigger->iceStorm = made[2];
   trigger->ring = made[3];
   trigger->medic = made[4];
+  if (Block* b = root.Get<Block>()) {
+    // Where a shot was turned back.
+    b->blockedPart = Burst(root, "BlockedPart", 14, eng::Palette::UIText, 6, 0.22f, 90);
+  }
+  // What the abilities look like on the fighter: a flash of shield, green sparkles, frost.
+  if (auto* health = root.Get<HealthHandler>()) {
+    eng::ParticleEffect* shield = Burst(root, "ShieldPart", 24, eng::Palette::PlayerBlue, 3, 0.35f);
+    shield->shape = eng::ParticleEffect::EmitShape::Circle;
+    shield->radius = 0.7f;
+    health->statusBlockPart = shield;
+    eng::ParticleEffect* heal = Burst(root, "HealPart", 16, eng::Palette::HealthGreen, 2, 0.25f);
+    heal->gravity = {0, 3};
+    heal->startLifetime = {0.5f, 0.9f};
+    health->healPart = heal;
+  }
+  if (auto* move = root.Get<PlayerMovement>()) {
+    eng::ParticleEffect* frost = Burst(root, "SlowPart", 0, eng::Color{0.55f, 0.85f, 1}, 1, 0.4f);
+    frost->bursts.clear();
+    frost->rateOverTime = 30;
+    frost->maxParticles = 40;
+    frost->duration = FighterTuning::Shared().iceStormSeconds;
+    frost->radius = 0.5f;
+    frost->gravity = {0, -1};
+    frost->startLifetime = {0.4f, 0.8f};
+    move->slowPart = frost;
+  }
+  BlockRechargeUI::Create(root, {cfg.healthBarPos.x, cfg.healthBarPos.y - 0.3f, 0}, std::move(icons),
+                          std::move(colors));
 }
 
 void BuildBody(Object& root, const FighterConfig& cfg, eng::Transform*& bodyNode, eng::Transform*& faceNode) {

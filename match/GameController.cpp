@@ -107,6 +107,11 @@ void GameController::Awake() {
         if (Find() == this && showDamage) showDamage->OnTakeDamage(amount, at, critical);
       },
       this);
+  HealthHandler::healNumberAction.Add(
+      [this](float amount, eng::Vec3 at) {
+        if (Find() == this && showDamage) showDamage->OnHeal(amount, at);
+      },
+      this);
   HealthHandler::deathAction.Add([this](BaseCharacter& dead, BaseCharacter* killer) { OnFighterDied(dead, killer); },
                                  this);
 }

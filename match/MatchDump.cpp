@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "common/TimeHandler.h"
+#include "fighter/Block.h"
+#include "fighter/BlockRechargeUI.h"
 #include "fighter/CharacterSkinHandler.h"
 #include "fighter/HealthHandler.h"
 #include "fighter/Holding.h"
@@ -12,10 +14,13 @@
 #include "fighter/PlayerVelocity.h"
 #include "match/GameController.h"
 #include "progression/GameData.h"
+#include "weapons/Explosion.h"
 #include "weapons/Gun.h"
 #include "weapons/GunAmmo.h"
 #include "weapons/MoveTransform.h"
 #include "weapons/ProjectileHit.h"
+#include "weapons/RotatingShooter.h"
+#include "weapons/SpawnedAttack.h"
 
 namespace game {
 
@@ -65,6 +70,12 @@ nlohmann::json MatchDump::Build(eng::World& world) {
                        {"maxAmmo", mag ? mag->maxAmmo : 0},
                        {"reloading", gun->isReloading}};
       }
+      if (const Block* b = p->block) {
+        f["offHand"] = {{"id", BlockRechargeUI::OffHandIdOf(p)},
+                        {"counter", b->counter},
+                        {"cooldown", b->Cooldown()},
+                        {"active", b->active}};
+      }
       fighters.push_back(std::move(f));
     }
   }
@@ -82,6 +93,18 @@ nlohmann::json MatchDump::Build(eng::World& world) {
                      {"damage", ph->damage}});
   }
   m["projectiles"] = std::move(shots);
+  nlohmann::json spawned = nlohmann::json::array();
+  for (const SpawnedAttack* sa : world.FindObjectsOfType<SpawnedAttack>()) {
+    const eng::Object& o = sa->GetObject();
+    // Shots are listed above; only what they and the off-hands left behind counts here.
+    if (o.Get<ProjectileHit>()) continue;
+    const char* kind = o.Get<Explosion>() ? "Explosion" : o.GetInChildren<RotatingShooter>() ? "Turret" : "Other";
+    const eng::Vec3 pos = sa->GetTransform().Position();
+    const BaseCharacter* owner = sa->spawner.Get();
+    const Player* op = owner ? owner->GetPlayer() : nullptr;
+    spawned.push_back({{"kind", kind}, {"position", {pos.x, pos.y}}, {"ownerID", op ? op->playerID : -1}});
+  }
+  m["spawned"] = std::move(spawned);
   return m;
 }
 

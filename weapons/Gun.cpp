@@ -24,6 +24,8 @@
 #include "platform/render/ParticleEffect.h"
 #include "progression/GameData.h"
 #include "progression/GameFollowData.h"
+#include "weapons/DegreaseSizeByTime.h"
+#include "weapons/DontChangeMe.h"
 #include "weapons/GunAmmo.h"
 #include "weapons/MoveTransform.h"
 #include "weapons/ProjectileHit.h"
@@ -31,6 +33,7 @@
 #include "weapons/RayCastTrail.h"
 #include "weapons/RayHitReflect.h"
 #include "weapons/RemoveAfterSeconds.h"
+#include "weapons/SetScaleFromSizeAndExtraSize.h"
 #include "weapons/ShootPos.h"
 #include "weapons/SpawnedAttack.h"
 
@@ -275,7 +278,8 @@ eng::Quat Gun::getShootRotation(int, int, float charge) const {
 
 void Gun::BulletInit(eng::Object& bullet, int usedNumberOfProjectiles, float damageM, float randomSeed, bool useAmmo) {
   spawnedAttack = bullet.GetOrAdd<SpawnedAttack>();
-  ApplyProjectileStats(bullet, usedNumberOfProjectiles, damageM, randomSeed);
+  if (!bullet.GetInChildren<DontChangeMe>(true))
+    ApplyProjectileStats(bullet, usedNumberOfProjectiles, damageM, randomSeed);
   ApplyPlayerStuff(bullet);
   ShootPojectileAction.Invoke(bullet);
   ++shotsFired;
@@ -348,8 +352,12 @@ void Gun::ApplyProjectileStats(eng::Object& obj, int numOfProj, float damageM, f
   mt->dragMinSpeed = dragMinSpeed;
   mt->localForce *= eng::LerpUnclamped(1 - s * 0.01f, 1 + s * 0.01f, randomSeed);
   mt->selectedSpread = 0;
-  if (destroyBulletAfter != 0)
+  if (destroyBulletAfter != 0) {
     obj.GetOrAdd<RemoveAfterSeconds>()->seconds = destroyBulletAfterMultiplier * destroyBulletAfter;
+    if (auto* grow = obj.Get<SetScaleFromSizeAndExtraSize>())
+      grow->destroyBulletAfterMultiplier = destroyBulletAfterMultiplier;
+  }
+  if (degreaseSizeByTime) obj.GetOrAdd<DegreaseSizeByTime>();
 }
 
 }  // namespace game

@@ -29,12 +29,7 @@ std::vector<eng::Object*> ObjectsToSpawn::SpawnObject(eng::Transform& spawnerTra
     if (o.effect.empty() || !eng::Templates::Has(o.effect)) continue;
     eng::Object& copy = world.Instantiate(o.effect, pos, rot);
     if (o.spawnAsChild && hit.transform) copy.GetTransform().SetParent(hit.transform, true);
-    if (spawnedAttack) {
-      SpawnedAttack* stamp = copy.GetOrAdd<SpawnedAttack>();
-      stamp->spawner = spawnedAttack->spawner;
-      stamp->attackLevel = spawnedAttack->attackLevel;
-      stamp->attackID = spawnedAttack->attackID;
-    }
+    if (spawnedAttack) spawnedAttack->CopySpawnedAttackTo(copy);
     const bool heavy = !hit.rigidbody || hit.rigidbody->Mass() > 500;
     if ((o.stickToBigTargets && !playerHealth && heavy) || o.stickToAllTargets) {
       copy.Add<FollowLocalPos>()->Follow(hit.transform);

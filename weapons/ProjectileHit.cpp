@@ -125,7 +125,7 @@ void ProjectileHit::DoHit(const HitInfo& hit, eng::Vec2 vel, int, int, bool wasB
     if (wasBlocked) {
       // The block turns the shot; nothing of the hit itself lands.
       if (BaseCharacter* d = target->data; d && d->block)
-        d->block->BlockProjectileAction.Invoke(&self, tr.Forward(), eng::Vec3{hit.point, 0});
+        d->block->DoBlock(&self, tr.Forward(), eng::Vec3{hit.point, 0});
       if (destroyOnBlock) DestroyMe();
       sinceReflect = 0;
       return;

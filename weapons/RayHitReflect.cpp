@@ -6,6 +6,7 @@
 #include "platform/core/Transform.h"
 #include "weapons/MoveTransform.h"
 #include "weapons/ProjectileHit.h"
+#include "weapons/ScaleTrailFromDamage.h"
 
 namespace game {
 
@@ -27,7 +28,10 @@ HasToReturn RayHitReflect::DoHitEffect(const HitInfo& hit) {
   ph->damage *= dmgM;
   ph->shake *= dmgM;
   // Each later bounce gains less.
-  if (dmgM > 1) dmgM = (dmgM - 1) * 0.6f + 1;
+  if (dmgM > 1) {
+    dmgM = (dmgM - 1) * 0.6f + 1;
+    if (auto* trail = GetObject().Root().GetInChildren<ScaleTrailFromDamage>(true)) trail->Rescale();
+  }
   timeOfBounce = static_cast<float>(eng::Time::time);
   GetObject().Root().GetTransform().SetPosition(eng::Vec3{hit.point, 0} + m->velocity.Normalized() * t);
   reflects -= 1;

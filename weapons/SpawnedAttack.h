@@ -3,6 +3,11 @@
 #pragma once
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/math/Color.h"
+
+namespace eng {
+class Object;
+}
 
 namespace game {
 
@@ -13,6 +18,13 @@ class SpawnedAttack : public eng::Component {
   eng::Ref<BaseCharacter> spawner;
   int attackLevel = 0;
   int attackID = -1;
+
+  // Gives `to` this owner and level (its own attack id stays).
+  void CopySpawnedAttackTo(eng::Object& to) const;
+  // Tints the trails below and the shot's colour.
+  void SetColor(eng::Color color);
+  // Nothing here is owned by another machine's copy of the match.
+  bool IsMine() const { return false; }
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "platform/math/Color.h"
 #include "platform/math/Vector.h"
 #include "weapons/Gun.h"
+#include "weapons/ObjectsToSpawn.h"
 
 namespace game {
 
@@ -22,6 +23,7 @@ struct WeaponRecord {
   eng::Color projectileColor = eng::Color::Black();
   std::string shotSound = "sounds/shot.wav";
   std::string reloadSound = "sounds/reload.wav";
+  std::vector<ObjectsToSpawn> objectsToSpawn;  // what its shots leave where they land
 
   struct Magazine {
     int maxAmmo = 3;

@@ -22,16 +22,19 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TrailRenderer.h"
 #include "progression/Catalogue.h"
+#include "weapons/AttackTemplates.h"
 #include "weapons/BulletHitSound.h"
 #include "weapons/GunAmmo.h"
 #include "weapons/MoveTransform.h"
 #include "weapons/MoveTransformGravity.h"
+#include "weapons/OffHandGuns.h"
 #include "weapons/ProjectileCollision.h"
 #include "weapons/ProjectileHit.h"
 #include "weapons/ProjectileInit.h"
 #include "weapons/RayCastTrail.h"
 #include "weapons/RayHitDrill.h"
 #include "weapons/RemoveAfterSeconds.h"
+#include "weapons/ScaleTrailFromDamage.h"
 #include "weapons/ShootPos.h"
 #include "weapons/SpawnedAttack.h"
 
@@ -215,6 +218,7 @@ bool ReadGun(Reader& g, WeaponRecord& w) {
     if (g.Optional(f.name) && g.Bool(f.name, v)) w.bools.emplace_back(f.member, v);
   }
   if (g.Optional("projectileColor")) g.Colour("projectileColor", w.projectileColor);
+  AttackTemplates::ReadSpawns(g, "objectsToSpawn", w.objectsToSpawn);
   g.NonEmptyString("shotSound", w.shotSound);
   g.NonEmptyString("reloadSound", w.reloadSound);
   auto nested = [&](const char* field, auto read) {
@@ -253,7 +257,7 @@ Object& Child(Object& parent, const char* name, eng::Vec3 local = {}) {
 // plane with their x along the flight.
 const eng::Quat kFlatOnFlight = eng::Quat::LookRotation({0, 1, 0}, {1, 0, 0});
 
-void BuildProjectile(Object& root, const WeaponRecord& w) {
+void BuildProjectileTree(Object& root, const WeaponRecord& w) {
   const WeaponRecord::Projectile& p = w.projectile;
   root.layer = kAttackLayer;
   auto* move = root.Add<MoveTransform>();
@@ -285,6 +289,8 @@ void BuildProjectile(Object& root, const WeaponRecord& w) {
     t->endColor = p.color.WithAlpha(0);
     t->minVertexDistance = 0.05f;
     t->sortingLayer = kShotSortingLayer;
+    // Harder shots leave wider, longer trails.
+    root.Add<ScaleTrailFromDamage>();
   }
   if (p.drill > 0) {
     Object& drill = Child(root, "Drill");
@@ -425,6 +431,7 @@ void WeaponRecord::ApplyTo(Gun& gun) const {
   for (const auto& [member, v] : bools) gun.*member = v;
   gun.shootType = shootType;
   gun.projectileColor = projectileColor;
+  gun.objectsToSpawn = objectsToSpawn;
   gun.shotSound = eng::AudioClip::Load(eng::AudioClip::AssetDir() + "/" + shotSound);
   gun.reloadSound = eng::AudioClip::Load(eng::AudioClip::AssetDir() + "/" + reloadSound);
 }
@@ -471,6 +478,8 @@ WeaponTemplates::LoadResult WeaponTemplates::Load(const std::string& file) {
 }
 
 bool WeaponTemplates::Register() {
+  // What shots spawn and what the off-hands fire are registered with the weapons.
+  if (!AttackTemplates::Register() || !OffHandGuns::Register()) return false;
   LoadResult r = Load(DefaultPath());
   if (!r.Ok()) {
     eng::Log::Error("Weapons: " + r.error);
@@ -488,10 +497,12 @@ void WeaponTemplates::Register(const std::vector<WeaponRecord>& records) {
   eng::Templates::Register(kHitSound, BuildHitSound);
   for (const WeaponRecord& w : records) {
     eng::Templates::Register(w.TemplateName(), [w](Object& root) { BuildGun(root, w); });
-    eng::Templates::Register(w.ProjectileTemplateName(), [w](Object& root) { BuildProjectile(root, w); });
+    eng::Templates::Register(w.ProjectileTemplateName(), [w](Object& root) { BuildProjectileTree(root, w); });
     StoredNames().push_back(w.TemplateName());
   }
 }
+
+void WeaponTemplates::BuildProjectile(Object& root, const WeaponRecord& w) { BuildProjectileTree(root, w); }
 
 const std::vector<std::string>& WeaponTemplates::Names() { return StoredNames(); }
 const std::vector<WeaponRecord>& WeaponTemplates::Records() { return Stored(); }

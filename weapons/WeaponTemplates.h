@@ -6,6 +6,10 @@
 
 #include "weapons/WeaponRecord.h"
 
+namespace eng {
+class Object;
+}
+
 namespace game {
 
 class WeaponTemplates {
@@ -24,6 +28,9 @@ class WeaponTemplates {
   // The registered gun templates by weapon id (the fighter's weapon list).
   static const std::vector<std::string>& Names();
   static const std::vector<WeaponRecord>& Records();
+
+  // A projectile's object tree from its record (off-hand guns build theirs with it too).
+  static void BuildProjectile(eng::Object& root, const WeaponRecord& w);
 
   // The shared hit-sound template every projectile plays.
   static constexpr const char* kHitSound = "BulletHitSound";

@@ -399,3 +399,31 @@ TEST_F(BinaryRunTest, TheDumpNamesTheSkinEachFighterWearsAndItsHealth) {
 }
 
 }  // namespace
+
+TEST_F(BinaryRunTest, KeyLUsesTheOffHandOnceAndRefusesTheNextPressUntilItRecharges) {
+  {
+    eng::KeyValueStore save(Path("s.sqlite"));
+    save.SetInt("CurrentOffHandId", 4);  // medic, 14 s
+    save.Flush();
+  }
+  Write("l.txt",
+        "0.5 click UI/Panels/PanelSelectCard/ContinueButton\n"
+        "4.0 key down L\n4.1 key up L\n"
+        "5.0 key down L\n5.1 key up L\n");
+  auto run = [&](const char* seconds, const std::string& dump) {
+    RunResult r = Start(std::string("--headless --scene game --seconds ") + seconds + " --save " + Path("s.sqlite") +
+                        " --input " + Path("l.txt") + " --dump " + Path(dump));
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    return ReadDump(dump)["match"]["fighters"][0]["offHand"];
+  };
+  auto before = run("3.9", "before.json");
+  EXPECT_EQ(before["id"], 4);
+  EXPECT_FLOAT_EQ(before["cooldown"].get<float>(), 14);
+  EXPECT_TRUE(before["active"].get<bool>());
+  auto used = run("4.5", "used.json");
+  EXPECT_FALSE(used["active"].get<bool>());
+  EXPECT_LT(used["counter"].get<double>(), 0.5) << "the press restarted the counter";
+  auto refused = run("5.5", "refused.json");
+  EXPECT_FALSE(refused["active"].get<bool>());
+  EXPECT_GT(refused["counter"].get<double>(), 1) << "the second press, within the cooldown, did not restart it";
+}

@@ -219,3 +219,19 @@ TEST_F(HealthDamageTest, IceStormsReachTheCastersOpponents) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(HealthDamageTest, TheMedicsHealFloatsUpAsAGreenNumberOfWhatItHealed) {
+  ShowDamage& numbers = AddDamageNumbers();
+  human->health = 95;
+  human->healthHandler->Medic();
+  EXPECT_FLOAT_EQ(human->health, 100);
+  EXPECT_EQ(Numbers(numbers), std::vector<std::string>{"+5"}) << "only what fitted below the maximum";
+  human->healthHandler->Medic();
+  EXPECT_EQ(Numbers(numbers).size(), 1u) << "a full fighter shows nothing";
+}
+
+}  // namespace
+}  // namespace game::testing

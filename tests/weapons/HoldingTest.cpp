@@ -1,6 +1,7 @@
 // The held weapon: the test key's cycle over the whole list, the computer fighters' draw below
 // the strongest, the weapon ending with its fighter, the stored weapon id read safely, and a glued
 // object ending with its target.
+#include <algorithm>
 #include <set>
 
 #include "fighter/FollowLocalPos.h"
@@ -35,7 +36,10 @@ TEST_F(HoldingTest, TheTestCycleVisitsEveryWeaponAndComesBack) {
   }
   EXPECT_EQ(seen.size(), 12u);
   EXPECT_EQ(Held(human), human.weaponList[0]) << "twelve presses come back to the first";
-  EXPECT_EQ(world->FindObjectsOfType<Gun>().size(), 1u) << "each new weapon replaces the old one";
+  const auto guns = world->FindObjectsOfType<Gun>();
+  // The off-hand's own guns (bombard, ring) stay; held weapons are replaced.
+  EXPECT_EQ(std::count_if(guns.begin(), guns.end(), [](const Gun* g) { return !g->gunBlock; }), 1)
+      << "each new weapon replaces the old one";
 }
 
 TEST_F(HoldingTest, ComputerWeaponsDrawBelowTheStrongest) {

@@ -8,6 +8,8 @@
 
 #include "progression/Catalogue.h"
 #include "tests/support/TestSave.h"
+#include "weapons/AttackTemplates.h"
+#include "weapons/OffHandGuns.h"
 #include "weapons/WeaponTemplates.h"
 
 namespace game::testing {
@@ -77,11 +79,74 @@ TEST_F(WeaponFileFaultTest, FaultsNameTheFieldAndLoadNothing) {
       {[](json& d) { d[6]["gun"]["look"]["barrels"] = 9; }, "[6].gun.look.barrels: expected an integer from 1 to 4"},
       {[](json& d) { d[3].erase("gun"); }, "[3].gun: missing"},
       {[](json& d) { d[3]["gun"] = 7; }, "[3].gun: expected an object"},
+      {[](json& d) { d[8]["gun"]["objectsToSpawn"][0]["direction"] = "up"; },
+       "[8].gun.objectsToSpawn[0].direction: expected one of \"forward\""},
+      {[](json& d) {
+         d[8]["gun"]["objectsToSpawn"][0].erase("effect");
+         d[8]["gun"]["objectsToSpawn"][0].erase("AddToProjectile");
+       },
+       "[8].gun.objectsToSpawn[0].effect: missing"},
+      {[](json& d) { d[8]["gun"]["objectsToSpawn"] = 3; }, "[8].gun.objectsToSpawn: expected an array"},
   };
   for (const Case& c : cases) {
     const std::string file = Write(c.edit);
     WeaponTemplates::LoadResult r = WeaponTemplates::Load(file);
     EXPECT_NE(r.error.find(file + ": " + c.expected), std::string::npos) << r.error;
+    EXPECT_TRUE(r.records.empty());
+  }
+}
+
+TEST(AttackDataTest, ShippedAttacksLoadAndEveryNamedTemplateExists) {
+  AttackTemplates::LoadResult r = AttackTemplates::Load(AttackTemplates::DefaultPath());
+  ASSERT_TRUE(r.Ok()) << r.error;
+  std::set<std::string> names;
+  for (const AttackRecord& a : r.records) names.insert(a.name);
+  // What the weapons, the off-hand guns and the attacks themselves name must be there.
+  WeaponTemplates::LoadResult weapons = WeaponTemplates::Load(WeaponTemplates::DefaultPath());
+  WeaponTemplates::LoadResult guns = WeaponTemplates::Load(OffHandGuns::DefaultPath());
+  ASSERT_TRUE(weapons.Ok() && guns.Ok());
+  int exploding = 0;
+  for (const auto* list : {&weapons.records, &guns.records}) {
+    for (const WeaponRecord& w : *list) {
+      for (const ObjectsToSpawn& o : w.objectsToSpawn) {
+        if (!o.effect.empty()) EXPECT_TRUE(names.count(o.effect)) << w.name << ": " << o.effect;
+        if (!o.AddToProjectile.empty()) EXPECT_TRUE(names.count(o.AddToProjectile)) << w.name;
+      }
+      exploding += !w.objectsToSpawn.empty();
+    }
+  }
+  EXPECT_GE(exploding, 4) << "mortar, destroyer, bouncer and the bombard leave something behind";
+  for (const AttackRecord& a : r.records) {
+    for (const std::string& s : a.spawns) EXPECT_TRUE(names.count(s)) << a.name << ": " << s;
+    if (!a.puff.empty()) EXPECT_TRUE(names.count(a.puff)) << a.name;
+  }
+}
+
+class AttackFileFaultTest : public ::testing::Test {
+ protected:
+  void TearDown() override { fs::remove(path); }
+  fs::path path = fs::temp_directory_path() / ("attacks-" + std::to_string(::getpid()) + ".json");
+};
+
+TEST_F(AttackFileFaultTest, FaultsNameTheFieldAndLoadNothing) {
+  struct Case {
+    const char* text;
+    std::string expected;
+  } cases[] = {
+      {R"([{"name": "A", "kind": "Boom", "color": [1, 1, 1]}])", "[0].kind: expected one of"},
+      {R"([{"name": "A", "kind": "Explosion", "color": [1, 1, 1], "damage": 1, "range": 0, "force": 0}])",
+       "[0].range: expected a number above 0"},
+      {R"([{"name": "A", "kind": "Mine", "color": [1, 1, 1], "box": "Saw", "size": 1}])", "[0].force: missing"},
+      {R"([{"name": "A", "kind": "Aftershock", "color": [1, 1, 1], "delay": 1, "spawns": []}])",
+       "[0].spawns: expected a non-empty array"},
+      {R"([{"name": "A", "kind": "Smoke", "color": [1, 1, 1]}, {"name": "A", "kind": "Smoke", "color": [1, 1, 1]}])",
+       "[1].name: \"A\" is used twice"},
+      {R"([{"name": "A", "kind": "Smoke", "color": [1, 1, 1], "colour": 2}])", "[0].colour: unknown field"},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(path, std::ios::trunc) << c.text;
+    AttackTemplates::LoadResult r = AttackTemplates::Load(path.string());
+    EXPECT_NE(r.error.find(path.string() + ": " + c.expected), std::string::npos) << r.error;
     EXPECT_TRUE(r.records.empty());
   }
 }

@@ -1,0 +1,221 @@
+// The small parts attack templates are built from: lifetimes on the game clock and their
+// shrink, thresholds of scale events, trail scaling with damage, delays, shrinking that stops
+// at nothing, death events, unparenting, and shots that keep their authored stats.
+#include "common/TimeHandler.h"
+#include "fighter/RotationHandler.h"
+#include "platform/render/TrailRenderer.h"
+#include "tests/weapons/WeaponTestWorld.h"
+#include "weapons/DegreaseSizeByTime.h"
+#include "weapons/DelayEvent.h"
+#include "weapons/DestroyEvent.h"
+#include "weapons/DontChangeMe.h"
+#include "weapons/Populate.h"
+#include "weapons/RemoveAfterSeconds.h"
+#include "weapons/ScaleEvent.h"
+#include "weapons/ScaleTrailFromDamage.h"
+#include "weapons/SetScaleFromSizeAndExtraSize.h"
+#include "weapons/Unparent.h"
+
+namespace game::testing {
+namespace {
+
+class EffectComponentsTest : public WeaponTestWorld {
+ protected:
+  eng::Object& Thing(float scale = 1) {
+    eng::Object& o = world->CreateObject("Thing");
+    o.GetTransform().SetLocalScale({scale, scale, scale});
+    return o;
+  }
+  // Engine seconds for `seconds` of game time.
+  float Game(float seconds) const { return seconds / TimeHandler::Instance()->baseTimeScale; }
+};
+
+TEST_F(EffectComponentsTest, ALifetimeRunsOnGameTimeLongerForBiggerThingsThenShrinks) {
+  eng::Object& big = Thing(2);
+  auto* life = big.Add<RemoveAfterSeconds>();
+  life->seconds = 3;
+  life->scaleWithScale = true;
+  life->shrink = true;
+  eng::Ref<eng::Object> ref = &big;
+  Run(Game(5.9f));
+  EXPECT_FLOAT_EQ(big.GetTransform().LocalScale().x, 2) << "a scale of 2 doubles the 3 s";
+  Run(Game(0.2f));
+  EXPECT_LT(big.GetTransform().LocalScale().x, 2) << "then it shrinks";
+  // The shrink began about 0.12 s ago.
+  Run(0.25f);
+  EXPECT_TRUE(ref) << "the shrink takes at least 0.4 s";
+  Run(0.45f);
+  EXPECT_FALSE(ref) << "and at most 0.67 s";
+
+  eng::Object& nothing = Thing(0);
+  auto* gone = nothing.Add<RemoveAfterSeconds>();
+  gone->scaleWithScale = true;
+  eng::Ref<eng::Object> zero = &nothing;
+  Frames(2);
+  EXPECT_FALSE(zero) << "a thing of no size goes at once instead of dividing by zero";
+  EXPECT_FLOAT_EQ(RemoveAfterSeconds::Curve(0.5f), 0.5f);
+}
+
+TEST_F(EffectComponentsTest, AScaleEventFiresTheHighestThresholdBelowTheScale) {
+  ScaleEvent e;
+  for (float t : {0.5f, 1.f, 2.f, 1.f, 0.f}) {
+    e.events.emplace_back();
+    e.events.back().threshold = t;
+  }
+  struct Case {
+    float scale;
+    int chosen;
+  } cases[] = {{1.5f, 1}, {1, 0}, {2.5f, 2}, {0.5f, -1}, {0.1f, -1}};
+  for (const Case& c : cases) EXPECT_EQ(e.Chosen(c.scale), c.chosen) << "scale " << c.scale;
+
+  eng::Object& o = Thing(1.5f);
+  auto* real = o.Add<ScaleEvent>();
+  real->events.resize(2);
+  real->events[0].threshold = 1;
+  real->events[1].threshold = 0.5f;
+  int fired[2] = {0, 0};
+  real->events[0].scaleEvent.Add([&] { ++fired[0]; });
+  real->events[1].scaleEvent.Add([&] { ++fired[1]; });
+  Frames(2);
+  EXPECT_EQ(fired[0], 1);
+  EXPECT_EQ(fired[1], 0);
+}
+
+TEST_F(EffectComponentsTest, TrailsGrowWithTheShotsDamage) {
+  struct Case {
+    float damage, factor;
+    int caps;
+  } cases[] = {{55, 1, 0}, {165, 2, 5}, {0, 0.5f, 0}, {600, (600 / 55.f + 1) * 0.5f, 10}};
+  for (const Case& c : cases) {
+    eng::Object& shot = Thing();
+    shot.Add<ProjectileHit>()->damage = c.damage;
+    auto* trail = shot.Add<eng::TrailRenderer>();
+    trail->widthMultiplier = 0.1f;
+    trail->time = 0.2f;
+    auto* scale = shot.Add<ScaleTrailFromDamage>();
+    Frames(1);
+    EXPECT_NEAR(trail->widthMultiplier, 0.1f * c.factor, 1e-5f) << "damage " << c.damage;
+    EXPECT_NEAR(trail->time, 0.2f * c.factor, 1e-5f);
+    EXPECT_EQ(scale->capVertices, c.caps);
+    // A bounce that raises the damage rescales from the authored trail, not the last one.
+    shot.Get<ProjectileHit>()->damage = 55;
+    scale->Rescale();
+    EXPECT_NEAR(trail->widthMultiplier, 0.1f, 1e-5f);
+    world->Destroy(shot);
+  }
+}
+
+TEST_F(EffectComponentsTest, ADelayStartedTwiceFiresOnce) {
+  auto* d = Thing().Add<DelayEvent>();
+  d->time = 0.5f;
+  int fired = 0;
+  d->delayedEvent.Add([&] { ++fired; });
+  Frames(1);
+  d->Go();
+  Run(0.2f);
+  d->Go();
+  Run(0.4f);
+  EXPECT_EQ(fired, 1) << "the first wait fires and cancels the second";
+  Run(0.5f);
+  EXPECT_EQ(fired, 1);
+}
+
+TEST_F(EffectComponentsTest, ShrinkingStopsAtNothingAndGrowingWaitsForTheGun) {
+  eng::Object& shrinking = Thing(0.5f);
+  shrinking.Add<DegreaseSizeByTime>();
+  Run(1);
+  EXPECT_FLOAT_EQ(shrinking.GetTransform().LocalScale().x, 0) << "no mirrored growth past zero";
+
+  eng::Object& growing = Thing(1);
+  auto* grow = growing.Add<SetScaleFromSizeAndExtraSize>();
+  Run(1);
+  EXPECT_NEAR(growing.GetTransform().LocalScale().x, 1.1f, 0.01f);
+  grow->destroyBulletAfterMultiplier = 1;
+  Run(1);
+  EXPECT_NEAR(growing.GetTransform().LocalScale().x, 1.1f, 0.01f) << "a lifetime factor of exactly 1 stops it";
+}
+
+TEST_F(EffectComponentsTest, ADeathEventFiresWhenItsObjectGoes) {
+  eng::Object& o = Thing();
+  int fired = 0;
+  o.Add<DestroyEvent>()->deathEvent.Add([&] { ++fired; });
+  Frames(1);
+  world->Destroy(o);
+  Frames(1);
+  EXPECT_EQ(fired, 1);
+}
+
+TEST_F(EffectComponentsTest, AnUnparentedTrailFollowsThenOutlivesItsCarrier) {
+  eng::Object& carrier = Thing();
+  eng::Object& smoke = world->CreateObject("Smoke", &carrier.GetTransform());
+  auto* u = smoke.Add<Unparent>();
+  u->follow = true;
+  u->destroyDelay = 0.5f;
+  eng::Ref<eng::Object> ref = &smoke;
+  Frames(2);
+  EXPECT_EQ(smoke.GetTransform().Parent(), nullptr) << "it leaves its carrier at once";
+  carrier.GetTransform().SetPosition({2, 1, 0});
+  Frames(2);
+  EXPECT_NEAR(smoke.GetTransform().Position().x, 2, 1e-4f) << "and follows it";
+  world->Destroy(carrier);
+  Run(0.3f);
+  EXPECT_TRUE(ref) << "it outlives the carrier";
+  Run(0.4f);
+  EXPECT_FALSE(ref);
+}
+
+TEST_F(EffectComponentsTest, AShotMarkedToKeepItsStatsIgnoresTheGun) {
+  eng::Templates::Register("KeptShot", [](eng::Object& root) {
+    (*eng::Templates::Find("TestShot"))(root);
+    root.Get<ProjectileHit>()->damage = 7;
+    root.GetWorld().CreateObject("Marker", &root.GetTransform()).Add<DontChangeMe>();
+  });
+  Gun& gun = MakeGun();
+  gun.damage = 40;
+  gun.projectiles = {ProjectilesToSpawn{"KeptShot", 1}};
+  Frames(1);
+  ASSERT_TRUE(gun.Attack(0, true, 1, 1, false));
+  ASSERT_EQ(Shots().size(), 1u);
+  EXPECT_FLOAT_EQ(Shots().front()->damage, 7);
+}
+
+TEST_F(EffectComponentsTest, APopulatedRowIsRebuiltFromScratch) {
+  eng::Templates::Register("Pip", [](eng::Object&) {});
+  eng::Object& model = Thing(0.5f);
+  eng::Object& row = world->CreateObject("Row");
+  auto* pop = row.Add<Populate>();
+  pop->target = "Pip";
+  pop->targetObject = &model;
+  pop->includeTargetInList = false;
+  pop->times = 3;
+  pop->DoPopulate();
+  ASSERT_EQ(pop->list.size(), 3u);
+  eng::Ref<eng::Object> first = pop->list[0];
+  EXPECT_EQ(first->GetTransform().Parent(), &row.GetTransform());
+  EXPECT_FLOAT_EQ(first->GetTransform().LocalScale().x, 0.5f) << "copies take the model's scale";
+  pop->times = 2;
+  pop->DoPopulate();
+  Frames(1);
+  EXPECT_FALSE(first) << "the old row goes";
+  EXPECT_EQ(pop->list.size(), 2u);
+  pop->UpdateChild(1, false);
+  EXPECT_FALSE(pop->list[1]->ActiveSelf());
+  pop->UpdateChild(7, false);  // out of range: nothing
+}
+
+TEST_F(EffectComponentsTest, TheUprightSpringTurnsBackTowardUpAndStopsInATimeStop) {
+  RotationHandler h;
+  h.torque = 2;
+  TimeHandler::timeScale = 1;
+  const float tiltedRight = h.TorqueFor(eng::Quat::Euler(0, 0, -30) * eng::Vec3::Up());
+  const float tiltedLeft = h.TorqueFor(eng::Quat::Euler(0, 0, 30) * eng::Vec3::Up());
+  EXPECT_NEAR(tiltedLeft, -tiltedRight, 1e-3f);
+  EXPECT_NEAR(std::abs(tiltedLeft), 60, 0.01f) << "torque x degrees";
+  EXPECT_FLOAT_EQ(h.TorqueFor(eng::Vec3::Up()), 0);
+  TimeHandler::timeScale = 0;
+  EXPECT_FLOAT_EQ(h.TorqueFor(eng::Quat::Euler(0, 0, 30) * eng::Vec3::Up()), 0);
+  TimeHandler::timeScale = 1;
+}
+
+}  // namespace
+}  // namespace game::testing
