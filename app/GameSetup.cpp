@@ -6,6 +6,7 @@
 #include "app/armory/ArmoryScene.h"
 #include "app/sandbox/SandboxScene.h"
 #include "common/MatchTuning.h"
+#include "feel/EffectLook.h"
 #include "feel/MenuMusic.h"
 #include "feel/ShowDamage.h"
 #include "fighter/CharacterStats.h"
@@ -59,6 +60,7 @@ std::string RegisterGame() {
   if (auto maps = MapData::Load(Catalogue::AssetDir() + "/maps/maps.json"); !maps.Ok()) return maps.error;
   if (auto texts = UiText::Load(UiText::DefaultPath()); !texts.Ok()) return texts.error;
   if (auto tuning = MatchTuning::Load(MatchTuning::DefaultPath()); !tuning.Ok()) return tuning.error;
+  if (auto look = EffectLook::Load(EffectLook::DefaultPath()); !look.Ok()) return look.error;
   if (auto tuning = FighterTuning::Load(FighterTuning::DefaultPath()); !tuning.Ok()) return tuning.error;
   if (!WeaponTemplates::Register()) return "the weapon data could not be loaded (see the log line above)";
   auto fighter = FighterConfig::Load(FighterConfig::DefaultPath());
