@@ -6,6 +6,7 @@
 #include "app/armory/ArmoryScene.h"
 #include "app/sandbox/SandboxScene.h"
 #include "common/MatchTuning.h"
+#include "feel/Backdrop.h"
 #include "feel/EffectLook.h"
 #include "feel/MenuMusic.h"
 #include "feel/ShowDamage.h"
@@ -44,6 +45,8 @@ void BuildStartup(eng::World& world) {
 
 void BuildMenu(eng::World& world) {
   MainCamera(world);
+  // The arenas' scenery behind the menu panels, so the game looks like one place throughout.
+  world.CreateObject("Backdrop").Add<Backdrop>();
   EnsurePersistentUi(world, false);
   // The character screen's health and damage figures come from the scene's calculator.
   world.CreateObject("CharacterStats").Add<CharacterStats>();

@@ -95,6 +95,11 @@ void ReadAll(Reader& r, EffectLook& e) {
   r.Object("wallSparks", [&](Reader& b) { b.Burst(e.wallSparks, true); });
   r.Object("fighterSparks", [&](Reader& b) { b.Burst(e.fighterSparks, true); });
   r.Object("landPuff", [&](Reader& b) { b.Burst(e.landPuff, false); });
+  r.Object("death", [&](Reader& d) {
+    d.Object("chunks", [&](Reader& b) { b.Burst(e.deathChunks, false); });
+    d.Object("puff", [&](Reader& b) { b.Burst(e.deathPuff, false); });
+    d.Object("flash", [&](Reader& b) { b.Burst(e.deathFlash, true); });
+  });
   r.Object("backdrop", [&](Reader& b) {
     b.Colour("top", e.skyTop);
     b.Colour("bottom", e.skyBottom);

@@ -35,7 +35,8 @@ struct BackdropLayer {
 
 struct EffectLook {
   BurstLook muzzleFlash, wallSparks, fighterSparks, landPuff;
-  eng::Color skyTop, skyBottom;  // the backdrop's gradient
+  BurstLook deathChunks, deathPuff, deathFlash;  // a death: chunks in the fighter's colour, smoke, a flash
+  eng::Color skyTop, skyBottom;                  // the backdrop's gradient
   int skyBands = 8;
   std::vector<BackdropLayer> layers;
 

@@ -48,6 +48,9 @@ fire=("$go" "4.0 key down D" "4.1 key down K" "4.9 key up D")
 shots 11_arena_towers game "4.3 4.6 5.1" "${fire[@]}"
 "$bin" --headless --scene game --save "$work/12_arena_courtyard.sqlite" --seconds 0.2 >/dev/null 2>&1
 shots 12_arena_courtyard game "4.3 4.6 5.1" "${fire[@]}"
+# A death: the human holds the trigger until the top fighter falls (about 8.45 s into this run;
+# a change to the fight's rules moves the moment).
+shots 14_death game "8.5 8.6 8.8" "$go" "4.0 key down K"
 # The twelve guns of the rack in one volley (it starts at 2.0 s): flashes, shots in flight, hits.
 shots 13_weapons_firing armory "2.03 2.15 2.35"
 ls "$out"/*.png | wc -l | xargs echo "gallery: pictures in $out:"
