@@ -5,8 +5,10 @@
 #include "common/GameTimer.h"
 #include "common/MatchTuning.h"
 #include "common/TimeHandler.h"
+#include "feel/Backdrop.h"
 #include "feel/CameraShake.h"
 #include "feel/GamefeelManager.h"
+#include "feel/ImpactSparks.h"
 #include "feel/ShowDamage.h"
 #include "fighter/CharacterStats.h"
 #include "fighter/PlayerManager.h"
@@ -44,6 +46,7 @@ void BuildGameScene(eng::World& world) {
     tween->style = eng::Tween::Style::Once;
     tween->curve = eng::Curve({{0, 0, 0, 0}, {0.25f, 1, 0, 0}, {1, 0, 0, 0}});
   }
+  world.CreateObject("Backdrop").Add<Backdrop>();
   EnsurePersistentUi(world, false);
   // Found by type: fighters read their level and talent scaling from it when they start.
   world.CreateObject("CharacterStats").Add<CharacterStats>();
@@ -52,6 +55,8 @@ void BuildGameScene(eng::World& world) {
   match.Add<TimeHandler>();
   // The kick bus of shots, hits, landings, blocks and deaths.
   match.Add<GamefeelManager>();
+  // Pooled sparks where shots strike walls and fighters.
+  match.Add<ImpactSparks>();
   match.Add<GameTimer>();
   // Turns each fighter's skin, level and talents into its health; without it every fighter
   // kept the template's 100 whatever it wore.

@@ -6,6 +6,8 @@
 #include "app/armory/ArmoryScene.h"
 #include "app/sandbox/SandboxScene.h"
 #include "common/MatchTuning.h"
+#include "feel/Backdrop.h"
+#include "feel/EffectLook.h"
 #include "feel/MenuMusic.h"
 #include "feel/ShowDamage.h"
 #include "fighter/CharacterStats.h"
@@ -49,6 +51,8 @@ void BuildStartup(eng::World& world) {
 
 void BuildMenu(eng::World& world) {
   MainCamera(world);
+  // The arenas' scenery behind the menu panels, so the game looks like one place throughout.
+  world.CreateObject("Backdrop").Add<Backdrop>();
   EnsurePersistentUi(world, false);
   // The character screen's health and damage figures come from the scene's calculator.
   world.CreateObject("CharacterStats").Add<CharacterStats>();
@@ -71,6 +75,7 @@ std::string RegisterGame() {
   if (auto wheel = PrizeInfo::Load(PrizeInfo::DefaultPath()); !wheel.Ok()) return wheel.error;
   if (auto tuning = MatchTuning::Load(MatchTuning::DefaultPath()); !tuning.Ok()) return tuning.error;
   if (auto tuning = MenuTuning::Load(MenuTuning::DefaultPath()); !tuning.Ok()) return tuning.error;
+  if (auto look = EffectLook::Load(EffectLook::DefaultPath()); !look.Ok()) return look.error;
   if (auto tuning = FighterTuning::Load(FighterTuning::DefaultPath()); !tuning.Ok()) return tuning.error;
   if (!WeaponTemplates::Register()) return "the weapon data could not be loaded (see the log line above)";
   auto fighter = FighterConfig::Load(FighterConfig::DefaultPath());

@@ -1,12 +1,15 @@
 // Hit and death bursts, and the respawn delay of the human's fighter.
 #include "fighter/DeathEffect.h"
 
+#include "feel/EffectLook.h"
+#include "feel/ImpactSparks.h"
 #include "fighter/HealthHandler.h"
 #include "fighter/Player.h"
 #include "fighter/PlayerManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Templates.h"
 #include "platform/core/World.h"
+#include "platform/math/Curve.h"
 #include "platform/render/Palette.h"
 #include "platform/render/ParticleEffect.h"
 
@@ -60,6 +63,8 @@ eng::Task DeathEffect::RespawnSequence(int playerID) {
 
 namespace {
 
+constexpr int kDeathSortingLayer = 11;  // with the shots, over every fighter
+
 // One burst of `count` dots; "ROT" in the name points it along the hit.
 eng::ParticleEffect& Burst(eng::Object& root, const char* name, int count, float speed, float spread,
                            eng::FloatRange size) {
@@ -89,9 +94,16 @@ void DeathEffect::RegisterTemplates() {
   auto death = [](eng::Color ring) {
     return [ring](eng::Object& root) {
       auto* effect = root.Add<DeathEffect>();
-      effect->partsToColor.emplace_back(&Burst(root, "ChunksROT", 24, 14, 80, {0.15f, 0.35f}));
-      eng::ParticleEffect& puff = Burst(root, "Puff", 16, 5, 360, {0.3f, 0.6f});
+      // Sizes and counts are authored with the other effects; the chunks take the fighter's colour.
+      const EffectLook& look = EffectLook::Shared();
+      eng::ParticleEffect& chunks = ImpactSparks::MakeBurst(root, "ChunksROT", look.deathChunks, kDeathSortingLayer);
+      effect->partsToColor.emplace_back(&chunks);
+      eng::ParticleEffect& puff = ImpactSparks::MakeBurst(root, "Puff", look.deathPuff, kDeathSortingLayer);
       puff.startColor = {ring, ring.WithAlpha(0.6f)};
+      // Smoke swells as it fades, where the chunks stay crisp and shrink.
+      puff.colorOverLifeEnd = eng::Color::White().WithAlpha(0);
+      puff.sizeOverLife = eng::Curve({{0, 0.6f}, {1, 1.3f}});
+      ImpactSparks::MakeBurst(root, "Flash", look.deathFlash, kDeathSortingLayer);
     };
   };
   eng::Templates::Register("DeathEffect", death(eng::Palette::UIText));

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "ai/PlayerAI.h"
+#include "feel/EffectLook.h"
+#include "feel/ImpactSparks.h"
 #include "fighter/ArmRenderer.h"
 #include "fighter/BaseCharacter.h"
 #include "fighter/Block.h"
@@ -454,7 +456,8 @@ void FighterTemplates::BuildFighter(Object& root, const FighterConfig& cfg) {
   std::vector<eng::Ref<LegRenderer>> legs = BuildLegs(root, cfg);
   hub->targetToShoot = &Child(root, "TargetToShoot", cfg.targetToShoot);
 
-  hub->landParts.push_back(Burst(root, "LandDust", 14, eng::Palette::UIText, 4, 0.3f, 160));
+  // Tinted with the fighter's skin once it is dressed.
+  hub->landParts.push_back(&ImpactSparks::MakeBurst(root, "LandDust", EffectLook::Shared().landPuff, 11));
   jump->jumpPart.push_back(Burst(root, "JumpDust", 8, eng::Palette::UIText, 3, 0.25f, 90));
   StickFigure& figure = StickFigure::Create(root, *bodyNode, faceNode, cfg);
   figure.arms = std::move(arms);

@@ -11,14 +11,24 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 [[ -x "$bin" ]] || { echo "gallery: build first (cmake --build --preset release)" >&2; exit 1; }
 
-# shot NAME SCENE SECONDS [SCRIPT LINES...]: one run, one picture at SECONDS.
+# shots NAME SCENE "AT..." [SCRIPT LINES...]: one run, one picture NAME_AT.png per time in AT
+# (a single time names the picture NAME.png).
+shots() {
+  local name=$1 scene=$2 times=$3 last=0 caps=()
+  shift 3
+  printf '%s\n' "$@" > "$work/$name.txt"
+  for at in $times; do
+    if [[ $times == "$at" ]]; then caps+=(--capture "$out/$name.png@$at"); else caps+=(--capture "$out/${name}_$at.png@$at"); fi
+    last=$at
+  done
+  "$bin" --headless --scene "$scene" --save "$work/$name.sqlite" --log "$work/$name.log" \
+    --input "$work/$name.txt" --seconds "$(awk "BEGIN { print $last + 0.1 }")" "${caps[@]}" >/dev/null 2>&1 ||
+    echo "gallery: $name failed (see $work/$name.log)" >&2
+}
 shot() {
   local name=$1 scene=$2 at=$3
   shift 3
-  printf '%s\n' "$@" > "$work/$name.txt"
-  "$bin" --headless --scene "$scene" --save "$work/$name.sqlite" --log "$work/$name.log" \
-    --input "$work/$name.txt" --seconds "$(awk "BEGIN { print $at + 0.1 }")" --capture "$out/$name.png@$at" >/dev/null 2>&1 ||
-    echo "gallery: $name failed (see $work/$name.log)" >&2
+  shots "$name" "$scene" "$at" "$@"
 }
 
 shot 01_loader startup 0.3
@@ -31,4 +41,16 @@ shot 07_round_landing game 5.0 "0.5 click UI/Panels/PanelSelectCard/ContinueButt
 shot 08_round_shooting game 4.15 "0.5 click UI/Panels/PanelSelectCard/ContinueButton" "4.0 key down K"
 shot 09_armory armory 2.5
 shot 10_sandbox sandbox 2.5
+# A round in each arena: running, firing, and the sparks of the hits. A match never opens on the
+# arena of the last one (kept in the save), so a short match first turns the next one over.
+go="0.5 click UI/Panels/PanelSelectCard/ContinueButton"
+fire=("$go" "4.0 key down D" "4.1 key down K" "4.9 key up D")
+shots 11_arena_towers game "4.3 4.6 5.1" "${fire[@]}"
+"$bin" --headless --scene game --save "$work/12_arena_courtyard.sqlite" --seconds 0.2 >/dev/null 2>&1
+shots 12_arena_courtyard game "4.3 4.6 5.1" "${fire[@]}"
+# A death: the human holds the trigger until the top fighter falls (about 8.45 s into this run;
+# a change to the fight's rules moves the moment).
+shots 14_death game "8.5 8.6 8.8" "$go" "4.0 key down K"
+# The twelve guns of the rack in one volley (it starts at 2.0 s): flashes, shots in flight, hits.
+shots 13_weapons_firing armory "2.03 2.15 2.35"
 ls "$out"/*.png | wc -l | xargs echo "gallery: pictures in $out:"

@@ -7,6 +7,7 @@
 #include "common/TimeHandler.h"
 #include "feel/CameraShake.h"
 #include "feel/GamefeelManager.h"
+#include "feel/ImpactSparks.h"
 #include "fighter/BaseCharacter.h"
 #include "fighter/Block.h"
 #include "fighter/CharacterStatModifiers.h"
@@ -114,6 +115,7 @@ void ProjectileHit::DoHit(const HitInfo& hit, eng::Vec2 vel, int, int, bool wasB
   if (hitObj && hitObj->CompareTag("Player") && hitCharacterFx) PlayHitSound(world, soundHitTemplate, hit.point, false);
   if (MoveTransform* m = move.Get()) m->velocity = eng::Vec3{vel, 0};
   HealthHandler* target = hit.transform ? hit.transform->GetObject().Get<HealthHandler>() : nullptr;
+  if (hitObj) ImpactSparks::Play(hit.point, hit.normal, target != nullptr);
   if (isAllowedToSpawnObjects) tr.SetPosition(eng::Vec3{hit.point, 0});
   if (hitObj) {
     if (auto* surface = hitObj->Get<ProjectileHitSurface>();

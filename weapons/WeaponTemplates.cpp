@@ -6,6 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "feel/EffectLook.h"
 #include "fighter/Holdable.h"
 #include "fighter/RightLeftMirrorSpring.h"
 #include "platform/audio/AudioSource.h"
@@ -334,14 +335,18 @@ void BuildGun(Object& root, const WeaponRecord& w) {
   muzzle.GetTransform().SetLocalRotation(eng::Quat::LookRotation({0, 1, 0}, {0, 0, 1}));
   auto* flash = muzzle.Add<eng::ParticleEffect>();
   flash->playOnEnable = false;
-  flash->bursts = {{0, 6}};
+  // How big and how long is authored with the other effects; the colours are the gun's own.
+  const BurstLook& fl = EffectLook::Shared().muzzleFlash;
+  flash->bursts = {{0, fl.count}};
   flash->duration = 0.1f;
-  flash->maxParticles = 24;
+  flash->maxParticles = fl.count * 4;
   flash->startColor = {l.accent, w.projectile.color};
-  flash->startSpeed = {1, 3};
-  flash->startSize = {0.08f, 0.16f};
-  flash->startLifetime = {0.05f, 0.12f};
-  flash->spreadDegrees = 50;
+  flash->startSpeed = {fl.speed.x, fl.speed.y};
+  flash->startSize = {fl.size.x, fl.size.y};
+  flash->startLifetime = {fl.seconds.x, fl.seconds.y};
+  flash->spreadDegrees = fl.spread;
+  flash->drag = fl.drag;
+  flash->gravity = {0, fl.gravity};
   flash->sortingLayer = kShotSortingLayer;
 
   auto* holdable = root.Add<Holdable>();

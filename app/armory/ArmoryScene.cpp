@@ -5,6 +5,8 @@
 
 #include "app/armory/AutoTrigger.h"
 #include "common/TimeHandler.h"
+#include "feel/Backdrop.h"
+#include "feel/ImpactSparks.h"
 #include "menus/UiFactory.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
@@ -43,6 +45,9 @@ void BuildArmory(eng::World& w) {
   cam.Add<eng::Camera>()->orthographicSize = 5;
   // The game clock the guns, magazines and shots run on.
   w.CreateObject("TimeHandler").Add<game::TimeHandler>();
+  // The same scenery and sparks as a match, so the rack shows the shots as they look in a fight.
+  w.CreateObject("Backdrop").Add<game::Backdrop>();
+  w.CreateObject("ImpactSparks").Add<game::ImpactSparks>();
   eng::Object& ui = game::UiFactory::Root(w, "UIRoot");
 
   const auto& records = game::WeaponTemplates::Records();

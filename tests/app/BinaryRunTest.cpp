@@ -103,6 +103,7 @@ TEST_F(BinaryRunTest, FaultyAuthoredDataStopsTheStartNamingTheFileAndTheField) {
       {"text/strings.json", "pause.title", nullptr, "pause.title: expected a non-empty string"},
       {"match/tuning.json", "tauntSeconds", "long", "tauntSeconds: expected a number"},
       {"fighter/tuning.json", "levels", 1.12, "levels: expected an object"},
+      {"match/effects.json", "landPuff", "dust", "landPuff: expected an object"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
