@@ -1,6 +1,8 @@
 // A mission's saved daily state, keyed by its type's name, and the authored pool.
 #include "progression/DailyMissionInfo.h"
 
+#include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -13,7 +15,24 @@
 namespace game {
 
 namespace {
-std::string Key(DailyMissionType type, const char* suffix) { return std::string(DailyMissionTypeName(type)) + suffix; }
+// Built on the stack: every shot adds to a mission's progress, and a key built as a string would
+// outgrow the small-string buffer and allocate on each of them.
+class Key {
+ public:
+  Key(DailyMissionType type, std::string_view suffix) {
+    const std::string_view name = DailyMissionTypeName(type);
+    length_ = std::min(name.size(), sizeof(text_));
+    std::memcpy(text_, name.data(), length_);
+    const size_t more = std::min(suffix.size(), sizeof(text_) - length_);
+    std::memcpy(text_ + length_, suffix.data(), more);
+    length_ += more;
+  }
+  operator std::string_view() const { return {text_, length_}; }
+
+ private:
+  char text_[64];
+  size_t length_ = 0;
+};
 
 TextId TextOf(DailyMissionType type) {
   switch (type) {
@@ -50,7 +69,7 @@ bool DailyMissionInfo::MissionClaimed() const { return GameData::ReadBool(Key(ty
 void DailyMissionInfo::SetMissionClaimed(bool v) const { GameData::WriteBool(Key(type, "_Claimed"), v); }
 
 int DailyMissionInfo::TargetProgress() const {
-  const std::string key = Key(type, "_TargetProgress");
+  const Key key(type, "_TargetProgress");
   const int lo = minValue, hi = std::max(minValue + 1, maxValue);
   if (HasTargetProgress()) {
     const int stored = GameData::ReadInt(key, -1);
