@@ -146,8 +146,9 @@ void BM_MatchFrameFiring(benchmark::State& state) {
   };
   // Warm-up until the flight population is steady: fewer and fewer shots land over the first
   // ~40 s, so more stay in flight (about 130 live after 10 s, 165 after 20 s, a steady ~195
-  // from 50 s on). Counted any earlier, the pools would still be growing to that population.
-  for (int i = 0; i < 3000; ++i) fire();
+  // from 50 s on). Counted any earlier, the pools would still be growing to that population;
+  // 100 s also covers the rarer peaks that hit sparks and effects add.
+  for (int i = 0; i < 6000; ++i) fire();
   double worst = 0, total = 0;
   long frames = 0, live = 0, countAllocs = 0;
   const long allocBefore = AllocationCount();
