@@ -24,11 +24,17 @@ class FighterStatsInMatchTest : public MatchTestWorld {
   // Stored talent levels by name, as the talents panel leaves them.
   // Levels as the panel stores them; `percents` sets a talent's stored bonus outright, beyond what its
   // top level gives (a sure dodge or critical), and every other talent's bonus follows its level.
+  // Talents by their role (the catalogue keeps each role at its position), not their shown name.
+  static std::string RoleOf(const TalentItemInfo& t) {
+    static const char* const roles[] = {"Health",   "Damage",   "Speed",      "Avoid",   "Skill Damage",
+                                        "Cooldown", "Critical", "Gold Bonus", "Defense", "Experience"};
+    return t.itemId >= 0 && t.itemId < 10 ? roles[t.itemId] : "";
+  }
   static void SetTalents(const std::map<std::string, int>& levels, const std::map<std::string, float>& percents = {}) {
     for (TalentItemInfo& t : GameFollowData::Instance()->talentItemList) {
-      auto it = levels.find(t.itemName);
+      auto it = levels.find(RoleOf(t));
       t.SetLevel(it == levels.end() ? 0 : it->second);
-      auto pt = percents.find(t.itemName);
+      auto pt = percents.find(RoleOf(t));
       GameData::WriteFloat("talent_" + t.itemName + "_val",
                            pt == percents.end() ? t.baseValue * static_cast<float>(t.Level()) : pt->second);
     }

@@ -161,8 +161,8 @@ TEST_F(LoadoutTest, TheCharacterScreenShowsLevelTalentsAndTheFiguresOfWhatIsWorn
   PanelCharacter& c = *PanelNamed("PanelCharacter")->Get<PanelCharacter>();
   EXPECT_EQ(Text(c.level), "等级 3");
   EXPECT_EQ(Text(c.expProgress), "1000/2850");
-  EXPECT_EQ(Text(c.talentItemUiList[1]), "Damage: +20%");
-  EXPECT_EQ(Text(c.talentItemUiList[0]), "Health: +0%");
+  EXPECT_EQ(Text(c.talentItemUiList[1]), "伤害: +20%");
+  EXPECT_EQ(Text(c.talentItemUiList[0]), "生命: +0%");
   // 120 × 1.12² = 150.5 (the health talent is not counted here); 12 × 1.1⁰ × 1.2 = 14.4.
   EXPECT_EQ(Text(c.hpText), "生命 151");
   EXPECT_EQ(Text(c.damageText), "伤害 14");
