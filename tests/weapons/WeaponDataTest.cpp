@@ -109,8 +109,12 @@ TEST(AttackDataTest, ShippedAttacksLoadAndEveryNamedTemplateExists) {
   for (const auto* list : {&weapons.records, &guns.records}) {
     for (const WeaponRecord& w : *list) {
       for (const ObjectsToSpawn& o : w.objectsToSpawn) {
-        if (!o.effect.empty()) EXPECT_TRUE(names.count(o.effect)) << w.name << ": " << o.effect;
-        if (!o.AddToProjectile.empty()) EXPECT_TRUE(names.count(o.AddToProjectile)) << w.name;
+        if (!o.effect.empty()) {
+          EXPECT_TRUE(names.count(o.effect)) << w.name << ": " << o.effect;
+        }
+        if (!o.AddToProjectile.empty()) {
+          EXPECT_TRUE(names.count(o.AddToProjectile)) << w.name;
+        }
       }
       exploding += !w.objectsToSpawn.empty();
     }
@@ -118,7 +122,9 @@ TEST(AttackDataTest, ShippedAttacksLoadAndEveryNamedTemplateExists) {
   EXPECT_GE(exploding, 4) << "mortar, destroyer, bouncer and the bombard leave something behind";
   for (const AttackRecord& a : r.records) {
     for (const std::string& s : a.spawns) EXPECT_TRUE(names.count(s)) << a.name << ": " << s;
-    if (!a.puff.empty()) EXPECT_TRUE(names.count(a.puff)) << a.name;
+    if (!a.puff.empty()) {
+      EXPECT_TRUE(names.count(a.puff)) << a.name;
+    }
   }
 }
 
