@@ -17,7 +17,8 @@ class Object;
 
 class Transform {
  public:
-  explicit Transform(Object& owner) : owner(&owner) {}
+  explicit Transform(Object& owner);
+  ~Transform();
   Transform(const Transform&) = delete;
   Transform& operator=(const Transform&) = delete;
 
@@ -83,10 +84,32 @@ class Transform {
   }
   static uint64_t PhysicsChangeCount() { return physicsChangeCount; }
 
+  // Drawing between fixed steps. Steps run at 50 Hz and frames at 60, so a node moved only in
+  // the steps would stand still one frame in six. A node whose position is written during a
+  // step is drawn between where it stood at the start of the last step and where it stands
+  // now; its subtree is drawn with the same shift. Only drawing reads these: the placement
+  // above stays the simulated one.
+  Matrix34 DrawWorld() const;
+  Vec3 DrawPosition() const { return Position() + DrawOffset(); }
+  Vec3 DrawOffset() const;
+  // Drops the in-between drawing of this subtree until the next step, so a placement that is
+  // a jump (respawn, a map's move) never sweeps across the screen. A root placed outside a
+  // step, and a node created during one, get this by themselves.
+  void Teleported();
+  static void SetInterpolation(bool on) { interpolation = on; }
+  static bool Interpolation() { return interpolation; }
+  static int InterpolatedCount() { return static_cast<int>(interpolated.size()); }
+
  private:
   friend class World;
   void MarkDirty();
   void Unlink();
+  void NoteWrite();
+  void Untrack();
+  // The frame loop calls these: before each fixed step, and once before drawing with the
+  // fraction of a step the clock has run past the last one.
+  static void BeginFixedStep();
+  static void PrepareDraw(float alpha);
 
   Object* owner;
   Transform* parent = nullptr;
@@ -100,6 +123,15 @@ class Transform {
   uint32_t changeCount = 1;
   uint32_t physicsWatches = 0;
   static inline uint64_t physicsChangeCount = 0;
+
+  Vec3 drawFrom;    // world position at the start of the last step that wrote it
+  Vec3 drawOffset;  // this frame's shift from the simulated position to the drawn one
+  uint64_t bornStep;
+  int trackIndex = -1;
+  bool stepWritten = false;
+  bool drawSnap = false;
+  static inline bool interpolation = true;
+  static inline std::vector<Transform*> interpolated;
 };
 
 }  // namespace eng
