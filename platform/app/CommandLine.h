@@ -27,6 +27,7 @@ struct Options {
   std::string inputPath;
   std::vector<CaptureRequest> captures;
   std::string dumpPath;
+  bool noInterpolation = false;  // draw at the simulated placements (to compare dumps)
 };
 
 struct ParseResult {
