@@ -116,6 +116,7 @@ void BM_ArenaFrameShots(benchmark::State& state) {
         if (p->healthHandler) p->healthHandler->canTakeDamage = false;
     }
     const Phase empty = Measure(300, step, *renderer);
+    const int interpolatedNodes = Transform::InterpolatedCount();
 
     Rng rng(11);
     const Color colours[] = {Palette::AccentYellow, Palette::EnemyOrange, Palette::PlayerBlue};
@@ -177,6 +178,7 @@ void BM_ArenaFrameShots(benchmark::State& state) {
     state.counters["s500_ms"] = phases[2].meanMs;
     state.counters["s500_p95_ms"] = phases[2].p95Ms;
     state.counters["s500_draws"] = phases[2].drawCalls;
+    state.counters["interpolated_nodes"] = interpolatedNodes;
     state.counters["ratio"] = empty.meanMs > 0 ? phases[2].meanMs / empty.meanMs : 0;
     state.counters["p95_ratio"] = empty.p95Ms > 0 ? phases[2].p95Ms / empty.p95Ms : 0;
     world.RemoveSystem(renderer.get());

@@ -147,7 +147,7 @@ TEST(DrawInterpolationSimulationTest, SimulationIsIdenticalWithInterpolationOnAn
   const std::vector<float> off = Simulate(false);
   ASSERT_EQ(on.size(), off.size());
   for (size_t i = 0; i < on.size(); ++i) ASSERT_EQ(on[i], off[i]) << "value " << i;
-  EXPECT_LT(on[1], 5.f) << "the body must have fallen for the case to mean anything";
+  EXPECT_LT(on[on.size() - 5], 4.f) << "the ball must have fallen for the case to mean anything";
 }
 
 }  // namespace
