@@ -19,8 +19,14 @@ Transform::Transform(Object& owner) : owner(&owner), bornStep(Time::inFixedStep 
 
 Transform::~Transform() { Untrack(); }
 
+std::vector<Transform*>& Transform::Tracked() {
+  static auto* list = new std::vector<Transform*>();
+  return *list;
+}
+
 void Transform::Untrack() {
   if (trackIndex < 0) return;
+  std::vector<Transform*>& interpolated = Tracked();
   Transform* last = interpolated.back();
   interpolated[trackIndex] = last;
   last->trackIndex = trackIndex;
@@ -32,6 +38,7 @@ void Transform::Untrack() {
 void Transform::NoteWrite() {
   if (Time::inFixedStep) {
     if (trackIndex < 0) {
+      std::vector<Transform*>& interpolated = Tracked();
       if (interpolated.capacity() == 0) interpolated.reserve(1024);
       trackIndex = static_cast<int>(interpolated.size());
       interpolated.push_back(this);
@@ -55,6 +62,7 @@ void Transform::Teleported() {
 }
 
 void Transform::BeginFixedStep() {
+  std::vector<Transform*>& interpolated = Tracked();
   for (size_t i = interpolated.size(); i-- > 0;) {
     Transform* t = interpolated[i];
     if (!t->stepWritten) {
@@ -69,7 +77,7 @@ void Transform::BeginFixedStep() {
 
 void Transform::PrepareDraw(float alpha) {
   const float behind = 1 - std::clamp(alpha, 0.f, 1.f);
-  for (Transform* t : interpolated) {
+  for (Transform* t : Tracked()) {
     t->drawOffset = interpolation && !t->drawSnap ? (t->drawFrom - t->Position()) * behind : Vec3{};
   }
 }

@@ -98,7 +98,7 @@ class Transform {
   void Teleported();
   static void SetInterpolation(bool on) { interpolation = on; }
   static bool Interpolation() { return interpolation; }
-  static int InterpolatedCount() { return static_cast<int>(interpolated.size()); }
+  static int InterpolatedCount() { return static_cast<int>(Tracked().size()); }
 
  private:
   friend class World;
@@ -110,6 +110,8 @@ class Transform {
   // fraction of a step the clock has run past the last one.
   static void BeginFixedStep();
   static void PrepareDraw(float alpha);
+  // Never destroyed, so a node freed during exit can still leave it.
+  static std::vector<Transform*>& Tracked();
 
   Object* owner;
   Transform* parent = nullptr;
@@ -131,7 +133,6 @@ class Transform {
   bool stepWritten = false;
   bool drawSnap = false;
   static inline bool interpolation = true;
-  static inline std::vector<Transform*> interpolated;
 };
 
 }  // namespace eng
