@@ -75,10 +75,14 @@ void Transform::BeginFixedStep() {
   }
 }
 
+void Transform::EndFixedStep() {
+  for (Transform* t : Tracked()) t->drawTo = t->Position();
+}
+
 void Transform::PrepareDraw(float alpha) {
   const float behind = 1 - std::clamp(alpha, 0.f, 1.f);
   for (Transform* t : Tracked()) {
-    t->drawOffset = interpolation && !t->drawSnap ? (t->drawFrom - t->Position()) * behind : Vec3{};
+    t->drawOffset = interpolation && !t->drawSnap ? (t->drawFrom - t->drawTo) * behind : Vec3{};
   }
 }
 

@@ -86,9 +86,9 @@ class Transform {
 
   // Drawing between fixed steps. Steps run at 50 Hz and frames at 60, so a node moved only in
   // the steps would stand still one frame in six. A node whose position is written during a
-  // step is drawn between where it stood at the start of the last step and where it stands
-  // now; its subtree is drawn with the same shift. Only drawing reads these: the placement
-  // above stays the simulated one.
+  // step is drawn shifted back along that step's motion by the part of a step the clock has
+  // not yet run; moves made between steps are drawn in full, and its subtree takes the shift. Only drawing reads these:
+  // the placement above stays the simulated one.
   Matrix34 DrawWorld() const;
   Vec3 DrawPosition() const { return Position() + DrawOffset(); }
   Vec3 DrawOffset() const;
@@ -109,6 +109,7 @@ class Transform {
   // The frame loop calls these: before each fixed step, and once before drawing with the
   // fraction of a step the clock has run past the last one.
   static void BeginFixedStep();
+  static void EndFixedStep();
   static void PrepareDraw(float alpha);
   // Never destroyed, so a node freed during exit can still leave it.
   static std::vector<Transform*>& Tracked();
@@ -127,6 +128,7 @@ class Transform {
   static inline uint64_t physicsChangeCount = 0;
 
   Vec3 drawFrom;    // world position at the start of the last step that wrote it
+  Vec3 drawTo;      // and at its end (moves made between steps are not step motion)
   Vec3 drawOffset;  // this frame's shift from the simulated position to the drawn one
   uint64_t bornStep;
   int trackIndex = -1;

@@ -319,6 +319,7 @@ void World::RunFrame(float unscaledDt, double realNow) {
     ForEachRunnable([](Component& c) { c.FixedUpdate(); });
     ResumeTasks(WaitKind::NextFixedStep);
     for (FrameSystem* s : systems) s->PhysicsStep();
+    Transform::EndFixedStep();
     Time::inFixedStep = false;
   }
   if (steps == kMaxStepsPerFrame) accumulator = 0;  // drop a backlog rather than spiral

@@ -26,6 +26,12 @@ class StepMover : public Component {
   }
 };
 
+// Lifts its object a little every frame, between the steps.
+class FrameLifter : public Component {
+ public:
+  void Update() override { GetTransform().SetLocalPosition(GetTransform().LocalPosition() + Vec3{0, 0.5f, 0}); }
+};
+
 // Spawns a child-less object during a fixed step, far from anything.
 class StepSpawner : public Component {
  public:
@@ -79,6 +85,21 @@ TEST_F(DrawInterpolationTest, DrawnPositionLiesBetweenTheLastTwoStepsAndMovesEve
   Transform::SetInterpolation(false);
   Frame();
   EXPECT_EQ(runner.GetTransform().DrawPosition().x, runner.GetTransform().Position().x);
+}
+
+TEST_F(DrawInterpolationTest, MovesBetweenStepsAreDrawnInFullAndOnlyStepMotionIsShifted) {
+  Object& body = world.CreateObject("body");
+  Object& hand = world.CreateObject("hand", &body.GetTransform());
+  auto* mover = hand.Add<StepMover>();
+  hand.Add<FrameLifter>();
+  for (int f = 0; f < 30; ++f) {
+    Frame();
+    if (mover->stepX.size() < 2) continue;
+    const Vec3 drawn = hand.GetTransform().DrawPosition();
+    EXPECT_EQ(drawn.y, hand.GetTransform().Position().y) << "frame " << f;
+    EXPECT_GE(drawn.x, mover->stepX[mover->stepX.size() - 2] - 1e-5f) << "frame " << f;
+    EXPECT_LE(drawn.x, mover->stepX.back() + 1e-5f) << "frame " << f;
+  }
 }
 
 TEST_F(DrawInterpolationTest, JumpsAreDrawnWhereTheyLandWithoutASweep) {
