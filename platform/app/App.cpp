@@ -15,6 +15,7 @@
 #include "platform/core/Calendar.h"
 #include "platform/core/Log.h"
 #include "platform/core/Rng.h"
+#include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics2D.h"
@@ -155,6 +156,7 @@ int RunApp(int argc, char** argv, const AppConfig& config) {
           ? *opt.seed
           : (opt.headless ? 1u : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   Rng::Global().Seed(seed);
+  Transform::SetInterpolation(!opt.noInterpolation);
   Log::Info("Random seed " + std::to_string(seed));
 
   int exitCode = 0;

@@ -24,7 +24,7 @@ std::string Usage(const std::string& program) {
   return "usage: " + program +
          " [--headless] [--save PATH] [--seed N] [--date YYYY-MM-DD] [--scene NAME]\n"
          "       [--frames N | --seconds S] [--log PATH] [--input FILE] [--capture PATH@SECONDS]...\n"
-         "       [--dump PATH] [--ads complete|fail|close] [--help]\n"
+         "       [--dump PATH] [--ads complete|fail|close] [--no-interpolation] [--help]\n"
          "  --headless        no window and no audio device; fixed 1/60 s frames as fast as possible\n"
          "  --save PATH       the saved-state database (default: the player's data folder)\n"
          "  --seed N          seed of the random source\n"
@@ -36,7 +36,8 @@ std::string Usage(const std::string& program) {
          "  --input FILE      scripted input, one event per line (see docs/command-line.md)\n"
          "  --capture P@S     save a picture of the frame at S seconds to P (.png or .jpg)\n"
          "  --dump PATH       write the final state as JSON to PATH at exit\n"
-         "  --ads A           answer every advertisement at once: complete, fail or close\n";
+         "  --ads A           answer every advertisement at once: complete, fail or close\n"
+         "  --no-interpolation  draw moved objects where the last fixed step left them\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::vector<std::string>& knownScenes) {
@@ -58,6 +59,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::ve
       o.help = true;
     } else if (a == "--headless") {
       o.headless = true;
+    } else if (a == "--no-interpolation") {
+      o.noInterpolation = true;
     } else if (a == "--save" || a == "--log" || a == "--input" || a == "--dump") {
       if (!value(v) || v.empty()) return fail(a + " needs a path");
       (a == "--save" ? o.savePath : a == "--log" ? o.logPath : a == "--input" ? o.inputPath : o.dumpPath) = v;

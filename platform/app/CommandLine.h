@@ -32,6 +32,7 @@ struct Options {
   std::vector<CaptureRequest> captures;
   std::string dumpPath;
   AdsAnswer ads = AdsAnswer::None;  // None: the build's own advertising service
+  bool noInterpolation = false;     // draw at the simulated placements (to compare dumps)
 };
 
 struct ParseResult {

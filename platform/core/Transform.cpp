@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/core/Object.h"
+#include "platform/core/Time.h"
 #include "platform/core/World.h"
 
 namespace eng {
@@ -12,6 +13,94 @@ namespace {
 bool FiniteVec(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 bool FiniteQuat(Quat q) { return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w); }
 }  // namespace
+
+// A node made during a step has no earlier place to be drawn from.
+Transform::Transform(Object& owner) : owner(&owner), bornStep(Time::inFixedStep ? Time::fixedStepCount : 0) {}
+
+Transform::~Transform() { Untrack(); }
+
+std::vector<Transform*>& Transform::Tracked() {
+  static auto* list = new std::vector<Transform*>();
+  return *list;
+}
+
+void Transform::Untrack() {
+  if (trackIndex < 0) return;
+  std::vector<Transform*>& interpolated = Tracked();
+  Transform* last = interpolated.back();
+  interpolated[trackIndex] = last;
+  last->trackIndex = trackIndex;
+  interpolated.pop_back();
+  trackIndex = -1;
+  drawOffset = {};
+}
+
+void Transform::NoteWrite() {
+  if (Time::inFixedStep) {
+    if (trackIndex < 0) {
+      std::vector<Transform*>& interpolated = Tracked();
+      if (interpolated.capacity() == 0) interpolated.reserve(1024);
+      trackIndex = static_cast<int>(interpolated.size());
+      interpolated.push_back(this);
+      drawFrom = Position();
+      drawSnap = bornStep == Time::fixedStepCount;
+      drawOffset = {};
+    }
+    stepWritten = true;
+  } else if (!parent && trackIndex >= 0) {
+    // Game code placing a root between steps is a jump, not motion.
+    Teleported();
+  }
+}
+
+void Transform::Teleported() {
+  if (trackIndex >= 0) {
+    drawSnap = true;
+    drawOffset = {};
+  }
+  for (Transform* c : children) c->Teleported();
+}
+
+void Transform::BeginFixedStep() {
+  std::vector<Transform*>& interpolated = Tracked();
+  for (size_t i = interpolated.size(); i-- > 0;) {
+    Transform* t = interpolated[i];
+    if (!t->stepWritten) {
+      t->Untrack();  // the steps have stopped moving it
+      continue;
+    }
+    t->drawFrom = t->Position();
+    t->stepWritten = false;
+    t->drawSnap = false;
+  }
+}
+
+void Transform::EndFixedStep() {
+  for (Transform* t : Tracked()) t->drawTo = t->Position();
+}
+
+void Transform::PrepareDraw(float alpha) {
+  const float behind = 1 - std::clamp(alpha, 0.f, 1.f);
+  for (Transform* t : Tracked()) {
+    t->drawOffset = interpolation && !t->drawSnap ? (t->drawFrom - t->drawTo) * behind : Vec3{};
+  }
+}
+
+Vec3 Transform::DrawOffset() const {
+  for (const Transform* t = this; t; t = t->parent) {
+    if (t->trackIndex >= 0) return t->drawOffset;
+  }
+  return {};
+}
+
+Matrix34 Transform::DrawWorld() const {
+  Matrix34 m = World();
+  Vec3 o = DrawOffset();
+  m.m[0][3] += o.x;
+  m.m[1][3] += o.y;
+  m.m[2][3] += o.z;
+  return m;
+}
 
 void Transform::MarkDirty() {
   ++changeCount;
@@ -42,6 +131,7 @@ const Matrix34& Transform::World() const {
 
 void Transform::SetLocalPosition(Vec3 p) {
   if (!FiniteVec(p)) return;  // a NaN must never reach a placement
+  NoteWrite();
   localPos = p;
   MarkDirty();
 }
@@ -161,6 +251,8 @@ bool Transform::SetParent(Transform* newParent, bool keepWorld) {
     Vec3 ps = parent ? parent->LossyScale() : Vec3::One();
     auto div = [](float a, float b) { return std::fabs(b) > 1e-6f ? a / b : a; };
     localScale = {div(scale.x, ps.x), div(scale.y, ps.y), div(scale.z, ps.z)};
+  } else {
+    Teleported();
   }
   dirty = false;  // force MarkDirty to walk the whole subtree
   MarkDirty();

@@ -17,7 +17,8 @@ class Object;
 
 class Transform {
  public:
-  explicit Transform(Object& owner) : owner(&owner) {}
+  explicit Transform(Object& owner);
+  ~Transform();
   Transform(const Transform&) = delete;
   Transform& operator=(const Transform&) = delete;
 
@@ -83,10 +84,35 @@ class Transform {
   }
   static uint64_t PhysicsChangeCount() { return physicsChangeCount; }
 
+  // Drawing between fixed steps. Steps run at 50 Hz and frames at 60, so a node moved only in
+  // the steps would stand still one frame in six. A node whose position is written during a
+  // step is drawn shifted back along that step's motion by the part of a step the clock has
+  // not yet run; moves made between steps are drawn in full, and its subtree takes the shift. Only drawing reads these:
+  // the placement above stays the simulated one.
+  Matrix34 DrawWorld() const;
+  Vec3 DrawPosition() const { return Position() + DrawOffset(); }
+  Vec3 DrawOffset() const;
+  // Drops the in-between drawing of this subtree until the next step, so a placement that is
+  // a jump (respawn, a map's move) never sweeps across the screen. A root placed outside a
+  // step, and a node created during one, get this by themselves.
+  void Teleported();
+  static void SetInterpolation(bool on) { interpolation = on; }
+  static bool Interpolation() { return interpolation; }
+  static int InterpolatedCount() { return static_cast<int>(Tracked().size()); }
+
  private:
   friend class World;
   void MarkDirty();
   void Unlink();
+  void NoteWrite();
+  void Untrack();
+  // The frame loop calls these: before each fixed step, and once before drawing with the
+  // fraction of a step the clock has run past the last one.
+  static void BeginFixedStep();
+  static void EndFixedStep();
+  static void PrepareDraw(float alpha);
+  // Never destroyed, so a node freed during exit can still leave it.
+  static std::vector<Transform*>& Tracked();
 
   Object* owner;
   Transform* parent = nullptr;
@@ -100,6 +126,15 @@ class Transform {
   uint32_t changeCount = 1;
   uint32_t physicsWatches = 0;
   static inline uint64_t physicsChangeCount = 0;
+
+  Vec3 drawFrom;    // world position at the start of the last step that wrote it
+  Vec3 drawTo;      // and at its end (moves made between steps are not step motion)
+  Vec3 drawOffset;  // this frame's shift from the simulated position to the drawn one
+  uint64_t bornStep;
+  int trackIndex = -1;
+  bool stepWritten = false;
+  bool drawSnap = false;
+  static inline bool interpolation = true;
 };
 
 }  // namespace eng

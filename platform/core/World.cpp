@@ -314,10 +314,12 @@ void World::RunFrame(float unscaledDt, double realNow) {
     ++Time::fixedStepCount;
     Time::fixedTime += Time::fixedDeltaTime;
     Time::inFixedStep = true;
+    Transform::BeginFixedStep();
     RunStarts();
     ForEachRunnable([](Component& c) { c.FixedUpdate(); });
     ResumeTasks(WaitKind::NextFixedStep);
     for (FrameSystem* s : systems) s->PhysicsStep();
+    Transform::EndFixedStep();
     Time::inFixedStep = false;
   }
   if (steps == kMaxStepsPerFrame) accumulator = 0;  // drop a backlog rather than spiral
@@ -327,7 +329,12 @@ void World::RunFrame(float unscaledDt, double realNow) {
   ResumeTasks(WaitKind::NextFrame);
   RunInvokesAndTimers();
   for (FrameSystem* s : systems) s->AfterUpdate();
+  // Drawn placements are ready for LateUpdate (trails record them) and again, with its moves,
+  // for drawing.
+  const float alpha = Time::fixedDeltaTime > 0 ? static_cast<float>(accumulator / Time::fixedDeltaTime) : 1.f;
+  Transform::PrepareDraw(alpha);
   ForEachRunnable([](Component& c) { c.LateUpdate(); });
+  Transform::PrepareDraw(alpha);
   for (FrameSystem* s : systems) s->Render();
   ++eofCount;
   ResumeTasks(WaitKind::EndOfFrame);

@@ -16,10 +16,12 @@ void LineRenderer::Submit(DrawList& list, const CameraView&, const Affine2& toLo
   int n = PositionCount();
   if (n < 2) return;
   scratch.resize(n);
-  const Matrix34& world = GetTransform().World();
+  const Matrix34 world = GetTransform().DrawWorld();
+  // World-space points come from the simulated rig, so they take the same shift as the node.
+  const Vec3 shift = useWorldSpace ? GetTransform().DrawOffset() : Vec3{};
   for (int i = 0; i < n; ++i) {
     float t = static_cast<float>(i) / (n - 1);
-    Vec3 p = useWorldSpace ? positions[i] : world.MultiplyPoint(positions[i]);
+    Vec3 p = useWorldSpace ? positions[i] + shift : world.MultiplyPoint(positions[i]);
     scratch[i] = {p.xy(), startWidth + (endWidth - startWidth) * t, Color8::From(Color::Lerp(startColor, endColor, t))};
   }
   AppendStrip(list, WorldKey(world.m[2][3]), scratch.data(), n, toLogical);

@@ -14,7 +14,7 @@ void SpriteRenderer::SetNativeSize() {
 
 void SpriteRenderer::Submit(DrawList& list, const CameraView&, const Affine2& toLogical) {
   if (!sprite) return;
-  const Matrix34& world = GetTransform().World();
+  const Matrix34 world = GetTransform().DrawWorld();
   Affine2 m = toLogical * Affine2::FromMatrixXY(world);
   Rect local{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
   SpriteMeshOptions opt;

@@ -27,7 +27,7 @@ void TrailRenderer::DropExpired(double now) {
 void TrailRenderer::LateUpdate() {
   DropExpired(Time::time);
   if (!emitting) return;
-  Vec3 pos = GetTransform().Position();
+  Vec3 pos = GetTransform().DrawPosition();
   if (points.empty() || Vec3::Distance(points.back().pos, pos) >= minVertexDistance)
     points.push_back({pos, Time::time});
 }
@@ -44,7 +44,7 @@ void TrailRenderer::Submit(DrawList& list, const CameraView&, const Affine2& toL
   };
   // Tail first, then the recorded points, then the object itself as the live head.
   for (const TrailPoint& p : points) add(p.pos, p.born);
-  Vec3 head = GetTransform().Position();
+  Vec3 head = GetTransform().DrawPosition();
   if (emitting && Vec3::Distance(head, points.back().pos) > 1e-4f) add(head, now);
   AppendStrip(list, WorldKey(GetTransform().World().m[2][3]), scratch.data(), static_cast<int>(scratch.size()),
               toLogical);

@@ -203,6 +203,20 @@ TEST_F(BinaryRunTest, SavedLevelsBeyondTheirRangeStartAMatchAtTheTopLevels) {
   EXPECT_NE(r.err.find("saved \"PlayerLevel\" is 2147483647"), std::string::npos) << r.err;
 }
 
+TEST_F(BinaryRunTest, DrawingBetweenStepsLeavesTheMatchDumpUnchanged) {
+  nlohmann::json dumps[2];
+  for (int i = 0; i < 2; ++i) {
+    const std::string name = i == 0 ? "on" : "off";
+    RunResult r = Start("--headless --scene game --seconds 4 --save " + Path(name + ".sqlite") + " --dump " +
+                        Path(name + ".json") + (i == 0 ? "" : " --no-interpolation"));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    dumps[i] = ReadDump(name + ".json");
+  }
+  ASSERT_FALSE(dumps[0]["match"]["fighters"].empty());
+  EXPECT_EQ(dumps[0]["match"], dumps[1]["match"]);
+  EXPECT_EQ(dumps[0]["objects"], dumps[1]["objects"]);
+}
+
 TEST_F(BinaryRunTest, FiveSecondsHeadlessEndInTheMenuWithTheLoaderFlagStored) {
   RunResult r = Start("--headless --seconds 5" + ClaimedToday("s.sqlite") + " --dump " + Path("d.json"));
   ASSERT_EQ(r.exitCode, 0) << r.err;
