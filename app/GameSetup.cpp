@@ -55,7 +55,9 @@ std::string RegisterGame() {
   if (auto texts = UiText::Load(UiText::DefaultPath()); !texts.Ok()) return texts.error;
   if (auto tuning = MatchTuning::Load(MatchTuning::DefaultPath()); !tuning.Ok()) return tuning.error;
   if (auto tuning = FighterTuning::Load(FighterTuning::DefaultPath()); !tuning.Ok()) return tuning.error;
-  if (!WeaponTemplates::Register()) return "the weapon data could not be loaded (see the log line above)";
+  auto weapons = WeaponTemplates::Load(WeaponTemplates::DefaultPath());
+  if (!weapons.Ok()) return weapons.error;
+  WeaponTemplates::Register(weapons.records);
   auto fighter = FighterConfig::Load(FighterConfig::DefaultPath());
   if (!fighter.Ok()) return fighter.error;
   FighterTemplates::Register(fighter.config);

@@ -111,7 +111,9 @@ TEST_F(UiTextFaultTest, AnUnreadableFileIsRefusedWhole) {
   std::ofstream(file) << R"(["开始"])";
   EXPECT_EQ(UiText::Load(file).error, file + ": expected an object of texts by key");
   std::ofstream(file, std::ios::trunc) << R"({"pause.title": )";
-  EXPECT_EQ(UiText::Load(file).error.rfind(file + ": malformed JSON", 0), 0u);
+  EXPECT_EQ(UiText::Load(file).error.rfind(file + ":1: malformed JSON", 0), 0u);
+  std::ofstream(file, std::ios::trunc) << "{\n\"pause.title\": 1e400}";
+  EXPECT_EQ(UiText::Load(file).error, file + ":2: malformed JSON: number overflow parsing '1e400'");
 }
 
 }  // namespace
