@@ -86,8 +86,10 @@ bool ReadKeys(JsonFields& r, const json& keys, const std::string& field, Timelin
     for (const json& n : k) {
       if (!n.is_number()) return r.Fail(at, shape);
     }
+    // Compared as the float it is kept as, like the duration: 1.3 is a key at the end of 1.3 s.
     const double time = k[0].get<double>();
-    if (!(time >= 0 && time <= duration)) return r.Fail(at, "key time outside 0 to the duration");
+    if (!(time >= 0 && time <= kMaxDuration && static_cast<float>(time) <= duration))
+      return r.Fail(at, "key time outside 0 to the duration");
     // Each property's values in the range its set-up value has.
     const double limit = tl.property == Timeline::Property::Rotate      ? kMaxDegrees
                          : tl.property == Timeline::Property::Translate ? kMaxOffset

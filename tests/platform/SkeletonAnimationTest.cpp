@@ -128,6 +128,11 @@ TEST(SkeletonAnimationTest, LoaderNamesTheFileAndField) {
           {"bone": "a", "property": "scale", "keys": [[0, 1, 1e39]]}]}}})",
        "arm.json: animations.idle.timelines[0].keys[0]: expected [time, x, y] with values from -100 to 100"},
   };
+  // A key at the very end of a duration a float rounds down (1.3 → 1.29999995) still fits.
+  EXPECT_TRUE(SkeletonData::Parse(R"({"bones": [{"name": "a"}], "animations": {"idle": {"duration": 1.3, "timelines": [
+      {"bone": "a", "property": "rotate", "keys": [[0, 0], [1.3, 5]]}]}}})",
+                                  "arm.json: ")
+                  .Ok());
   for (const Case& c : cases) {
     SkeletonData::LoadResult r = SkeletonData::Parse(c.text, "arm.json: ");
     EXPECT_EQ(r.error, c.error) << c.text;
