@@ -90,7 +90,8 @@ class Reader : public eng::JsonFields {
 };
 
 void ReadAll(Reader& r, MatchTuning& c) {
-  r.Optional("comment");
+  // A note for whoever edits the file; the game does not read it.
+  if (std::string comment; r.Optional("comment")) r.String("comment", comment);
   r.Steps("totalRound", c.totalRound, kRounds);
   r.Steps("aiDamageMultiplier", c.aiDamageMultiplier, kDamageFactor);
   r.Steps("aiTargetDistance", c.aiTargetDistance, kAimOffset);

@@ -36,7 +36,8 @@ class Reader : public eng::JsonFields {
 };
 
 void ReadAll(Reader& r, FighterTuning& t) {
-  r.Optional("comment");
+  // A note for whoever edits the file; the game does not read it.
+  if (std::string comment; r.Optional("comment")) r.String("comment", comment);
   r.Object("levels", [&](Reader& l) {
     l.Growth("healthGrowth", t.healthGrowthPerLevel);
     l.Growth("damageGrowth", t.damageGrowthPerLevel);

@@ -73,6 +73,7 @@ TEST_F(FighterTuningTest, FaultsNameTheFileAndTheField) {
        "iceStorm.damage: expected a number from 0 to 1000000"},
       {"misspelt", [](json& d) { d["medic"]["shareperLevel"] = 0.01; }, "medic.shareperLevel: unknown field"},
       {"not an object", [](json& d) { d["levels"] = 1.12; }, "levels: expected an object"},
+      {"a note that is not a text", [](json& d) { d["comment"] = 7; }, "comment: expected a string"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

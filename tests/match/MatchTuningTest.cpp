@@ -102,6 +102,7 @@ TEST_F(MatchTuningTest, FaultsNameTheFileAndTheField) {
       {"clock running away", [](json& d) { d["clock"]["baseTimeScale"] = 1e20; },
        "clock.baseTimeScale: expected a number above 0 and at most 2"},
       {"misspelt", [](json& d) { d["tauntSecs"] = 2; }, "tauntSecs: unknown field"},
+      {"a note that is not a text", [](json& d) { d["comment"] = 1e308; }, "comment: expected a string"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

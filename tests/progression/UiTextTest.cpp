@@ -95,6 +95,7 @@ TEST_F(UiTextFaultTest, FaultsNameTheFileAndTheKey) {
       {"list empty", [](json& d) { d["match.winTaunts"] = json::array(); },
        "match.winTaunts: expected a non-empty list of texts"},
       {"list entry", [](json& d) { d["match.loseTaunts"][2] = 5; }, "match.loseTaunts[2]: expected a non-empty string"},
+      {"a note that is not a text", [](json& d) { d["comment"] = json::array(); }, "comment: expected a string"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
