@@ -59,8 +59,10 @@ class Reader : public eng::JsonFields {
           t.Fail(at, "expected [level, value] with a whole level");
           return;
         }
-        const int64_t level = row[0].get<int64_t>();
-        if (row[0].is_number_unsigned() ? row[0].get<uint64_t>() > kMaxLevel : level < 1 || level > kMaxLevel) {
+        // Read as unsigned when it is, so 2^64 - 1 is not taken for -1.
+        const int64_t level = row[0].is_number_unsigned() && row[0].get<uint64_t>() > kMaxLevel ? int64_t{kMaxLevel} + 1
+                                                                                                : row[0].get<int64_t>();
+        if (level < 1 || level > kMaxLevel) {
           t.Fail(at, "expected a level from 1 to " + std::to_string(kMaxLevel));
           return;
         }
