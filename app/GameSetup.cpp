@@ -77,7 +77,9 @@ std::string RegisterGame() {
   if (auto tuning = MenuTuning::Load(MenuTuning::DefaultPath()); !tuning.Ok()) return tuning.error;
   if (auto look = EffectLook::Load(EffectLook::DefaultPath()); !look.Ok()) return look.error;
   if (auto tuning = FighterTuning::Load(FighterTuning::DefaultPath()); !tuning.Ok()) return tuning.error;
-  if (!WeaponTemplates::Register()) return "the weapon data could not be loaded (see the log line above)";
+  auto weapons = WeaponTemplates::Load(WeaponTemplates::DefaultPath());
+  if (!weapons.Ok()) return weapons.error;
+  WeaponTemplates::Register(weapons.records);
   auto fighter = FighterConfig::Load(FighterConfig::DefaultPath());
   if (!fighter.Ok()) return fighter.error;
   FighterTemplates::Register(fighter.config);

@@ -3,11 +3,12 @@
 #include "common/MatchTuning.h"
 
 #include <cmath>
-#include <fstream>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "common/AssetDir.h"
 #include "platform/core/JsonFields.h"
+#include "platform/core/JsonFile.h"
 #include "platform/core/Log.h"
 
 namespace game {
@@ -15,27 +16,22 @@ namespace {
 
 using nlohmann::json;
 
-enum class Values { NonNegative, WholeFromOne };
+// What a step table's values may be: a count of rounds (a match level's rounds index the saved
+// round level, 1..100), or a factor or distance with its upper bound.
+struct Values {
+  bool whole;
+  double min, max;
+};
+constexpr Values kRounds{true, 1, 100};
+constexpr Values kDamageFactor{false, 0, 10};
+constexpr Values kAimOffset{false, 0, 20};  // metres
+constexpr int kMaxLevel = 1000000;          // a row's level bound; match levels are read up to 1000
+constexpr double kMaxWait = 30;             // seconds of any authored wait
 
 class Reader : public eng::JsonFields {
  public:
   using JsonFields::JsonFields;
 
-  bool AtLeast(const char* field, float& out, float min, bool inclusive = true) {
-    float f;
-    if (!Number(field, f)) return false;
-    if (inclusive ? f < min : f <= min) {
-      std::string bound = std::to_string(static_cast<int>(min));
-      return Fail(field, inclusive ? "expected a number of " + bound + " or more" : "expected a number above " + bound);
-    }
-    out = f;
-    return true;
-  }
-  bool Fraction(const char* field, float& out) {
-    if (!AtLeast(field, out, 0, false)) return false;
-    if (out > 1) return Fail(field, "expected a number above 0 and at most 1");
-    return true;
-  }
   // A nested object read with its own reader, which refuses fields it did not ask for.
   template <typename Read>
   bool Object(const char* field, Read read) {
@@ -63,57 +59,71 @@ class Reader : public eng::JsonFields {
           t.Fail(at, "expected [level, value] with a whole level");
           return;
         }
-        const int bound = row[0].get<int>();
+        // Read as unsigned when it is, so 2^64 - 1 is not taken for -1.
+        const int64_t level = row[0].is_number_unsigned() && row[0].get<uint64_t>() > kMaxLevel ? int64_t{kMaxLevel} + 1
+                                                                                                : row[0].get<int64_t>();
+        if (level < 1 || level > kMaxLevel) {
+          t.Fail(at, "expected a level from 1 to " + std::to_string(kMaxLevel));
+          return;
+        }
+        const int bound = static_cast<int>(level);
         if (!table.upTo.empty() && bound <= table.upTo.back().first) {
           t.Fail(at, "levels must rise from row to row");
           return;
         }
-        const float value = row[1].get<float>();
-        if (!Fits(t, at, value, kind)) return;
+        float value = 0;
+        if (!Fits(t, at, row[1].get<double>(), kind, value)) return;
         table.upTo.emplace_back(bound, value);
       }
-      if (t.Number("above", table.above) && Fits(t, "above", table.above, kind)) out = std::move(table);
+      const json* above = t.Find("above");
+      if (above && !above->is_number()) t.Fail("above", "expected a number");
+      if (above && t.Ok() && Fits(t, "above", above->get<double>(), kind, table.above)) out = std::move(table);
     });
   }
 
  private:
-  static bool Fits(Reader& t, const std::string& field, float value, Values kind) {
-    if (kind == Values::WholeFromOne && (value < 1 || value != std::floor(value)))
-      return t.Fail(field, "expected a whole number of 1 or more");
-    if (value < 0) return t.Fail(field, "expected a number of 0 or more");
+  static bool Fits(Reader& t, const std::string& field, double value, Values kind, float& out) {
+    const std::string range = JsonFields::Show(kind.min) + " to " + JsonFields::Show(kind.max);
+    if (!(value >= kind.min && value <= kind.max) || (kind.whole && value != std::floor(value)))
+      return t.Fail(field, kind.whole ? "expected a whole number from " + range : "expected a number from " + range);
+    out = static_cast<float>(value);
     return true;
   }
 };
 
 void ReadAll(Reader& r, MatchTuning& c) {
-  r.Optional("comment");
-  r.Steps("totalRound", c.totalRound, Values::WholeFromOne);
-  r.Steps("aiDamageMultiplier", c.aiDamageMultiplier, Values::NonNegative);
-  r.Steps("aiTargetDistance", c.aiTargetDistance, Values::NonNegative);
+  // A note for whoever edits the file; the game does not read it.
+  if (std::string comment; r.Optional("comment")) r.String("comment", comment);
+  r.Steps("totalRound", c.totalRound, kRounds);
+  r.Steps("aiDamageMultiplier", c.aiDamageMultiplier, kDamageFactor);
+  r.Steps("aiTargetDistance", c.aiTargetDistance, kAimOffset);
   // The saved off-hands and the card draws know computer fighters 1 and 2 only.
   r.Object("roster", [&](Reader& n) { n.Int("maxPlayers", c.maxPlayers, 2, 3); });
-  r.Object("mapTransition", [&](Reader& n) { n.AtLeast("timeUnit", c.mapTimeUnit, 0); });
+  r.Object("mapTransition", [&](Reader& n) { n.Number("timeUnit", c.mapTimeUnit, 0, 10); });
   r.Object("countdown", [&](Reader& n) {
-    n.AtLeast("stepSeconds", c.countdownStep, 0);
-    n.AtLeast("aiStartDelay", c.aiStartDelay, 0);
+    n.Number("stepSeconds", c.countdownStep, 0, 10);
+    n.Number("aiStartDelay", c.aiStartDelay, 0, kMaxWait);
   });
-  r.AtLeast("tauntSeconds", c.tauntSeconds, 0);
-  r.AtLeast("pathScanInterval", c.pathScanInterval, 0, false);
+  r.Number("tauntSeconds", c.tauntSeconds, 0, kMaxWait);
+  // A rescan costs a whole path search: never every step.
+  r.Number("pathScanInterval", c.pathScanInterval, 0.02, 10);
   r.Object("clock", [&](Reader& k) {
-    k.AtLeast("baseTimeScale", c.baseTimeScale, 0, false);
+    // Game time per engine second: past 2 the fixed steps of one frame pile up.
+    k.Positive("baseTimeScale", c.baseTimeScale, 2);
     // The clock only ever slows the game by its factors: a factor above 1 would be ignored.
-    k.Fraction("slowMotionScale", c.slowMotionScale);
-    k.AtLeast("slowMotionSeconds", c.slowMotionSeconds, 0);
-    k.AtLeast("hitStopSeconds", c.hitStopSeconds, 0);
+    k.Positive("slowMotionScale", c.slowMotionScale, 1);
+    k.Number("slowMotionSeconds", c.slowMotionSeconds, 0, 10);
+    k.Number("hitStopSeconds", c.hitStopSeconds, 0, 2);
   });
+  // A nudge is a small fraction of the 10-unit-high view; numbers move within the 1280 × 720 layout.
   r.Object("cameraShake", [&](Reader& k) {
-    k.AtLeast("seconds", c.cameraShakeSeconds, 0, false);
-    k.AtLeast("magnitude", c.cameraShakeMagnitude, 0);
+    k.Positive("seconds", c.cameraShakeSeconds, 5);
+    k.Number("magnitude", c.cameraShakeMagnitude, 0, 2);
   });
   r.Object("damageNumbers", [&](Reader& k) {
-    k.AtLeast("spread", c.damageNumberSpread, 0);
-    k.AtLeast("rise", c.damageNumberRise, 0);
-    k.AtLeast("seconds", c.damageNumberSeconds, 0, false);
+    k.Number("spread", c.damageNumberSpread, 0, 640);
+    k.Number("rise", c.damageNumberRise, 0, 720);
+    k.Positive("seconds", c.damageNumberSeconds, 10);
   });
   r.NoOtherFields();
 }
@@ -129,18 +139,9 @@ float StepTable::At(int level) const {
 
 MatchTuning::LoadResult MatchTuning::Load(const std::string& file) {
   LoadResult result;
-  std::ifstream in(file, std::ios::binary);
   json doc;
-  if (!in) {
-    result.error = file + ": cannot be opened";
-  } else {
-    try {
-      doc = json::parse(in);
-      if (!doc.is_object()) result.error = file + ": expected an object";
-    } catch (const json::parse_error& e) {
-      result.error = file + ": malformed JSON (" + e.what() + ")";
-    }
-  }
+  if (result.error = eng::ParseFile(file, doc); result.Ok() && !doc.is_object())
+    result.error = file + ": expected an object";
   if (result.Ok()) {
     Reader r(doc, file + ": ", result.error);
     ReadAll(r, result.tuning);

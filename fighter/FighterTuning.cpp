@@ -2,11 +2,11 @@
 // a bad edit fails at start-up instead of as fighters whose health shrinks with every level.
 #include "fighter/FighterTuning.h"
 
-#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/JsonFields.h"
+#include "platform/core/JsonFile.h"
 #include "platform/core/Log.h"
 #include "progression/Catalogue.h"
 
@@ -19,17 +19,10 @@ class Reader : public eng::JsonFields {
  public:
   using JsonFields::JsonFields;
 
-  bool Positive(const char* field, float& out) { return Checked(field, out, 0, false, "expected a number above 0"); }
-  bool NonNegative(const char* field, float& out) {
-    return Checked(field, out, 0, true, "expected a number of 0 or more");
-  }
-  bool AtLeastOne(const char* field, float& out) {
-    return Checked(field, out, 1, true, "expected a number of 1 or more");
-  }
-  bool Fraction(const char* field, float& out) {
-    if (!Checked(field, out, 0, true, "expected a number from 0 to 1")) return false;
-    return out <= 1 || Fail(field, "expected a number from 0 to 1");
-  }
+  // A factor applied once per level, up to 79 times over (levels 1 to 80) and then multiplied with
+  // the others on one hit: kept near 1 so a grown health or damage stays a finite float.
+  bool Growth(const char* field, float& out) { return Number(field, out, 0.8, 1.25); }
+  bool Seconds(const char* field, float& out) { return Number(field, out, 0, 30); }
   // A nested object read with its own reader, which refuses fields it did not ask for.
   bool Object(const char* field, const std::function<void(Reader&)>& read) {
     const json* v = Find(field);
@@ -40,37 +33,31 @@ class Reader : public eng::JsonFields {
     sub.NoOtherFields();
     return Ok();
   }
-
- private:
-  bool Checked(const char* field, float& out, float min, bool inclusive, const char* problem) {
-    float f;
-    if (!Number(field, f)) return false;
-    if (inclusive ? f < min : f <= min) return Fail(field, problem);
-    out = f;
-    return true;
-  }
 };
 
 void ReadAll(Reader& r, FighterTuning& t) {
-  r.Optional("comment");
+  // A note for whoever edits the file; the game does not read it.
+  if (std::string comment; r.Optional("comment")) r.String("comment", comment);
   r.Object("levels", [&](Reader& l) {
-    l.Positive("healthGrowth", t.healthGrowthPerLevel);
-    l.Positive("damageGrowth", t.damageGrowthPerLevel);
-    l.Positive("levelGapDamage", t.levelGapDamageFactor);
+    l.Growth("healthGrowth", t.healthGrowthPerLevel);
+    l.Growth("damageGrowth", t.damageGrowthPerLevel);
+    l.Growth("levelGapDamage", t.levelGapDamageFactor);
   });
-  r.Object("damage", [&](Reader& d) { d.AtLeastOne("criticalMultiplier", t.criticalMultiplier); });
+  // A critical hit never softens.
+  r.Object("damage", [&](Reader& d) { d.Number("criticalMultiplier", t.criticalMultiplier, 1, 10); });
   r.Object("protection", [&](Reader& p) {
-    p.NonNegative("reviveSeconds", t.reviveProtectionSeconds);
-    p.NonNegative("blockSeconds", t.blockProtectionSeconds);
+    p.Seconds("reviveSeconds", t.reviveProtectionSeconds);
+    p.Seconds("blockSeconds", t.blockProtectionSeconds);
   });
   r.Object("iceStorm", [&](Reader& i) {
-    i.NonNegative("damage", t.iceStormDamage);
-    i.Fraction("slow", t.iceStormSlow);
-    i.NonNegative("seconds", t.iceStormSeconds);
+    i.Number("damage", t.iceStormDamage, 0, 1e6);
+    i.Number("slow", t.iceStormSlow, 0, 1);
+    i.Seconds("seconds", t.iceStormSeconds);
   });
+  // Shares of the maximum health; a heal never lifts health past it.
   r.Object("medic", [&](Reader& m) {
-    m.Fraction("baseShare", t.medicBaseShare);
-    m.NonNegative("sharePerLevel", t.medicSharePerLevel);
+    m.Number("baseShare", t.medicBaseShare, 0, 1);
+    m.Number("sharePerLevel", t.medicSharePerLevel, 0, 1);
   });
   r.NoOtherFields();
 }
@@ -79,18 +66,9 @@ void ReadAll(Reader& r, FighterTuning& t) {
 
 FighterTuning::LoadResult FighterTuning::Load(const std::string& file) {
   LoadResult result;
-  std::ifstream in(file, std::ios::binary);
   json doc;
-  if (!in) {
-    result.error = file + ": cannot be opened";
-  } else {
-    try {
-      doc = json::parse(in);
-      if (!doc.is_object()) result.error = file + ": expected an object";
-    } catch (const json::parse_error& e) {
-      result.error = file + ": malformed JSON (" + e.what() + ")";
-    }
-  }
+  if (result.error = eng::ParseFile(file, doc); result.Ok() && !doc.is_object())
+    result.error = file + ": expected an object";
   if (result.Ok()) {
     Reader r(doc, file + ": ", result.error);
     ReadAll(r, result.tuning);

@@ -3,6 +3,7 @@
 #include "progression/Catalogue.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -81,17 +82,19 @@ class EntryReader : public eng::JsonFields {
 };
 
 // The loadout's weapon figures come from the gun record itself, so they never disagree with the
-// gun; the record is checked field by field by the weapons' own loader.
+// gun; the record is checked field by field (with its ranges) by the weapons' own loader. Here a
+// value out of any range reads as the nearest bound, so the figures stay numbers a label shows.
 void GunDisplayStats(const json& gun, ShopItemInfo& item) {
-  auto number = [](const json& o, const char* field, float fallback) {
+  auto number = [](const json& o, const char* field, double fallback, double min, double max) {
     auto it = o.find(field);
-    return it != o.end() && it->is_number() ? it->get<float>() : fallback;
+    const double d = it != o.end() && it->is_number() ? it->get<double>() : fallback;
+    return static_cast<float>(std::isnan(d) ? fallback : std::clamp(d, min, max));
   };
-  item.damage = number(gun, "damage", 1);
-  const float bursts = std::clamp(number(gun, "bursts", 0), 1.f, 100.f);
-  item.numPerShot = number(gun, "numberOfProjectiles", 0) * bursts;
+  item.damage = number(gun, "damage", 1, 0, kMaxStat);
+  const float bursts = number(gun, "bursts", 0, 1, kMaxPerShot);
+  item.numPerShot = std::min(number(gun, "numberOfProjectiles", 0, 0, kMaxPerShot) * bursts, float{kMaxPerShot});
   auto mag = gun.find("magazine");
-  item.magSize = mag != gun.end() && mag->is_object() ? number(*mag, "maxAmmo", 3) : 3;
+  item.magSize = mag != gun.end() && mag->is_object() ? number(*mag, "maxAmmo", 3, 1, kMaxMagazine) : 3;
 }
 
 // Entries are read by field, so anything else is refused by its position.

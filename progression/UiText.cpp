@@ -2,11 +2,11 @@
 // and the key, so a bad edit fails at start-up instead of as an empty or wrong caption.
 #include "progression/UiText.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string_view>
 
 #include "platform/core/JsonFields.h"
+#include "platform/core/JsonFile.h"
 #include "platform/core/Log.h"
 #include "progression/Catalogue.h"
 
@@ -199,7 +199,8 @@ std::pair<size_t, size_t> Placeholder(std::string_view text) {
 }
 
 void ReadAll(eng::JsonFields& r, UiText& out) {
-  r.Optional("comment");
+  // A note for whoever edits the file; the game does not read it.
+  if (std::string comment; r.Optional("comment")) r.String("comment", comment);
   for (const TextKey& t : kTexts) {
     std::string& text = out.texts[static_cast<size_t>(t.id)];
     if (r.NonEmptyString(t.key, text) && t.placeholder && Placeholder(text).first == std::string::npos)
@@ -239,18 +240,9 @@ UiText UiText::Keys() {
 
 UiText::LoadResult UiText::Load(const std::string& file) {
   LoadResult result;
-  std::ifstream in(file, std::ios::binary);
   json doc;
-  if (!in) {
-    result.error = file + ": cannot be opened";
-  } else {
-    try {
-      doc = json::parse(in);
-      if (!doc.is_object()) result.error = file + ": expected an object of texts by key";
-    } catch (const json::parse_error& e) {
-      result.error = file + ": malformed JSON (" + e.what() + ")";
-    }
-  }
+  if (result.error = eng::ParseFile(file, doc); result.Ok() && !doc.is_object())
+    result.error = file + ": expected an object of texts by key";
   if (result.Ok()) {
     eng::JsonFields r(doc, file + ": ", result.error);
     ReadAll(r, result.text);

@@ -3,7 +3,6 @@
 #include "weapons/WeaponTemplates.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "feel/EffectLook.h"
@@ -11,6 +10,7 @@
 #include "fighter/RightLeftMirrorSpring.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/JsonFields.h"
+#include "platform/core/JsonFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Templates.h"
@@ -52,76 +52,89 @@ constexpr int kAttackLayer = 10;
 constexpr int kGunSortingLayer = 10;
 constexpr int kShotSortingLayer = 11;
 
+// Each authored number of the gun states its range: every one is copied into each shot, and
+// counts multiply into the projectiles one trigger pull launches, so each stays playable.
 struct FloatField {
   const char* name;
   float Gun::*member;
+  double min, max;
 };
 struct IntField {
   const char* name;
   int Gun::*member;
+  int min, max;
 };
 struct BoolField {
   const char* name;
   bool Gun::*member;
 };
 
+constexpr double kMaxDamage = 10000;  // a hit; level growth and criticals multiply it further
+constexpr int kMaxProjectiles = 20;   // launched together by one attack
+constexpr int kMaxBursts = 5;         // attacks of one trigger pull, each launching them all
+constexpr int kMaxBounces = 10;
+
 // Every number and switch of the gun record may be authored per weapon.
-const FloatField kFloats[] = {{"recoil", &Gun::recoil},
-                              {"bodyRecoil", &Gun::bodyRecoil},
-                              {"shake", &Gun::shake},
-                              {"damage", &Gun::damage},
-                              {"reloadTimeAdd", &Gun::reloadTimeAdd},
-                              {"reloadTimeMultiplier", &Gun::reloadTimeMultiplier},
-                              {"recoilMuiltiplier", &Gun::recoilMuiltiplier},
-                              {"knockback", &Gun::knockback},
-                              {"attackSpeed", &Gun::attackSpeed},
-                              {"projectileSpeed", &Gun::projectileSpeed},
-                              {"projectielSimulatonSpeed", &Gun::projectielSimulatonSpeed},
-                              {"gravity", &Gun::gravity},
-                              {"damageAfterDistanceMultiplier", &Gun::damageAfterDistanceMultiplier},
-                              {"bulletDamageMultiplier", &Gun::bulletDamageMultiplier},
-                              {"multiplySpread", &Gun::multiplySpread},
-                              {"shakeM", &Gun::shakeM},
-                              {"ammoReg", &Gun::ammoReg},
-                              {"size", &Gun::size},
-                              {"overheatMultiplier", &Gun::overheatMultiplier},
-                              {"timeToReachFullMovementMultiplier", &Gun::timeToReachFullMovementMultiplier},
-                              {"timeBetweenBullets", &Gun::timeBetweenBullets},
-                              {"projectileSize", &Gun::projectileSize},
-                              {"speedMOnBounce", &Gun::speedMOnBounce},
-                              {"dmgMOnBounce", &Gun::dmgMOnBounce},
-                              {"drag", &Gun::drag},
-                              {"dragMinSpeed", &Gun::dragMinSpeed},
-                              {"spread", &Gun::spread},
-                              {"evenSpread", &Gun::evenSpread},
-                              {"percentageDamage", &Gun::percentageDamage},
-                              {"cos", &Gun::cos},
-                              {"slow", &Gun::slow},
-                              {"chargeDamageMultiplier", &Gun::chargeDamageMultiplier},
-                              {"chargeSpreadTo", &Gun::chargeSpreadTo},
-                              {"chargeEvenSpreadTo", &Gun::chargeEvenSpreadTo},
-                              {"chargeSpeedTo", &Gun::chargeSpeedTo},
-                              {"chargeRecoilTo", &Gun::chargeRecoilTo},
-                              {"chargeNumberOfProjectilesTo", &Gun::chargeNumberOfProjectilesTo},
-                              {"destroyBulletAfter", &Gun::destroyBulletAfter},
-                              {"destroyBulletAfterMultiplier", &Gun::destroyBulletAfterMultiplier},
-                              {"forceSpecificAttackSpeed", &Gun::forceSpecificAttackSpeed},
-                              {"currentCharge", &Gun::currentCharge},
-                              {"explodeNearEnemyRange", &Gun::explodeNearEnemyRange},
-                              {"explodeNearEnemyDamage", &Gun::explodeNearEnemyDamage},
-                              {"hitMovementMultiplier", &Gun::hitMovementMultiplier},
-                              {"defaultCooldown", &Gun::defaultCooldown},
-                              {"attackSpeedMultiplier", &Gun::attackSpeedMultiplier},
-                              {"shotVolume", &Gun::shotVolume},
-                              {"reloadVolume", &Gun::reloadVolume}};
-const IntField kInts[] = {{"ammo", &Gun::ammo},
-                          {"numberOfProjectiles", &Gun::numberOfProjectiles},
-                          {"bursts", &Gun::bursts},
-                          {"reflects", &Gun::reflects},
-                          {"smartBounce", &Gun::smartBounce},
-                          {"bulletPortal", &Gun::bulletPortal},
-                          {"randomBounces", &Gun::randomBounces},
-                          {"attackID", &Gun::attackID}};
+const FloatField kFloats[] = {{"recoil", &Gun::recoil, 0, 20},
+                              {"bodyRecoil", &Gun::bodyRecoil, 0, 20},
+                              {"shake", &Gun::shake, 0, 3},
+                              {"damage", &Gun::damage, 0, kMaxDamage},
+                              {"reloadTimeAdd", &Gun::reloadTimeAdd, 0, 10},
+                              {"reloadTimeMultiplier", &Gun::reloadTimeMultiplier, 0.1, 10},
+                              {"recoilMuiltiplier", &Gun::recoilMuiltiplier, 0, 10},
+                              {"knockback", &Gun::knockback, 0, 5},
+                              // seconds between attacks; below the gatling's, the magazine empties in a blink
+                              {"attackSpeed", &Gun::attackSpeed, 0.05, 10},
+                              // multiplies the projectile's launch speed (the sweep per step grows with it)
+                              {"projectileSpeed", &Gun::projectileSpeed, 0.1, 5},
+                              {"projectielSimulatonSpeed", &Gun::projectielSimulatonSpeed, 0.1, 5},
+                              {"gravity", &Gun::gravity, -10, 10},
+                              {"damageAfterDistanceMultiplier", &Gun::damageAfterDistanceMultiplier, 0, 10},
+                              {"bulletDamageMultiplier", &Gun::bulletDamageMultiplier, 0, 10},
+                              {"multiplySpread", &Gun::multiplySpread, 0, 10},
+                              {"shakeM", &Gun::shakeM, 0, 10},
+                              {"ammoReg", &Gun::ammoReg, 0, 10},
+                              {"size", &Gun::size, 0, 1},  // added to the sweep's radius
+                              {"overheatMultiplier", &Gun::overheatMultiplier, 0, 10},
+                              {"timeToReachFullMovementMultiplier", &Gun::timeToReachFullMovementMultiplier, 0, 10},
+                              {"timeBetweenBullets", &Gun::timeBetweenBullets, 0, 1},
+                              {"projectileSize", &Gun::projectileSize, 0, 1},
+                              // compounded at every bounce
+                              {"speedMOnBounce", &Gun::speedMOnBounce, 0, 1.5},
+                              {"dmgMOnBounce", &Gun::dmgMOnBounce, 0, 2},
+                              {"drag", &Gun::drag, 0, 45},
+                              {"dragMinSpeed", &Gun::dragMinSpeed, 0, 100},
+                              {"spread", &Gun::spread, 0, 2},
+                              {"evenSpread", &Gun::evenSpread, 0, 1},
+                              {"percentageDamage", &Gun::percentageDamage, 0, 1},
+                              {"cos", &Gun::cos, 0, 1},
+                              {"slow", &Gun::slow, 0, 1},
+                              {"chargeDamageMultiplier", &Gun::chargeDamageMultiplier, 0, 10},
+                              {"chargeSpreadTo", &Gun::chargeSpreadTo, 0, 10},
+                              {"chargeEvenSpreadTo", &Gun::chargeEvenSpreadTo, 0, 10},
+                              {"chargeSpeedTo", &Gun::chargeSpeedTo, 0, 10},
+                              {"chargeRecoilTo", &Gun::chargeRecoilTo, 0, 10},
+                              // projectiles added at a full charge
+                              {"chargeNumberOfProjectilesTo", &Gun::chargeNumberOfProjectilesTo, 0, kMaxProjectiles},
+                              {"destroyBulletAfter", &Gun::destroyBulletAfter, 0, 10},
+                              {"destroyBulletAfterMultiplier", &Gun::destroyBulletAfterMultiplier, 0, 5},
+                              {"forceSpecificAttackSpeed", &Gun::forceSpecificAttackSpeed, 0, 10},
+                              {"currentCharge", &Gun::currentCharge, 0, 1},
+                              {"explodeNearEnemyRange", &Gun::explodeNearEnemyRange, 0, 10},
+                              {"explodeNearEnemyDamage", &Gun::explodeNearEnemyDamage, 0, kMaxDamage},
+                              {"hitMovementMultiplier", &Gun::hitMovementMultiplier, 0, 10},
+                              {"defaultCooldown", &Gun::defaultCooldown, 0.05, 10},
+                              {"attackSpeedMultiplier", &Gun::attackSpeedMultiplier, 0.1, 10},
+                              {"shotVolume", &Gun::shotVolume, 0, 1},
+                              {"reloadVolume", &Gun::reloadVolume, 0, 1}};
+const IntField kInts[] = {{"ammo", &Gun::ammo, 0, 90},
+                          {"numberOfProjectiles", &Gun::numberOfProjectiles, 1, kMaxProjectiles},
+                          {"bursts", &Gun::bursts, 0, kMaxBursts},  // 0 and 1 both fire once
+                          {"reflects", &Gun::reflects, 0, kMaxBounces},
+                          {"smartBounce", &Gun::smartBounce, 0, kMaxBounces},
+                          {"bulletPortal", &Gun::bulletPortal, 0, kMaxBounces},
+                          {"randomBounces", &Gun::randomBounces, 0, kMaxBounces},
+                          {"attackID", &Gun::attackID, -1, 1000}};
 const BoolField kBools[] = {{"forceSpecificShake", &Gun::forceSpecificShake},
                             {"lockGunToDefault", &Gun::lockGunToDefault},
                             {"unblockable", &Gun::unblockable},
@@ -139,15 +152,9 @@ class Reader : public eng::JsonFields {
  public:
   using JsonFields::JsonFields;
 
-  bool Positive(const char* field, float& out) {
-    if (!Number(field, out)) return false;
-    return out > 0 || Fail(field, "expected a number above 0");
+  bool OptionalNumber(const char* field, float& out, double min, double max) {
+    return !Optional(field) || Number(field, out, min, max);
   }
-  bool NonNegative(const char* field, float& out) {
-    if (!Number(field, out)) return false;
-    return out >= 0 || Fail(field, "expected a number of 0 or more");
-  }
-  bool OptionalNonNegative(const char* field, float& out) { return !Optional(field) || NonNegative(field, out); }
   // [r, g, b] or [r, g, b, a], each from 0 to 1.
   bool Colour(const char* field, eng::Color& out) {
     const json* v = Find(field);
@@ -158,36 +165,37 @@ class Reader : public eng::JsonFields {
     out = {(*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>(), v->size() == 4 ? (*v)[3].get<float>() : 1};
     return true;
   }
-  bool PositiveVec2(const char* field, eng::Vec2& out) {
-    if (!Vec2(field, out)) return false;
-    return (out.x > 0 && out.y > 0) || Fail(field, "expected sizes above 0");
-  }
+  // Width and length of a drawn part, in metres.
+  bool Size(const char* field, eng::Vec2& out, float max) { return Vec2(field, out, {0.01f, 0.01f}, {max, max}); }
 };
 
 void ReadMagazine(Reader& r, WeaponRecord::Magazine& m) {
+  // The icon row shows every round.
   r.Int("maxAmmo", m.maxAmmo, 1, 90);
-  r.Positive("reloadTime", m.reloadTime);
+  r.Positive("reloadTime", m.reloadTime, 10);
   r.NoOtherFields();
 }
 
+// The projectile's numbers reach the sweep and the trading shots' bodies: kept to what an arena
+// a few tens of metres wide can hold.
 void ReadProjectile(Reader& r, WeaponRecord::Projectile& p) {
-  r.Positive("speed", p.speed);
-  r.Number("gravity", p.gravity);
-  r.NonNegative("force", p.force);
-  r.NonNegative("size", p.size);
-  r.Positive("lifetime", p.lifetime);
-  r.PositiveVec2("look", p.look);
+  r.Positive("speed", p.speed, 200);
+  r.Number("gravity", p.gravity, -200, 200);
+  r.Number("force", p.force, 0, 10000);
+  r.Number("size", p.size, 0, 1);
+  r.Positive("lifetime", p.lifetime, 10);
+  r.Size("look", p.look, 2);
   r.Colour("color", p.color);
-  r.OptionalNonNegative("trail", p.trail);
-  r.OptionalNonNegative("drill", p.drill);
-  r.OptionalNonNegative("extraGravity", p.extraGravity);
+  r.OptionalNumber("trail", p.trail, 0, 1);
+  r.OptionalNumber("drill", p.drill, 0, 50);
+  r.OptionalNumber("extraGravity", p.extraGravity, 0, 200);
   if (r.Optional("collision")) r.Bool("collision", p.collision);
   r.NoOtherFields();
 }
 
 void ReadLook(Reader& r, WeaponRecord::Look& l) {
-  r.PositiveVec2("body", l.body);
-  r.PositiveVec2("barrel", l.barrel);
+  r.Size("body", l.body, 2);
+  r.Size("barrel", l.barrel, 2);
   r.Int("barrels", l.barrels, 1, 4);
   r.Colour("color", l.color);
   r.Colour("accent", l.accent);
@@ -208,11 +216,11 @@ bool ReadGun(Reader& g, WeaponRecord& w) {
   }
   for (const FloatField& f : kFloats) {
     float v;
-    if (g.Optional(f.name) && g.Number(f.name, v)) w.floats.emplace_back(f.member, v);
+    if (g.Optional(f.name) && g.Number(f.name, v, f.min, f.max)) w.floats.emplace_back(f.member, v);
   }
   for (const IntField& f : kInts) {
     int v;
-    if (g.Optional(f.name) && g.Int(f.name, v)) w.ints.emplace_back(f.member, v);
+    if (g.Optional(f.name) && g.Int(f.name, v, f.min, f.max)) w.ints.emplace_back(f.member, v);
   }
   for (const BoolField& f : kBools) {
     bool v;
@@ -445,18 +453,8 @@ std::string WeaponTemplates::DefaultPath() { return Catalogue::AssetDir() + "/ca
 
 WeaponTemplates::LoadResult WeaponTemplates::Load(const std::string& file) {
   LoadResult result;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    result.error = file + ": cannot be opened";
-    return result;
-  }
   json list;
-  try {
-    list = json::parse(in);
-  } catch (const json::parse_error& e) {
-    result.error = file + ": malformed JSON (" + e.what() + ")";
-    return result;
-  }
+  if (result.error = eng::ParseFile(file, list); !result.Ok()) return result;
   if (!list.is_array() || list.empty()) {
     result.error = file + ": expected a non-empty array of entries";
     return result;

@@ -2,11 +2,10 @@
 // no earlier bone \"head\""), so a bad edit fails at start-up instead of as a face that is not there.
 #include "platform/anim/SkeletonData.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/core/JsonFields.h"
+#include "platform/core/JsonFile.h"
 
 namespace eng {
 namespace {
@@ -17,6 +16,13 @@ const std::pair<const char*, SpriteShape> kShapes[] = {
     {"Circle", SpriteShape::Circle},   {"Square", SpriteShape::Square},     {"RoundedBox", SpriteShape::RoundedBox},
     {"Capsule", SpriteShape::Capsule}, {"Triangle", SpriteShape::Triangle}, {"Ring", SpriteShape::Ring},
     {"SoftDot", SpriteShape::SoftDot}};
+
+// A skeleton is drawn a few metres across at most; what it is drawn with stays inside these.
+constexpr float kMaxOffset = 10;      // metres, a bone's position or a translate key
+constexpr float kMaxScale = 100;      // either sign: a negative scale mirrors
+constexpr double kMaxDegrees = 3600;  // a set-up rotation or a rotate key
+constexpr double kMaxDuration = 600;  // seconds
+constexpr float kMaxSize = 10;        // metres
 
 std::string Index(const char* list, size_t i) { return std::string(list) + "[" + std::to_string(i) + "]"; }
 
@@ -49,9 +55,10 @@ bool ReadBone(JsonFields& r, const std::vector<BoneData>& earlier, BoneData& bon
     }
     if (bone.parent < 0) return r.Fail("parent", "no earlier bone \"" + parent + "\"");
   }
-  if (r.Optional("position")) r.Vec2("position", bone.setup.position);
-  if (r.Optional("rotation")) r.Number("rotation", bone.setup.rotation);
-  if (r.Optional("scale")) r.Vec2("scale", bone.setup.scale);
+  if (r.Optional("position"))
+    r.Vec2("position", bone.setup.position, {-kMaxOffset, -kMaxOffset}, {kMaxOffset, kMaxOffset});
+  if (r.Optional("rotation")) r.Number("rotation", bone.setup.rotation, -kMaxDegrees, kMaxDegrees);
+  if (r.Optional("scale")) r.Vec2("scale", bone.setup.scale, {-kMaxScale, -kMaxScale}, {kMaxScale, kMaxScale});
   if (r.Optional("shape")) {
     std::string name;
     if (!r.NonEmptyString("shape", name)) return false;
@@ -61,7 +68,7 @@ bool ReadBone(JsonFields& r, const std::vector<BoneData>& earlier, BoneData& bon
       if (name == n) bone.shape = Sprite::Generated(s, outlined);
     }
     if (!bone.shape) return r.Fail("shape", "unknown shape \"" + name + "\"");
-    if (r.Vec2("size", bone.size) && (bone.size.x <= 0 || bone.size.y <= 0)) r.Fail("size", "expected sizes above 0");
+    r.Vec2("size", bone.size, {0.001f, 0.001f}, {kMaxSize, kMaxSize});
     ReadColor(r, "color", bone.color);
     if (r.Optional("order")) r.Int("order", bone.order, -1000, 1000);
   }
@@ -79,10 +86,23 @@ bool ReadKeys(JsonFields& r, const json& keys, const std::string& field, Timelin
     for (const json& n : k) {
       if (!n.is_number()) return r.Fail(at, shape);
     }
+    // Compared as the float it is kept as, like the duration: 1.3 is a key at the end of 1.3 s.
+    const double time = k[0].get<double>();
+    if (!(time >= 0 && time <= kMaxDuration && static_cast<float>(time) <= duration))
+      return r.Fail(at, "key time outside 0 to the duration");
+    // Each property's values in the range its set-up value has.
+    const double limit = tl.property == Timeline::Property::Rotate      ? kMaxDegrees
+                         : tl.property == Timeline::Property::Translate ? kMaxOffset
+                                                                        : kMaxScale;
+    for (size_t v = 1; v < width; ++v) {
+      const double d = k[v].get<double>();
+      if (!(d >= -limit && d <= limit))
+        return r.Fail(at, std::string(shape) + " with values from " + JsonFields::Show(-limit) + " to " +
+                              JsonFields::Show(limit));
+    }
     Timeline::Key key;
-    key.time = k[0].get<float>();
+    key.time = static_cast<float>(time);
     key.value = {k[1].get<float>(), width == 3 ? k[2].get<float>() : 0.f};
-    if (key.time < 0 || key.time > duration) return r.Fail(at, "key time outside 0 to the duration");
     if (!tl.keys.empty() && key.time <= tl.keys.back().time) return r.Fail(at, "key times must increase");
     tl.keys.push_back(key);
   }
@@ -90,8 +110,7 @@ bool ReadKeys(JsonFields& r, const json& keys, const std::string& field, Timelin
 }
 
 bool ReadAnimation(JsonFields& r, const std::vector<BoneData>& bones, Animation& anim) {
-  if (!r.Number("duration", anim.duration)) return false;
-  if (anim.duration <= 0) return r.Fail("duration", "expected a number above 0");
+  if (!r.Positive("duration", anim.duration, kMaxDuration)) return false;
   const json* list = r.Find("timelines");
   if (!list) return false;
   if (!list->is_array()) return r.Fail("timelines", "expected an array");
@@ -146,24 +165,22 @@ void SkeletonData::SetupPose(std::vector<BonePose>& out) const {
 }
 
 SkeletonData::LoadResult SkeletonData::Load(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    LoadResult r;
-    r.error = file + ": cannot be opened";
-    return r;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), file + ": ");
+  json doc;
+  if (LoadResult r; !(r.error = ParseFile(file, doc)).empty()) return r;
+  return Read(doc, file + ": ");
 }
 
 SkeletonData::LoadResult SkeletonData::Parse(const std::string& text, const std::string& where) {
+  // `where` is "name: "; the reader's faults put the line after the name ("name:3: …").
+  const std::string name =
+      where.size() >= 2 && where.compare(where.size() - 2, 2, ": ") == 0 ? where.substr(0, where.size() - 2) : where;
+  json doc;
+  if (LoadResult r; !(r.error = ParseText(text, name, doc)).empty()) return r;
+  return Read(doc, where);
+}
+
+SkeletonData::LoadResult SkeletonData::Read(const json& doc, const std::string& where) {
   LoadResult result;
-  json doc = json::parse(text, nullptr, false);
-  if (doc.is_discarded()) {
-    result.error = where + "malformed JSON";
-    return result;
-  }
   if (!doc.is_object()) {
     result.error = where + "expected an object";
     return result;

@@ -2,6 +2,7 @@
 // to draw, and named animations of keyframed offsets from that pose. Loaded from JSON and
 // checked at load with an error naming the file and the field.
 #pragma once
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,9 @@ class SkeletonData {
   static LoadResult Load(const std::string& file);
   // The same from already parsed text; `where` starts every fault ("file: ").
   static LoadResult Parse(const std::string& text, const std::string& where);
+
+ private:
+  static LoadResult Read(const nlohmann::json& doc, const std::string& where);
 };
 
 struct SkeletonData::LoadResult {

@@ -55,15 +55,25 @@ TEST_F(FighterTuningTest, FaultsNameTheFileAndTheField) {
       {"wrong type", [](json& d) { d["protection"]["blockSeconds"] = "short"; },
        "protection.blockSeconds: expected a number"},
       {"no growth at all", [](json& d) { d["levels"]["healthGrowth"] = 0; },
-       "levels.healthGrowth: expected a number above 0"},
+       "levels.healthGrowth: expected a number from 0.8 to 1.25"},
       {"critical that softens", [](json& d) { d["damage"]["criticalMultiplier"] = 0.5; },
-       "damage.criticalMultiplier: expected a number of 1 or more"},
+       "damage.criticalMultiplier: expected a number from 1 to 10"},
       {"storm that speeds up", [](json& d) { d["iceStorm"]["slow"] = 1.5; },
        "iceStorm.slow: expected a number from 0 to 1"},
       {"negative wait", [](json& d) { d["protection"]["reviveSeconds"] = -1; },
-       "protection.reviveSeconds: expected a number of 0 or more"},
+       "protection.reviveSeconds: expected a number from 0 to 30"},
+      // Past a float, or compounded over 79 levels into one: refused where it is read.
+      {"growth past a float", [](json& d) { d["levels"]["damageGrowth"] = 1e308; },
+       "levels.damageGrowth: expected a number from 0.8 to 1.25"},
+      {"growth that overflows at level 80", [](json& d) { d["levels"]["levelGapDamage"] = 10; },
+       "levels.levelGapDamage: expected a number from 0.8 to 1.25"},
+      {"endless storm", [](json& d) { d["iceStorm"]["seconds"] = 1e20; },
+       "iceStorm.seconds: expected a number from 0 to 30"},
+      {"storm damage past a float", [](json& d) { d["iceStorm"]["damage"] = -1e308; },
+       "iceStorm.damage: expected a number from 0 to 1000000"},
       {"misspelt", [](json& d) { d["medic"]["shareperLevel"] = 0.01; }, "medic.shareperLevel: unknown field"},
       {"not an object", [](json& d) { d["levels"] = 1.12; }, "levels: expected an object"},
+      {"a note that is not a text", [](json& d) { d["comment"] = 7; }, "comment: expected a string"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -72,6 +82,8 @@ TEST_F(FighterTuningTest, FaultsNameTheFileAndTheField) {
     EXPECT_FLOAT_EQ(r.tuning.criticalMultiplier, 1) << "nothing half-read survives";
   }
   EXPECT_EQ(FighterTuning::Load(file + ".none").error, file + ".none: cannot be opened");
+  std::ofstream(file, std::ios::trunc) << "{\n  \"damage\": {\"criticalMultiplier\": 1e400}\n}";
+  EXPECT_EQ(FighterTuning::Load(file).error, file + ":2: malformed JSON: number overflow parsing '1e400'");
 }
 
 }  // namespace

@@ -68,11 +68,11 @@ TEST_F(MatchTuningTest, FaultsNameTheFileAndTheField) {
       {"no rows", [](json& d) { d["totalRound"]["upTo"] = json::array(); },
        "totalRound.upTo: expected a non-empty list of [level, value]"},
       {"half a round", [](json& d) { d["totalRound"]["upTo"][1][1] = 2.5; },
-       "totalRound.upTo[1]: expected a whole number of 1 or more"},
+       "totalRound.upTo[1]: expected a whole number from 1 to 100"},
       {"no rounds above", [](json& d) { d["totalRound"]["above"] = 0; },
-       "totalRound.above: expected a whole number of 1 or more"},
+       "totalRound.above: expected a whole number from 1 to 100"},
       {"negative multiplier", [](json& d) { d["aiDamageMultiplier"]["above"] = -1; },
-       "aiDamageMultiplier.above: expected a number of 0 or more"},
+       "aiDamageMultiplier.above: expected a number from 0 to 10"},
       {"misspelt in a table", [](json& d) { d["aiTargetDistance"]["otherwise"] = 0; },
        "aiTargetDistance.otherwise: unknown field"},
       {"wrong type", [](json& d) { d["countdown"]["stepSeconds"] = "half"; },
@@ -81,11 +81,32 @@ TEST_F(MatchTuningTest, FaultsNameTheFileAndTheField) {
        "roster.maxPlayers: expected an integer from 2 to 3"},
       {"more fighters than ids", [](json& d) { d["roster"]["maxPlayers"] = 4; },
        "roster.maxPlayers: expected an integer from 2 to 3"},
-      {"negative wait", [](json& d) { d["tauntSeconds"] = -2; }, "tauntSeconds: expected a number of 0 or more"},
-      {"rescan every frame", [](json& d) { d["pathScanInterval"] = 0; }, "pathScanInterval: expected a number above 0"},
+      {"negative wait", [](json& d) { d["tauntSeconds"] = -2; }, "tauntSeconds: expected a number from 0 to 30"},
+      {"rescan every frame", [](json& d) { d["pathScanInterval"] = 0; },
+       "pathScanInterval: expected a number from 0.02 to 10"},
       {"speed-up as slow motion", [](json& d) { d["clock"]["slowMotionScale"] = 1.5; },
        "clock.slowMotionScale: expected a number above 0 and at most 1"},
+      // Past a float, or past what the arithmetic that reads it holds.
+      {"rounds past a float", [](json& d) { d["totalRound"]["above"] = 1e308; },
+       "totalRound.above: expected a whole number from 1 to 100"},
+      {"rounds past an int", [](json& d) { d["totalRound"]["upTo"][0][1] = 1e20; },
+       "totalRound.upTo[0]: expected a whole number from 1 to 100"},
+      {"level past an int", [](json& d) { d["aiTargetDistance"]["upTo"][3][0] = 1e15; },
+       "aiTargetDistance.upTo[3]: expected [level, value] with a whole level"},
+      {"level past an int, written whole", [](json& d) { d["aiTargetDistance"]["upTo"][3][0] = 5000000000LL; },
+       "aiTargetDistance.upTo[3]: expected a level from 1 to 1000000"},
+      {"negative level", [](json& d) { d["aiTargetDistance"]["upTo"][0][0] = -3; },
+       "aiTargetDistance.upTo[0]: expected a level from 1 to 1000000"},
+      {"level 0", [](json& d) { d["aiTargetDistance"]["upTo"][0][0] = 0; },
+       "aiTargetDistance.upTo[0]: expected a level from 1 to 1000000"},
+      {"level past a signed 64-bit integer", [](json& d) { d["totalRound"]["upTo"][7][0] = 18446744073709551615ULL; },
+       "totalRound.upTo[7]: expected a level from 1 to 1000000"},
+      {"aim offset past a float", [](json& d) { d["aiTargetDistance"]["upTo"][1][1] = -1e308; },
+       "aiTargetDistance.upTo[1]: expected a number from 0 to 20"},
+      {"clock running away", [](json& d) { d["clock"]["baseTimeScale"] = 1e20; },
+       "clock.baseTimeScale: expected a number above 0 and at most 2"},
       {"misspelt", [](json& d) { d["tauntSecs"] = 2; }, "tauntSecs: unknown field"},
+      {"a note that is not a text", [](json& d) { d["comment"] = 1e308; }, "comment: expected a string"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -96,6 +117,8 @@ TEST_F(MatchTuningTest, FaultsNameTheFileAndTheField) {
     EXPECT_EQ(r.tuning.totalRound.At(50), 1);
   }
   EXPECT_EQ(MatchTuning::Load(file + ".none").error, file + ".none: cannot be opened");
+  std::ofstream(file, std::ios::trunc) << "{\n  \"tauntSeconds\": 1e400\n}";
+  EXPECT_EQ(MatchTuning::Load(file).error, file + ":2: malformed JSON: number overflow parsing '1e400'");
 }
 
 }  // namespace

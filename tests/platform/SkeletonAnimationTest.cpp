@@ -95,7 +95,7 @@ TEST(SkeletonAnimationTest, LoaderNamesTheFileAndField) {
        "arm.json: bones[0].color: expected [r, g, b, a] with values from 0 to 255"},
       {R"({"bones": [{"name": "a", "size": [1, 1]}], "animations": {}})", "arm.json: bones[0].size: unknown field"},
       {R"({"bones": [{"name": "a"}], "animations": {"idle": {"duration": 0, "timelines": []}}})",
-       "arm.json: animations.idle.duration: expected a number above 0"},
+       "arm.json: animations.idle.duration: expected a number above 0 and at most 600"},
       {R"({"bones": [{"name": "a"}], "animations": {"idle": {"duration": 1, "timelines": [
           {"bone": "b", "property": "rotate", "keys": [[0, 1]]}]}}})",
        "arm.json: animations.idle.timelines[0].bone: no bone \"b\""},
@@ -112,7 +112,27 @@ TEST(SkeletonAnimationTest, LoaderNamesTheFileAndField) {
       {R"({"bones": [{"name": "a"}], "animations": {"idle": {"duration": 1, "timelines": [
           {"bone": "a", "property": "translate", "keys": [[0, 1]]}]}}})",
        "arm.json: animations.idle.timelines[0].keys[0]: expected [time, x, y]"},
+      // Numbers past a double, past a float, or past what a drawn skeleton holds.
+      {"{\"bones\": [{\"name\": \"a\",\n \"rotation\": 1e400}], \"animations\": {}}",
+       "arm.json:2: malformed JSON: number overflow parsing '1e400'"},
+      {R"({"bones": [{"name": "a", "position": [1e20, 0]}], "animations": {}})",
+       "arm.json: bones[0].position: expected [x, y] with x from -10 to 10 and y from -10 to 10"},
+      {R"({"bones": [{"name": "a", "shape": "Circle", "size": [1, 1e308], "color": [0, 0, 0, 255]}], "animations": {}})",
+       "arm.json: bones[0].size: expected [x, y] with x from 0.001 to 10 and y from 0.001 to 10"},
+      {R"({"bones": [{"name": "a"}], "animations": {"idle": {"duration": 1e30, "timelines": []}}})",
+       "arm.json: animations.idle.duration: expected a number above 0 and at most 600"},
+      {R"({"bones": [{"name": "a"}], "animations": {"idle": {"duration": 1, "timelines": [
+          {"bone": "a", "property": "rotate", "keys": [[0, -1e308]]}]}}})",
+       "arm.json: animations.idle.timelines[0].keys[0]: expected [time, degrees] with values from -3600 to 3600"},
+      {R"({"bones": [{"name": "a"}], "animations": {"idle": {"duration": 1, "timelines": [
+          {"bone": "a", "property": "scale", "keys": [[0, 1, 1e39]]}]}}})",
+       "arm.json: animations.idle.timelines[0].keys[0]: expected [time, x, y] with values from -100 to 100"},
   };
+  // A key at the very end of a duration a float rounds down (1.3 → 1.29999995) still fits.
+  EXPECT_TRUE(SkeletonData::Parse(R"({"bones": [{"name": "a"}], "animations": {"idle": {"duration": 1.3, "timelines": [
+      {"bone": "a", "property": "rotate", "keys": [[0, 0], [1.3, 5]]}]}}})",
+                                  "arm.json: ")
+                  .Ok());
   for (const Case& c : cases) {
     SkeletonData::LoadResult r = SkeletonData::Parse(c.text, "arm.json: ");
     EXPECT_EQ(r.error, c.error) << c.text;

@@ -73,10 +73,6 @@ TEST_F(CatalogueFaultTest, ErrorNamesTheFileAndTheField) {
       {"weapons.json", [](json& d) { d[2]["price"] = 1e308; }, "[2].price: expected a number from 0 to 1000000000"},
       {"weapons.json", [](json& d) { d[3]["basePriceToUpgrade"] = 1e20; },
        "[3].basePriceToUpgrade: expected a number from 0 to 1000000"},
-      {"weapons.json", [](json& d) { d[0]["magSize"] = -1; }, "[0].magSize: expected an integer from 1 to 1000"},
-      {"weapons.json", [](json& d) { d[0]["numPerShot"] = 0; }, "[0].numPerShot: expected an integer from 1 to 100"},
-      {"weapons.json", [](json& d) { d[0]["numPerShot"] = 1.5; }, "[0].numPerShot: expected an integer from 1 to 100"},
-      {"weapons.json", [](json& d) { d[4]["damage"] = -1e308; }, "[4].damage: expected a number from 0 to 1000000"},
       {"weapons.json", [](json& d) { d = json::array(); }, "expected a non-empty array of entries"},
       {"skins.json", [](json& d) { d = json::array(); }, "expected a non-empty array of entries"},
       {"skins.json", [](json& d) { d[1]["health"] = -1; }, "[1].health: expected a number above 0 and at most 1000000"},
@@ -91,6 +87,9 @@ TEST_F(CatalogueFaultTest, ErrorNamesTheFileAndTheField) {
       {"weapons.json", [](json& d) { d[0]["currencyType"] = "Gems"; },
        "[0].currencyType: expected \"Gold\" or \"Diamond\", found \"Gems\""},
       {"weapons.json", [](json& d) { d[0]["health"] = 100; }, "[0].health: unknown field"},
+      // The shop figures moved into the gun record: the old fields are no longer the catalogue's.
+      {"weapons.json", [](json& d) { d[0]["magSize"] = 8; }, "[0].magSize: unknown field"},
+      {"weapons.json", [](json& d) { d[2]["gun"] = "rifle"; }, "[2].gun: expected an object"},
       {"weapons.json", [](json& d) { d[1] = 3; }, "[1]: expected an object"},
       {"weapons.json", [](json& d) { d = json::object(); }, "expected a non-empty array of entries"},
       {"offhands.json", [](json& d) { d.erase(4); }, "expected 5 entries, found 4"},
@@ -105,7 +104,7 @@ TEST_F(CatalogueFaultTest, ErrorNamesTheFileAndTheField) {
        "[0].itemName: \"手枪\" with itemId 0 shares its saved keys with weapons.json [0]"},
       {"talents.json", [](json& d) { d.erase(9); }, "expected 10 entries, found 9"},
       {"talents.json", [](json& d) { d[3]["itemName"] = d[1]["itemName"]; },
-       "[3].itemName: \"Damage\" shares its saved keys with [1]"},
+       "[3].itemName: \"伤害\" shares its saved keys with [1]"},
       {"talents.json", [](json& d) { d[0].erase("role"); }, "[0].role: missing"},
   };
   for (const Row& row : rows) {
@@ -114,6 +113,30 @@ TEST_F(CatalogueFaultTest, ErrorNamesTheFileAndTheField) {
     EXPECT_EQ(r.error, PathOf(row.file) + ": " + row.expected);
     EXPECT_TRUE(r.catalogue.mainHandList.empty() && r.catalogue.talentItemList.empty()) << r.error;
   }
+}
+
+// The gun record is refused by the weapons loader; the shop's figures read from it stay numbers a
+// label can show whatever it holds.
+TEST_F(CatalogueFaultTest, GunFiguresPastTheirRangesReadAsTheNearestBound) {
+  CopyWith("weapons.json", [](json& d) {
+    d[0]["gun"]["damage"] = 1e308;
+    d[0]["gun"]["numberOfProjectiles"] = 1e20;
+    d[0]["gun"]["magazine"]["maxAmmo"] = -1e300;
+    d[1]["gun"]["damage"] = -5;
+    d[1]["gun"]["numberOfProjectiles"] = 3;
+    d[1]["gun"]["bursts"] = 1e30;
+    d[1]["gun"]["magazine"] = 4;
+  });
+  Catalogue::LoadResult r = Catalogue::Load(dir.string());
+  ASSERT_TRUE(r.Ok()) << r.error;
+  const ShopItemInfo& a = r.catalogue.mainHandList[0];
+  EXPECT_EQ(a.damage, 1e6f);
+  EXPECT_EQ(a.numPerShot, 100.f);
+  EXPECT_EQ(a.magSize, 1.f);
+  const ShopItemInfo& b = r.catalogue.mainHandList[1];
+  EXPECT_EQ(b.damage, 0.f);
+  EXPECT_EQ(b.numPerShot, 100.f);
+  EXPECT_EQ(b.magSize, 3.f);
 }
 
 TEST_F(CatalogueFaultTest, MissingOrUnparsableFileIsNamed) {

@@ -95,6 +95,7 @@ TEST_F(UiTextFaultTest, FaultsNameTheFileAndTheKey) {
       {"list empty", [](json& d) { d["match.winTaunts"] = json::array(); },
        "match.winTaunts: expected a non-empty list of texts"},
       {"list entry", [](json& d) { d["match.loseTaunts"][2] = 5; }, "match.loseTaunts[2]: expected a non-empty string"},
+      {"a note that is not a text", [](json& d) { d["comment"] = json::array(); }, "comment: expected a string"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -111,7 +112,9 @@ TEST_F(UiTextFaultTest, AnUnreadableFileIsRefusedWhole) {
   std::ofstream(file) << R"(["开始"])";
   EXPECT_EQ(UiText::Load(file).error, file + ": expected an object of texts by key");
   std::ofstream(file, std::ios::trunc) << R"({"pause.title": )";
-  EXPECT_EQ(UiText::Load(file).error.rfind(file + ": malformed JSON", 0), 0u);
+  EXPECT_EQ(UiText::Load(file).error.rfind(file + ":1: malformed JSON", 0), 0u);
+  std::ofstream(file, std::ios::trunc) << "{\n\"pause.title\": 1e400}";
+  EXPECT_EQ(UiText::Load(file).error, file + ":2: malformed JSON: number overflow parsing '1e400'");
 }
 
 }  // namespace

@@ -77,6 +77,38 @@ TEST_F(WeaponFileFaultTest, FaultsNameTheFieldAndLoadNothing) {
        },
        "[5].gun.projectile.color: expected [r, g, b]"},
       {[](json& d) { d[6]["gun"]["look"]["barrels"] = 9; }, "[6].gun.look.barrels: expected an integer from 1 to 4"},
+      // The shop's figures come from these fields.
+      {[](json& d) { d[0]["gun"]["magazine"]["maxAmmo"] = -1; },
+       "[0].gun.magazine.maxAmmo: expected an integer from 1 to 90"},
+      {[](json& d) { d[0]["gun"]["numberOfProjectiles"] = 0; },
+       "[0].gun.numberOfProjectiles: expected an integer from 1 to 20"},
+      {[](json& d) { d[0]["gun"]["numberOfProjectiles"] = 1.5; },
+       "[0].gun.numberOfProjectiles: expected an integer from 1 to 20"},
+      {[](json& d) { d[4]["gun"]["damage"] = -1e308; }, "[4].gun.damage: expected a number from 0 to 10000"},
+      // Counts that multiply into the projectiles of one trigger pull are capped.
+      {[](json& d) { d[2]["gun"]["bursts"] = 1000000; }, "[2].gun.bursts: expected an integer from 0 to 5"},
+      {[](json& d) { d[2]["gun"]["chargeNumberOfProjectilesTo"] = 1e9; },
+       "[2].gun.chargeNumberOfProjectilesTo: expected a number from 0 to 20"},
+      {[](json& d) { d[2]["gun"]["reflects"] = 1e20; }, "[2].gun.reflects: expected an integer from 0 to 10"},
+      // Divisors and what reaches the sweep and the physics.
+      {[](json& d) { d[5]["gun"]["attackSpeed"] = 0; }, "[5].gun.attackSpeed: expected a number from 0.05 to 10"},
+      {[](json& d) { d[5]["gun"]["timeBetweenBullets"] = 1e308; },
+       "[5].gun.timeBetweenBullets: expected a number from 0 to 1"},
+      {[](json& d) { d[4]["gun"]["projectileSpeed"] = 1e30; },
+       "[4].gun.projectileSpeed: expected a number from 0.1 to 5"},
+      {[](json& d) { d[8]["gun"]["projectile"]["size"] = 1e20; },
+       "[8].gun.projectile.size: expected a number from 0 to 1"},
+      {[](json& d) { d[8]["gun"]["projectile"]["gravity"] = -1e308; },
+       "[8].gun.projectile.gravity: expected a number from -200 to 200"},
+      {[](json& d) { d[0]["gun"]["projectile"]["lifetime"] = 1e9; },
+       "[0].gun.projectile.lifetime: expected a number above 0 and at most 10"},
+      {[](json& d) {
+         d[1]["gun"]["look"]["body"] = {0.1, 1e20};
+       },
+       "[1].gun.look.body: expected [x, y] with x from 0.01 to 2 and y from 0.01 to 2"},
+      {[](json& d) { d[1]["gun"]["projectile"]["trail"] = -1; },
+       "[1].gun.projectile.trail: expected a number from 0 to 1"},
+      {[](json& d) { d[1]["gun"]["projectile"]["shine"] = 1; }, "[1].gun.projectile.shine: unknown field"},
       {[](json& d) { d[3].erase("gun"); }, "[3].gun: missing"},
       {[](json& d) { d[3]["gun"] = 7; }, "[3].gun: expected an object"},
       {[](json& d) { d[8]["gun"]["objectsToSpawn"][0]["direction"] = "up"; },
@@ -91,9 +123,15 @@ TEST_F(WeaponFileFaultTest, FaultsNameTheFieldAndLoadNothing) {
   for (const Case& c : cases) {
     const std::string file = Write(c.edit);
     WeaponTemplates::LoadResult r = WeaponTemplates::Load(file);
-    EXPECT_NE(r.error.find(file + ": " + c.expected), std::string::npos) << r.error;
+    EXPECT_EQ(r.error.rfind(file + ": " + c.expected, 0), 0u) << r.error;
     EXPECT_TRUE(r.records.empty());
   }
+  // A number past a double is a fault of the text, with its line.
+  const fs::path overflow = fs::temp_directory_path() / ("weapons-" + std::to_string(::getpid()) + "-text.json");
+  files.push_back(overflow);
+  std::ofstream(overflow) << "[\n{\"itemName\": \"x\",\n \"gun\": {\"damage\": 1e400}}]";
+  EXPECT_EQ(WeaponTemplates::Load(overflow.string()).error,
+            overflow.string() + ":3: malformed JSON: number overflow parsing '1e400'");
 }
 
 TEST(AttackDataTest, ShippedAttacksLoadAndEveryNamedTemplateExists) {
