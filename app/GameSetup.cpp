@@ -31,6 +31,8 @@
 #include "progression/DrSlotList.h"
 #include "progression/PrizeInfo.h"
 #include "progression/UiText.h"
+#include "weapons/AttackTemplates.h"
+#include "weapons/OffHandGuns.h"
 #include "weapons/WeaponTemplates.h"
 
 namespace game {
@@ -77,6 +79,13 @@ std::string RegisterGame() {
   if (auto tuning = MenuTuning::Load(MenuTuning::DefaultPath()); !tuning.Ok()) return tuning.error;
   if (auto look = EffectLook::Load(EffectLook::DefaultPath()); !look.Ok()) return look.error;
   if (auto tuning = FighterTuning::Load(FighterTuning::DefaultPath()); !tuning.Ok()) return tuning.error;
+  // What shots spawn and what the off-hands fire first: the weapons name them.
+  auto attacks = AttackTemplates::Load(AttackTemplates::DefaultPath());
+  if (!attacks.Ok()) return attacks.error;
+  AttackTemplates::Register(attacks.records);
+  auto offHandGuns = WeaponTemplates::Load(OffHandGuns::DefaultPath());
+  if (!offHandGuns.Ok()) return offHandGuns.error;
+  OffHandGuns::Register(offHandGuns.records);
   auto weapons = WeaponTemplates::Load(WeaponTemplates::DefaultPath());
   if (!weapons.Ok()) return weapons.error;
   WeaponTemplates::Register(weapons.records);

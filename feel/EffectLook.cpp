@@ -7,6 +7,7 @@
 
 #include "common/AssetDir.h"
 #include "platform/core/JsonFields.h"
+#include "platform/core/JsonFile.h"
 #include "platform/core/Log.h"
 #include "platform/render/Palette.h"
 
@@ -152,18 +153,9 @@ bool PaletteColorByName(const std::string& name, eng::Color& out) {
 
 EffectLook::LoadResult EffectLook::Load(const std::string& file) {
   LoadResult result;
-  std::ifstream in(file, std::ios::binary);
   json doc;
-  if (!in) {
-    result.error = file + ": cannot be opened";
-  } else {
-    try {
-      doc = json::parse(in);
-      if (!doc.is_object()) result.error = file + ": expected an object";
-    } catch (const json::parse_error& e) {
-      result.error = file + ": malformed JSON (" + e.what() + ")";
-    }
-  }
+  result.error = eng::ParseFile(file, doc);
+  if (result.Ok() && !doc.is_object()) result.error = file + ": expected an object";
   if (result.Ok()) {
     Reader r(doc, file + ": ", result.error);
     ReadAll(r, result.look);

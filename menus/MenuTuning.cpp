@@ -7,6 +7,7 @@
 
 #include "common/AssetDir.h"
 #include "platform/core/JsonFields.h"
+#include "platform/core/JsonFile.h"
 #include "platform/core/Log.h"
 
 namespace game {
@@ -26,18 +27,9 @@ bool Seconds(eng::JsonFields& r, const char* field, float& out) {
 
 MenuTuning::LoadResult MenuTuning::Load(const std::string& file) {
   LoadResult result;
-  std::ifstream in(file, std::ios::binary);
   json doc;
-  if (!in) {
-    result.error = file + ": cannot be opened";
-    return result;
-  }
-  try {
-    doc = json::parse(in);
-  } catch (const json::parse_error& e) {
-    result.error = file + ": malformed JSON (" + e.what() + ")";
-    return result;
-  }
+  result.error = eng::ParseFile(file, doc);
+  if (!result.Ok()) return result;
   if (!doc.is_object()) {
     result.error = file + ": expected an object";
     return result;

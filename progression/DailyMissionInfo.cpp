@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/JsonFields.h"
+#include "platform/core/JsonFile.h"
 #include "platform/core/Rng.h"
 #include "progression/Catalogue.h"
 #include "progression/GameData.h"
@@ -100,13 +101,10 @@ std::string DailyMissionInfo::DefaultPath() { return Catalogue::AssetDir() + "/p
 
 DailyMissionInfo::LoadResult DailyMissionInfo::Load(const std::string& file) {
   LoadResult r;
-  std::ifstream in(file);
-  if (!in) {
-    r.error = file + ": cannot be read";
-    return r;
-  }
-  nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) {
+  nlohmann::json doc;
+  r.error = eng::ParseFile(file, doc);
+  if (!r.error.empty()) return r;
+  if (!doc.is_object()) {
     r.error = file + ": not a JSON object";
     return r;
   }

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/core/JsonFields.h"
+#include "platform/core/JsonFile.h"
 #include "platform/core/Log.h"
 #include "progression/Catalogue.h"
 
@@ -35,13 +36,10 @@ std::string DrSlotList::DefaultPath() { return Catalogue::AssetDir() + "/progres
 
 DrSlotList::LoadResult DrSlotList::Load(const std::string& file) {
   LoadResult r;
-  std::ifstream in(file);
-  if (!in) {
-    r.error = file + ": cannot be read";
-    return r;
-  }
-  nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) {
+  nlohmann::json doc;
+  r.error = eng::ParseFile(file, doc);
+  if (!r.error.empty()) return r;
+  if (!doc.is_object()) {
     r.error = file + ": not a JSON object";
     return r;
   }

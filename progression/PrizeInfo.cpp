@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/JsonFields.h"
+#include "platform/core/JsonFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/Rng.h"
 #include "progression/Catalogue.h"
@@ -32,13 +33,10 @@ std::string PrizeInfo::DefaultPath() { return Catalogue::AssetDir() + "/progress
 
 PrizeInfo::LoadResult PrizeInfo::Load(const std::string& file) {
   LoadResult r;
-  std::ifstream in(file);
-  if (!in) {
-    r.error = file + ": cannot be read";
-    return r;
-  }
-  nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) {
+  nlohmann::json doc;
+  r.error = eng::ParseFile(file, doc);
+  if (!r.error.empty()) return r;
+  if (!doc.is_object()) {
     r.error = file + ": not a JSON object";
     return r;
   }

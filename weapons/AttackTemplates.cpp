@@ -8,6 +8,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/JsonFields.h"
+#include "platform/core/JsonFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Templates.h"
@@ -358,18 +359,9 @@ bool AttackTemplates::ReadSpawns(eng::JsonFields& r, const char* field, std::vec
 
 AttackTemplates::LoadResult AttackTemplates::Load(const std::string& file) {
   LoadResult result;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    result.error = file + ": cannot be opened";
-    return result;
-  }
   json list;
-  try {
-    list = json::parse(in);
-  } catch (const json::parse_error& e) {
-    result.error = file + ": malformed JSON (" + e.what() + ")";
-    return result;
-  }
+  result.error = eng::ParseFile(file, list);
+  if (!result.Ok()) return result;
   if (!list.is_array()) {
     result.error = file + ": expected an array of attacks";
     return result;

@@ -1,5 +1,6 @@
 // The real binary, headless: a script that continues past the card panel and holds K leaves the
-// human's shots in the dump while they fly, and its magazine spent; the armory scene starts.
+// human's shots in the dump while they fly, and its magazine spent; the armory scene starts and its
+// shots leave what they spawn.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -56,6 +57,18 @@ TEST_F(FiringRunTest, HoldingKLeavesShotsInFlightInTheDump) {
 TEST_F(FiringRunTest, TheArmorySceneCapturesEveryWeapon) {
   ASSERT_EQ(Run("--scene armory --seconds 1 --capture " + Path("rack.png") + "@0.56"), 0);
   EXPECT_GT(fs::file_size(Path("rack.png")), 10000u);
+}
+
+// What shots leave behind is registered by the game's start, not only by the tests' own set-up:
+// after two seconds of the rack firing, blasts and mines stand in the arena.
+TEST_F(FiringRunTest, TheArmorysShotsLeaveTheirSpawnedAttacks) {
+  ASSERT_EQ(Run("--scene armory --seconds 2 --dump " + Path("d.json")), 0);
+  const nlohmann::json d = nlohmann::json::parse(std::ifstream(Path("d.json")));
+  int spawned = 0;
+  for (const auto& o : d["objects"]) {
+    for (const auto& c : o["components"]) spawned += c == "Explosion" || c == "DamageBox";
+  }
+  EXPECT_GT(spawned, 0);
 }
 
 }  // namespace
