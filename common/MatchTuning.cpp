@@ -93,7 +93,7 @@ class Reader : public eng::JsonFields {
 
 void ReadAll(Reader& r, MatchTuning& c) {
   // A note for whoever edits the file; the game does not read it.
-  if (std::string comment; r.Optional("comment")) r.String("comment", comment);
+  r.Comment();
   r.Steps("totalRound", c.totalRound, kRounds);
   r.Steps("aiDamageMultiplier", c.aiDamageMultiplier, kDamageFactor);
   r.Steps("aiTargetDistance", c.aiTargetDistance, kAimOffset);
@@ -140,8 +140,7 @@ float StepTable::At(int level) const {
 MatchTuning::LoadResult MatchTuning::Load(const std::string& file) {
   LoadResult result;
   json doc;
-  if (result.error = eng::ParseFile(file, doc); result.Ok() && !doc.is_object())
-    result.error = file + ": expected an object";
+  result.error = eng::ParseObjectFile(file, doc);
   if (result.Ok()) {
     Reader r(doc, file + ": ", result.error);
     ReadAll(r, result.tuning);

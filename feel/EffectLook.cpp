@@ -91,7 +91,7 @@ void ReadLayer(Reader& l, const eng::Color& haze, BackdropLayer& layer) {
 }
 
 void ReadAll(Reader& r, EffectLook& e) {
-  r.Optional("comment");
+  r.Comment();
   r.Object("muzzleFlash", [&](Reader& b) { b.Burst(e.muzzleFlash, false); });
   r.Object("wallSparks", [&](Reader& b) { b.Burst(e.wallSparks, true); });
   r.Object("fighterSparks", [&](Reader& b) { b.Burst(e.fighterSparks, true); });
@@ -154,8 +154,7 @@ bool PaletteColorByName(const std::string& name, eng::Color& out) {
 EffectLook::LoadResult EffectLook::Load(const std::string& file) {
   LoadResult result;
   json doc;
-  result.error = eng::ParseFile(file, doc);
-  if (result.Ok() && !doc.is_object()) result.error = file + ": expected an object";
+  result.error = eng::ParseObjectFile(file, doc);
   if (result.Ok()) {
     Reader r(doc, file + ": ", result.error);
     ReadAll(r, result.look);

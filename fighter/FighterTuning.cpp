@@ -37,7 +37,7 @@ class Reader : public eng::JsonFields {
 
 void ReadAll(Reader& r, FighterTuning& t) {
   // A note for whoever edits the file; the game does not read it.
-  if (std::string comment; r.Optional("comment")) r.String("comment", comment);
+  r.Comment();
   r.Object("levels", [&](Reader& l) {
     l.Growth("healthGrowth", t.healthGrowthPerLevel);
     l.Growth("damageGrowth", t.damageGrowthPerLevel);
@@ -67,8 +67,7 @@ void ReadAll(Reader& r, FighterTuning& t) {
 FighterTuning::LoadResult FighterTuning::Load(const std::string& file) {
   LoadResult result;
   json doc;
-  if (result.error = eng::ParseFile(file, doc); result.Ok() && !doc.is_object())
-    result.error = file + ": expected an object";
+  result.error = eng::ParseObjectFile(file, doc);
   if (result.Ok()) {
     Reader r(doc, file + ": ", result.error);
     ReadAll(r, result.tuning);

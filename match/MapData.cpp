@@ -92,8 +92,7 @@ MapLoadResult MapData::Load(const std::string& path) {
     return r;
   }
   eng::JsonFields file(doc, path + ": ", r.error, kAbsent);
-  std::string comment;
-  if (file.Optional("comment")) file.String("comment", comment);
+  file.Comment();
   if (file.Optional("layers")) {
     const json* l = file.Find("layers");
     if (!l->is_object()) {

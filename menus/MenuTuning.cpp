@@ -28,14 +28,10 @@ bool Seconds(eng::JsonFields& r, const char* field, float& out) {
 MenuTuning::LoadResult MenuTuning::Load(const std::string& file) {
   LoadResult result;
   json doc;
-  result.error = eng::ParseFile(file, doc);
+  result.error = eng::ParseObjectFile(file, doc);
   if (!result.Ok()) return result;
-  if (!doc.is_object()) {
-    result.error = file + ": expected an object";
-    return result;
-  }
   eng::JsonFields r(doc, file + ": ", result.error);
-  r.Optional("comment");
+  r.Comment();
   MenuTuning t;
   if (const json* logo = r.Find("logo")) {
     if (!logo->is_object()) {

@@ -102,15 +102,10 @@ std::string DailyMissionInfo::DefaultPath() { return Catalogue::AssetDir() + "/p
 DailyMissionInfo::LoadResult DailyMissionInfo::Load(const std::string& file) {
   LoadResult r;
   nlohmann::json doc;
-  r.error = eng::ParseFile(file, doc);
+  r.error = eng::ParseObjectFile(file, doc);
   if (!r.error.empty()) return r;
-  if (!doc.is_object()) {
-    r.error = file + ": not a JSON object";
-    return r;
-  }
   eng::JsonFields top(doc, file + ": ", r.error);
-  std::string comment;
-  if (top.Optional("comment")) top.String("comment", comment);
+  top.Comment();
   const nlohmann::json* list = top.Find("missions");
   if (list && !list->is_array()) top.Fail("missions", "expected a list");
   top.NoOtherFields();

@@ -37,15 +37,10 @@ std::string DrSlotList::DefaultPath() { return Catalogue::AssetDir() + "/progres
 DrSlotList::LoadResult DrSlotList::Load(const std::string& file) {
   LoadResult r;
   nlohmann::json doc;
-  r.error = eng::ParseFile(file, doc);
+  r.error = eng::ParseObjectFile(file, doc);
   if (!r.error.empty()) return r;
-  if (!doc.is_object()) {
-    r.error = file + ": not a JSON object";
-    return r;
-  }
   eng::JsonFields top(doc, file + ": ", r.error);
-  std::string comment;
-  if (top.Optional("comment")) top.String("comment", comment);
+  top.Comment();
   const nlohmann::json* days = top.Find("days");
   if (days && (!days->is_array() || days->size() != kDays)) top.Fail("days", "expected a list of 7 days");
   top.NoOtherFields();

@@ -34,15 +34,10 @@ std::string PrizeInfo::DefaultPath() { return Catalogue::AssetDir() + "/progress
 PrizeInfo::LoadResult PrizeInfo::Load(const std::string& file) {
   LoadResult r;
   nlohmann::json doc;
-  r.error = eng::ParseFile(file, doc);
+  r.error = eng::ParseObjectFile(file, doc);
   if (!r.error.empty()) return r;
-  if (!doc.is_object()) {
-    r.error = file + ": not a JSON object";
-    return r;
-  }
   eng::JsonFields top(doc, file + ": ", r.error);
-  std::string comment;
-  if (top.Optional("comment")) top.String("comment", comment);
+  top.Comment();
   const nlohmann::json* slots = top.Find("slots");
   if (slots && (!slots->is_array() || slots->size() != kSlots)) top.Fail("slots", "expected a list of 10 slots");
   top.NoOtherFields();

@@ -200,7 +200,7 @@ std::pair<size_t, size_t> Placeholder(std::string_view text) {
 
 void ReadAll(eng::JsonFields& r, UiText& out) {
   // A note for whoever edits the file; the game does not read it.
-  if (std::string comment; r.Optional("comment")) r.String("comment", comment);
+  r.Comment();
   for (const TextKey& t : kTexts) {
     std::string& text = out.texts[static_cast<size_t>(t.id)];
     if (r.NonEmptyString(t.key, text) && t.placeholder && Placeholder(text).first == std::string::npos)

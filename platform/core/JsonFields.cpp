@@ -190,4 +190,9 @@ bool JsonFields::NoOtherFields() {
   return true;
 }
 
+bool JsonFields::Comment() {
+  std::string comment;
+  return !Optional("comment") || String("comment", comment);
+}
+
 }  // namespace eng

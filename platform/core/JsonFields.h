@@ -59,6 +59,8 @@ class JsonFields {
 
   // Refuses a field no read asked for: a misspelt field would otherwise be silently ignored.
   bool NoOtherFields();
+  // An optional top-level "comment" a data file may carry for its editors: a string when present.
+  bool Comment();
 
   // What a reader of the nested object `field` is built with, so its faults read "<where><field>.<its field>".
   std::string Inside(const std::string& field) const { return where + field + "."; }

@@ -91,4 +91,13 @@ std::string ParseFile(const std::string& path, json& out) {
   return ParseText(text.str(), path, out);
 }
 
+std::string ParseObjectFile(const std::string& path, nlohmann::json& out) {
+  std::string error = ParseFile(path, out);
+  if (error.empty() && !out.is_object()) {
+    out = nullptr;
+    error = path + ": expected an object";
+  }
+  return error;
+}
+
 }  // namespace eng

@@ -12,6 +12,9 @@ namespace eng {
 // `out` is left null on a fault.
 std::string ParseFile(const std::string& path, nlohmann::json& out);
 
+// ParseFile for a file whose top level must be an object: also "<path>: expected an object".
+std::string ParseObjectFile(const std::string& path, nlohmann::json& out);
+
 // The same for text already in memory; `name` stands for the path in the fault.
 std::string ParseText(const std::string& text, const std::string& name, nlohmann::json& out);
 
