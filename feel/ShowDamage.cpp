@@ -29,7 +29,10 @@ void ShowDamage::OnTakeDamage(float damage, eng::Vec3 worldPosition, bool critic
 
 void ShowDamage::OnHeal(float amount, eng::Vec3 worldPosition) {
   const int n = eng::RoundHalfEven(amount);
-  if (n > 0) Float(healTextTemplate, "+" + std::to_string(n), GetBulletPosition(worldPosition));
+  if (n <= 0) return;
+  std::string text = "+";
+  text += std::to_string(n);
+  Float(healTextTemplate, text, GetBulletPosition(worldPosition));
 }
 
 void ShowDamage::Show(int damage, eng::Vec2 position, bool criticalDamage) {

@@ -55,7 +55,9 @@ void DailyRewardItem::SetItem(const DrSlotList& drSlotList, int todayOrder) {
   std::string value;
   for (size_t i = 0; i < drSlotList.drSlots.size(); ++i) {
     if (i > 0) value += "\n";
-    value += "+" + std::to_string(drSlotList.drSlots[i].value) + " ";
+    value += '+';
+    value += std::to_string(drSlotList.drSlots[i].value);
+    value += ' ';
   }
   if (eng::UILabel* l = lbValue.Get()) l->SetText(value);
   if (eng::UISprite* s = icon.Get(); s && !drSlotList.drSlots.empty())

@@ -133,7 +133,9 @@ void PanelDailyReward::ShowRewardPanel(const DayRewards::ClaimResult& result, bo
     const DrSlotList& day = days[static_cast<size_t>(checkOrder)];
     for (const DrSlot& slot : day.drSlots) {
       const bool currency = slot.drTypes == DrType::Gold || slot.drTypes == DrType::Diamond;
-      text += "+" + std::to_string(currency && doubled ? slot.value * 2 : slot.value) + " ";
+      text += '+';
+      text += std::to_string(currency && doubled ? slot.value * 2 : slot.value);
+      text += ' ';
     }
     if (!day.drSlots.empty()) color = DailyRewardItem::IconColor(day.drSlots[0].drTypes);
   }

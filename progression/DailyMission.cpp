@@ -46,7 +46,8 @@ void DailyMission::RenewDailyMission() {
   std::string text;
   for (int n = 0; n < kTodayCount && !work.empty(); ++n) {
     const int at = eng::Rng::Global().Range(0, static_cast<int>(work.size()));
-    text += (n ? "-" : "") + std::to_string(work[static_cast<size_t>(at)]);
+    if (n) text += '-';
+    text += std::to_string(work[static_cast<size_t>(at)]);
     work.erase(work.begin() + at);
   }
   SetDailyMissionIdText(text);
