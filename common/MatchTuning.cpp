@@ -139,12 +139,7 @@ float StepTable::At(int level) const {
 
 MatchTuning::LoadResult MatchTuning::Load(const std::string& file) {
   LoadResult result;
-  json doc;
-  result.error = eng::ParseObjectFile(file, doc);
-  if (result.Ok()) {
-    Reader r(doc, file + ": ", result.error);
-    ReadAll(r, result.tuning);
-  }
+  result.error = eng::ReadObjectFile<Reader>(file, [&](Reader& r) { ReadAll(r, result.tuning); });
   if (!result.Ok()) result.tuning = MatchTuning{};
   return result;
 }

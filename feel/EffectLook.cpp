@@ -153,12 +153,7 @@ bool PaletteColorByName(const std::string& name, eng::Color& out) {
 
 EffectLook::LoadResult EffectLook::Load(const std::string& file) {
   LoadResult result;
-  json doc;
-  result.error = eng::ParseObjectFile(file, doc);
-  if (result.Ok()) {
-    Reader r(doc, file + ": ", result.error);
-    ReadAll(r, result.look);
-  }
+  result.error = eng::ReadObjectFile<Reader>(file, [&](Reader& r) { ReadAll(r, result.look); });
   if (!result.Ok()) result.look = EffectLook{};
   return result;
 }

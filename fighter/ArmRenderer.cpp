@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "fighter/BezierCurve.h"
+#include "fighter/BezierChain.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
 #include "platform/render/SpriteRenderer.h"
@@ -54,22 +54,7 @@ void ArmRenderer::LateUpdate() {
   const eng::Vec3 p0 = s->GetTransform().Position();
   const eng::Vec3 p1 = m->GetTransform().Position();
   const eng::Vec3 p2 = e->GetTransform().Position();
-  eng::Vec3 points[64];
-  const size_t count = n < 64 ? n : 64;
-  for (size_t i = 0; i < count; ++i) {
-    points[i] = BezierCurve::QuadraticBezier(p0, p1, p2, static_cast<float>(i) / static_cast<float>(count - 1));
-  }
-  for (size_t i = 0; i < count; ++i) {
-    eng::Object* o = segments[i].Get();
-    if (!o) continue;
-    eng::Transform& t = o->GetTransform();
-    t.SetPosition({points[i].xy(), p0.z});
-    // Turned along the chain: one-sided at the ends, the neighbours' average inside.
-    eng::Vec3 dir = i == 0           ? points[1] - points[0]
-                    : i + 1 == count ? points[i] - points[i - 1]
-                                     : ((points[i] - points[i - 1]) + (points[i + 1] - points[i])) * 0.5f;
-    if (dir.xy().SqrLength() > 1e-10f) t.PointUpAlong({dir.x, dir.y, 0});
-  }
+  BezierChain::Place(segments, p0, p1, p2);
 }
 
 }  // namespace game

@@ -66,12 +66,7 @@ void ReadAll(Reader& r, FighterTuning& t) {
 
 FighterTuning::LoadResult FighterTuning::Load(const std::string& file) {
   LoadResult result;
-  json doc;
-  result.error = eng::ParseObjectFile(file, doc);
-  if (result.Ok()) {
-    Reader r(doc, file + ": ", result.error);
-    ReadAll(r, result.tuning);
-  }
+  result.error = eng::ReadObjectFile<Reader>(file, [&](Reader& r) { ReadAll(r, result.tuning); });
   if (!result.Ok()) result.tuning = FighterTuning{};
   return result;
 }

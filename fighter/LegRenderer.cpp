@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "fighter/BezierCurve.h"
+#include "fighter/BezierChain.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
 #include "platform/render/SpriteRenderer.h"
@@ -43,23 +43,7 @@ void LegRenderer::LateUpdate() {
   const eng::Vec3 p0 = s->GetTransform().Position();
   const eng::Vec3 p1 = m->GetTransform().Position();
   const eng::Vec3 p2 = e->GetTransform().Position();
-  constexpr size_t kMax = 64;
-  eng::Vec3 points[kMax];
-  const size_t count = n < kMax ? n : kMax;
-  for (size_t i = 0; i < count; ++i) {
-    t = static_cast<float>(i) / static_cast<float>(count - 1);
-    points[i] = BezierCurve::QuadraticBezier(p0, p1, p2, t);
-  }
-  for (size_t i = 0; i < count; ++i) {
-    eng::Object* o = segments[i].Get();
-    if (!o) continue;
-    eng::Transform& tr = o->GetTransform();
-    tr.SetPosition({points[i].xy(), p0.z});
-    const eng::Vec3 dir = i == 0           ? points[1] - points[0]
-                          : i + 1 == count ? points[i] - points[i - 1]
-                                           : ((points[i] - points[i - 1]) + (points[i + 1] - points[i])) * 0.5f;
-    if (dir.xy().SqrLength() > 1e-10f) tr.PointUpAlong({dir.x, dir.y, 0});
-  }
+  t = BezierChain::Place(segments, p0, p1, p2);
 }
 
 }  // namespace game
