@@ -21,7 +21,13 @@ shots() {
     if [[ $times == "$at" ]]; then caps+=(--capture "$out/$name.png@$at"); else caps+=(--capture "$out/${name}_$at.png@$at"); fi
     last=$at
   done
-  "$bin" --headless --scene "$scene" --save "$work/$name.sqlite" --log "$work/$name.log" \
+  # Every run but the calendar's starts on a day whose reward is already taken, so the menu
+  # arrival opens the main menu rather than the calendar.
+  if [[ $name != *calendar* && ! -e "$work/$name.sqlite" ]]; then
+    sqlite3 "$work/$name.sqlite" "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL
+      CHECK(type IN ('int','float','string')), value); INSERT INTO prefs VALUES('DailyReward','string','2026:12:24:0');"
+  fi
+  "$bin" --headless --scene "$scene" --save "$work/$name.sqlite" --log "$work/$name.log" --date 2026-12-24 \
     --input "$work/$name.txt" --seconds "$(awk "BEGIN { print $last + 0.1 }")" "${caps[@]}" >/dev/null 2>&1 ||
     echo "gallery: $name failed (see $work/$name.log)" >&2
 }
@@ -32,6 +38,7 @@ shot() {
 }
 
 shot 01_loader startup 0.3
+shot 02_calendar menu 1.0
 shot 02_menu menu 1.0
 shot 03_settings menu 1.5 "0.5 click UI/Panels/PanelMenu/SettingButton"
 shot 04_card_pick game 1.0
