@@ -1,0 +1,91 @@
+// A walk graph for side-on walkers over a grid of cells: the nodes are the cells a walker can
+// stand in (free cells with solid ground below and room for its body above); the edges are the
+// moves it can make between them: a run to the next cell, a jump up onto a ledge within its jump
+// height and reach, a jump across a gap, a fall off an edge.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "platform/nav/NavSolids.h"
+
+namespace eng {
+
+// What the walker can do, in world units.
+struct NavWalker {
+  float height = 1.8f;      // room its body needs above the ground
+  float jumpHeight = 2.5f;  // rise of one jump
+  int jumps = 1;            // jumps before landing again; each adds its rise and reach
+  float jumpReach = 3.f;    // sideways distance one jump carries it
+  float fallReach = 4.f;    // sideways distance it drifts while falling off an edge
+  float standHeight = 0.f;  // where its reference point sits above the ground it stands on
+};
+
+struct NavGridSpec {
+  Bounds2D area;           // cells cover this box; nothing outside it is walkable
+  float cellSize = 0.25f;  // thinner solids than half a cell may be missed
+};
+
+enum class NavMove : uint8_t { Run, Jump, Fall };
+
+class NavGraph {
+ public:
+  // Rebuilds the whole graph; storage is reused, so rebuilding a scene of the same size does
+  // not allocate.
+  void Build(const NavGridSpec& spec, const NavWalker& walker, const NavSolids& solids);
+
+  bool Empty() const { return nodeCell.empty(); }
+  int NodeCount() const { return static_cast<int>(nodeCell.size()); }
+  int EdgeCount() const { return static_cast<int>(edgeTo.size()); }
+  // Counts the builds, so a search begun on an older graph knows to start over.
+  uint64_t Version() const { return version; }
+  const NavWalker& Walker() const { return walker; }
+
+  // The node a walker at `p` (its reference point) stands on or will land on: the first one
+  // below it in its column, else in the nearest column around it, else the nearest node; -1 only
+  // for an empty graph.
+  int NodeAt(Vec2 p) const;
+  // Where the walker's reference point is when it stands on the node.
+  Vec2 NodePosition(int node) const;
+  int NodeColumn(int node) const { return nodeCell[node] % cols; }
+  int NodeRow(int node) const { return nodeCell[node] / cols; }
+  // The walker's reference point standing on cell (column, row) of the grid.
+  Vec2 StandPosition(int column, int row) const;
+
+  // Out-edges of a node: [EdgeBegin, EdgeEnd).
+  int EdgeBegin(int node) const { return edgeStart[node]; }
+  int EdgeEnd(int node) const { return edgeStart[node + 1]; }
+  int EdgeTarget(int edge) const { return edgeTo[edge]; }
+  float EdgeCost(int edge) const { return edgeCost[edge]; }
+  NavMove EdgeMove(int edge) const { return edgeMove[edge]; }
+  // The edge from `from` to `to`, or -1.
+  int FindEdge(int from, int to) const;
+
+  bool Solid(int column, int row) const;
+
+ private:
+  bool Free(int c, int r) const { return !Solid(c, r); }
+  // Room for the body at (c, r), and the free run above a cell, in cells.
+  bool BodyFits(int c, int r) const { return clearAbove[Index(c, r)] >= bodyCells; }
+  // Whether the body can slide sideways along row r between two columns (both included).
+  bool RowClear(int r, int c0, int c1) const;
+  int Index(int c, int r) const { return r * cols + c; }
+  void AddEdgesFrom(int node);
+
+  NavGridSpec spec;
+  NavWalker walker;
+  int cols = 0, rows = 0, bodyCells = 1, riseCells = 0, jumpReachCells = 0, fallReachCells = 0;
+  uint64_t version = 0;
+  std::vector<uint8_t> solid;      // by cell
+  std::vector<int> clearAbove;     // free cells from this one upwards, by cell
+  std::vector<int> blockedPrefix;  // by row: cells where the body does not fit, counted from the left
+  std::vector<int> nodeOfCell;     // -1 where no one stands
+  std::vector<int> nodeCell;       // cell of each node
+  std::vector<int> columnStart;    // nodes sorted by column: nodes of column c in [columnStart[c], columnStart[c+1])
+  std::vector<int> columnNodes;
+  std::vector<int> edgeStart;  // by node, plus one
+  std::vector<int> edgeTo;
+  std::vector<float> edgeCost;
+  std::vector<NavMove> edgeMove;
+};
+
+}  // namespace eng
