@@ -1,10 +1,36 @@
-// Finding the fighter the controller drives.
+// The computer fighter's frame: target, path, distance keeping, shield, fire and aim, all on the
+// game clock.
 #include "ai/PlayerAI.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "ai/PathSeeker.h"
+#include "common/TimeHandler.h"
 #include "fighter/BaseCharacter.h"
+#include "fighter/Player.h"
+#include "fighter/PlayerJump.h"
+#include "fighter/PlayerManager.h"
+#include "fighter/PlayerMovement.h"
 #include "platform/core/Object.h"
+#include "platform/core/Rng.h"
+#include "platform/core/World.h"
+#include "weapons/Gun.h"
 
 namespace game {
+namespace {
+
+constexpr float kWaypointReached = 0.5f;
+constexpr float kStandStill = 0.15f;     // nearer than this sideways the fighter stops
+constexpr float kJumpStraightUp = 0.1f;  // a waypoint this close sideways and above is jumped to
+constexpr float kJumpRise = 0.25f;
+constexpr float kJumpCoolDown = 0.5f;
+
+float Sign(float x) { return x >= 0 ? 1.f : -1.f; }
+float Random() { return eng::Rng::Global().Range(0.f, 1.f); }
+bool Alive(const BaseCharacter* c) { return c && !c->dead; }
+
+}  // namespace
 
 void PlayerAI::Awake() {
   data = Get<BaseCharacter>();
@@ -16,6 +42,142 @@ void PlayerAI::Awake() {
         enableMovement = false;
       },
       this);
+}
+
+void PlayerAI::Start() {
+  path.clear();
+  seeDistance = eng::Rng::Global().Range(9.f, 12.f);
+  fakeDestination = &GetWorld().CreateObject("AI Fake Destination");
+}
+
+void PlayerAI::OnDestroy() {
+  if (eng::Object* fake = fakeDestination.Get()) GetWorld().Destroy(*fake);
+}
+
+void PlayerAI::CreateSeeker() {
+  seeker = Get<PathSeeker>();
+  if (!seeker) seeker = GetObject().Add<PathSeeker>();
+}
+
+void PlayerAI::Update() {
+  dt = TimeHandler::deltaTime;
+  if (!data || data->dead || !enableMovement) return;
+  // A frozen game clock (a pause panel, the hold between rounds, a hit stop) freezes the
+  // fighter: without this it could still draw its chances and fire while the game stands.
+  if (dt <= 0) return;
+  if (!seeker) CreateSeeker();
+  ChooseTarget(dt);
+  BaseCharacter* foe = target.Get();
+  if (!Alive(foe)) {
+    Stand();
+    return;
+  }
+  if (data->isStunned) return;
+
+  if (fightBackTime > 0) {
+    PanicMove();
+  } else {
+    FollowPath(dt);
+  }
+
+  const eng::Vec3 here = GetTransform().Position();
+  PlayerManager* roster = PlayerManager::Instance();
+  canSeeTarget = roster && roster->CanSeePlayer(here.xy(), foe->GetPlayer()).canSee;
+  PlayerMovement* movement = data->movement;
+  if (Random() < 0.25f / std::clamp(distanceToTarget * 0.1f, 0.1f, 10.f) && canSeeTarget && movement)
+    movement->shieldWasPressed = true;
+  if (Random() < 0.3f && canSeeTarget) {
+    isShooting = true;
+    if (data->isPlaying) {
+      if (Gun* gun = data->HeldGun()) gun->Attack(0, false, 1, 1, true);
+    }
+  } else {
+    isShooting = false;
+  }
+  if (canSeeTarget) targetPos = foe->GetTransform().Position();
+  eng::Vec3 toTarget = targetPos - here;
+  toTarget.z = 0;
+  aimDir = toTarget.Normalized();
+  if (movement) movement->target = foe->targetToShoot;
+}
+
+void PlayerAI::ChooseTarget(float step) {
+  targetFindCoolDown -= step;
+  if (targetFindCoolDown > 0 && Alive(target.Get())) return;
+  targetFindCoolDown = eng::Rng::Global().Range(3.f, 9.f);
+  PlayerManager* roster = PlayerManager::Instance();
+  const Player* self = data->GetPlayer();
+  if (!roster || data->fightingUI || !self) return;
+  target = roster->GetRandomPlayerToAim(self->playerID, false);
+}
+
+void PlayerAI::RequestPath() {
+  const BaseCharacter* foe = target.Get();
+  eng::Object* fake = fakeDestination.Get();
+  if (!foe || !fake || !seeker) return;
+  fake->GetTransform().SetPosition(foe->GetTransform().Position());
+  seeker->StartPath(GetTransform().Position().xy(), fake->GetTransform().Position().xy());
+  seeker->WaitForPath();
+  path.clear();
+  for (eng::Vec2 p : seeker->Waypoints()) path.push_back({p.x, p.y, 0});
+}
+
+void PlayerAI::FollowPath(float step) {
+  seekTime -= step;
+  if (seekTime <= 0) {
+    seekTime = baseSeekTime;
+    RequestPath();
+  }
+  const eng::Vec3 here = GetTransform().Position();
+  const eng::Vec3 there = target->GetTransform().Position();
+  const float cDistance = eng::Vec2::Distance(here.xy(), there.xy());
+  if (!path.empty() && eng::Vec2::Distance(path.front().xy(), here.xy()) <= kWaypointReached) path.erase(path.begin());
+  // With every waypoint reached (or no way at all) the fighter heads for the target itself
+  // until the next request, rather than reading a waypoint that is not there.
+  const eng::Vec3 next = path.empty() ? there : path.front();
+  eng::Vec3 v = next - here;
+  v.z = 0;
+  MoveToPosition(v, cDistance);
+}
+
+void PlayerAI::Stand() {
+  moveDir = {};
+  if (data && data->movement) data->movement->moveDirection = {};
+}
+
+void PlayerAI::MoveToPosition(eng::Vec3 v, float cDistance) {
+  moveDir = {};
+  if (std::fabs(v.x) >= kStandStill) {
+    moveDir.x = Sign(v.x);
+    if (cDistance < seeDistance) {
+      moveDir.x = -Sign(v.x);
+      playerAggressiveCounter += dt;
+      if (playerAggressiveCounter >= fightBackLine) {
+        fightBackTime = fightBackDuration;
+        const BaseCharacter* foe = target.Get();
+        const float side = foe ? foe->GetTransform().Position().x - GetTransform().Position().x : 0;
+        fightBackSide = side >= 0 ? 1 : -1;
+      }
+    } else {
+      playerAggressiveCounter = 0;
+    }
+  }
+  jumpCoolDown += dt;
+  if (jumpCoolDown >= kJumpCoolDown &&
+      ((v.y > kJumpRise && std::fabs(v.x) <= kJumpStraightUp) || data->isWallGrab || Random() < 0.05f)) {
+    jumpCoolDown = 0;
+    if (data->jump) data->jump->Jump(false, 1);
+  }
+  if (data->movement) data->movement->moveDirection = moveDir;
+}
+
+void PlayerAI::PanicMove() {
+  fightBackTime -= dt;
+  moveDir = {static_cast<float>(fightBackSide), 0, 0};
+  if (Random() < 0.4f || data->isWallGrab) {
+    if (data->jump) data->jump->Jump(false, 1);
+  }
+  if (data->movement) data->movement->moveDirection = moveDir;
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 // Layout of the game scene.
 #include "app/GameScene.h"
 
+#include "ai/ArenaPaths.h"
 #include "app/PersistentUi.h"
 #include "common/GameTimer.h"
 #include "common/MatchTuning.h"
@@ -64,6 +65,8 @@ void BuildGameScene(eng::World& world) {
   auto* roster = match.Add<PlayerManager>();
   roster->canSeePlayerMask = 1u << MapData::Shared().groundLayer;
   match.Add<PlayerAssigner>();
+  // The walk graph of the arena, rescanned by the match controller.
+  match.Add<ArenaPaths>()->groundMask = 1u << MapData::Shared().groundLayer;
   auto* maps = match.Add<MapController>();
   for (const MapDefinition& def : MapData::Shared().maps) maps->mapTemplates.push_back(def.name);
   auto* gc = match.Add<GameController>();

@@ -1,6 +1,7 @@
 // The scenes of the game, the templates they copy, and where a run starts.
 #include "app/GameSetup.h"
 
+#include "ai/PathTuning.h"
 #include "app/GameScene.h"
 #include "app/PersistentUi.h"
 #include "app/armory/ArmoryScene.h"
@@ -79,6 +80,7 @@ std::string RegisterGame() {
   if (auto tuning = MenuTuning::Load(MenuTuning::DefaultPath()); !tuning.Ok()) return tuning.error;
   if (auto look = EffectLook::Load(EffectLook::DefaultPath()); !look.Ok()) return look.error;
   if (auto tuning = FighterTuning::Load(FighterTuning::DefaultPath()); !tuning.Ok()) return tuning.error;
+  if (auto tuning = PathTuning::Load(PathTuning::DefaultPath()); !tuning.Ok()) return tuning.error;
   // What shots spawn and what the off-hands fire first: the weapons name them.
   auto attacks = AttackTemplates::Load(AttackTemplates::DefaultPath());
   if (!attacks.Ok()) return attacks.error;

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "app/AutoPlay.h"
 #include "match/GameLoader.h"
 #include "match/Loading.h"
 #include "menus/CoinUi.h"
@@ -60,6 +61,7 @@ void EnsurePersistentUi(eng::World& world, bool withStartupLoader) {
       bridge->SetAdService(std::make_unique<ScriptedAdService>(answer));
   }
   if (!DailyMission::Find()) world.CreateObject("DailyMission").Add<DailyMission>();
+  AutoPlay::EnsureFor(world);
   if (UiController::Find()) return;
 
   eng::Object& ui = UiFactory::Root(world, "UI");

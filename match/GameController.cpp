@@ -1,6 +1,7 @@
 // The match controller's sequences: countdown, between rounds, end of match.
 #include "match/GameController.h"
 
+#include "ai/ArenaPaths.h"
 #include "ai/PlayerAI.h"
 #include "common/GameUtils.h"
 #include "common/MatchTuning.h"
@@ -130,7 +131,8 @@ void GameController::Update() {
   scanDelay -= TimeHandler::deltaTime;
   if (scanDelay <= 0) {
     scanDelay = MatchTuning::Shared().pathScanInterval;
-    // The path graph the AI queries is rescanned here once the AI module provides one.
+    // Moving map pieces and blocks reach the computer fighters' paths here.
+    if (ArenaPaths* paths = ArenaPaths::Instance()) paths->Rescan();
   }
 }
 

@@ -24,7 +24,7 @@ std::string Usage(const std::string& program) {
   return "usage: " + program +
          " [--headless] [--save PATH] [--seed N] [--date YYYY-MM-DD] [--scene NAME]\n"
          "       [--frames N | --seconds S] [--log PATH] [--input FILE] [--capture PATH@SECONDS]...\n"
-         "       [--dump PATH] [--ads complete|fail|close] [--no-interpolation] [--help]\n"
+         "       [--dump PATH] [--ads complete|fail|close] [--no-interpolation] [--autoplay] [--help]\n"
          "  --headless        no window and no audio device; fixed 1/60 s frames as fast as possible\n"
          "  --save PATH       the saved-state database (default: the player's data folder)\n"
          "  --seed N          seed of the random source\n"
@@ -37,7 +37,8 @@ std::string Usage(const std::string& program) {
          "  --capture P@S     save a picture of the frame at S seconds to P (.png or .jpg)\n"
          "  --dump PATH       write the final state as JSON to PATH at exit\n"
          "  --ads A           answer every advertisement at once: complete, fail or close\n"
-         "  --no-interpolation  draw moved objects where the last fixed step left them\n";
+         "  --no-interpolation  draw moved objects where the last fixed step left them\n"
+         "  --autoplay        the game plays the human's fighter and answers every panel itself\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::vector<std::string>& knownScenes) {
@@ -61,6 +62,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::ve
       o.headless = true;
     } else if (a == "--no-interpolation") {
       o.noInterpolation = true;
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
     } else if (a == "--save" || a == "--log" || a == "--input" || a == "--dump") {
       if (!value(v) || v.empty()) return fail(a + " needs a path");
       (a == "--save" ? o.savePath : a == "--log" ? o.logPath : a == "--input" ? o.inputPath : o.dumpPath) = v;

@@ -33,6 +33,7 @@ struct Options {
   std::string dumpPath;
   AdsAnswer ads = AdsAnswer::None;  // None: the build's own advertising service
   bool noInterpolation = false;     // draw at the simulated placements (to compare dumps)
+  bool autoplay = false;            // the game plays the human's side and answers its panels itself
 };
 
 struct ParseResult {

@@ -32,6 +32,8 @@ void NavGraph::Build(const NavGridSpec& gridSpec, const NavWalker& who, const Na
   cols = std::clamp(static_cast<int>(std::ceil(size.x / cs)), 0, 4096);
   rows = std::clamp(static_cast<int>(std::ceil(size.y / cs)), 0, 4096);
   bodyCells = std::max(1, static_cast<int>(std::ceil(walker.height / cs - 1e-3f)));
+  // Cells beside the centre one that the body overlaps.
+  halfWidthCells = std::max(0, static_cast<int>(std::ceil((walker.width * 0.5f - cs * 0.5f) / cs - 1e-3f)));
   const int jumps = std::max(0, walker.jumps);
   riseCells = static_cast<int>(std::floor(walker.jumpHeight * static_cast<float>(jumps) / cs));
   jumpReachCells = jumps > 0 ? static_cast<int>(std::floor(walker.jumpReach * static_cast<float>(jumps) / cs)) : 0;
@@ -58,12 +60,26 @@ void NavGraph::Build(const NavGridSpec& gridSpec, const NavWalker& who, const Na
     }
   }
 
+  bodyFree.assign(solid.size(), 0);
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < cols; ++c) {
+      bool free = true;
+      for (int k = c - halfWidthCells; k <= c + halfWidthCells && free; ++k) free = !Solid(k, r);
+      bodyFree[Index(c, r)] = free ? 1 : 0;
+    }
+  }
   clearAbove.assign(solid.size(), 0);
+  wallAbove.assign(solid.size(), 0);
   for (int c = 0; c < cols; ++c) {
-    int run = kOpenSky;
+    int run = kOpenSky, wall = 0;
     for (int r = rows - 1; r >= 0; --r) {
-      run = Solid(c, r) ? 0 : run + 1;
+      run = bodyFree[Index(c, r)] ? run + 1 : 0;
       clearAbove[Index(c, r)] = run;
+      const bool touching = Solid(c - halfWidthCells - 1, r) || Solid(c + halfWidthCells + 1, r);
+      // The grid's own sides are no wall to climb.
+      const bool inside = c - halfWidthCells - 1 >= 0 && c + halfWidthCells + 1 < cols;
+      wall = touching && inside && bodyFree[Index(c, r)] ? wall + 1 : 0;
+      wallAbove[Index(c, r)] = wall;
     }
   }
   blockedPrefix.assign(static_cast<size_t>(rows) * (cols + 1), 0);
@@ -126,7 +142,9 @@ void NavGraph::AddEdgesFrom(int node) {
         add(to, NavMove::Run, cs);
       } else if (dy >= 0) {
         // Up (or level over a gap): straight up in its own column, then sideways at the top.
-        if (dy > riseCells || adx > jumpReachCells) continue;
+        // A wall beside the take-off carries the walker up as far as it goes, then a jump more.
+        const int climb = walker.wallClimb ? wallAbove[Index(ax, ay)] : 0;
+        if (dy > riseCells + climb || adx > jumpReachCells) continue;
         if (dy == 0) {
           // Level ground all the way is a run, not a jump.
           bool flat = true;

@@ -13,11 +13,15 @@ namespace eng {
 // What the walker can do, in world units.
 struct NavWalker {
   float height = 1.8f;      // room its body needs above the ground
+  float width = 0.5f;       // room its body needs side to side
   float jumpHeight = 2.5f;  // rise of one jump
   int jumps = 1;            // jumps before landing again; each adds its rise and reach
   float jumpReach = 3.f;    // sideways distance one jump carries it
   float fallReach = 4.f;    // sideways distance it drifts while falling off an edge
   float standHeight = 0.f;  // where its reference point sits above the ground it stands on
+  // Clinging to a wall gives a fresh jump: a walker beside a wall climbs it and jumps on from
+  // as high as the wall goes.
+  bool wallClimb = false;
 };
 
 struct NavGridSpec {
@@ -73,10 +77,12 @@ class NavGraph {
 
   NavGridSpec spec;
   NavWalker walker;
-  int cols = 0, rows = 0, bodyCells = 1, riseCells = 0, jumpReachCells = 0, fallReachCells = 0;
+  int cols = 0, rows = 0, bodyCells = 1, halfWidthCells = 0, riseCells = 0, jumpReachCells = 0, fallReachCells = 0;
   uint64_t version = 0;
   std::vector<uint8_t> solid;      // by cell
-  std::vector<int> clearAbove;     // free cells from this one upwards, by cell
+  std::vector<uint8_t> bodyFree;   // by cell: the body's width free around it on this row
+  std::vector<int> clearAbove;     // rows free for the body's width from this one upwards, by cell
+  std::vector<int> wallAbove;      // rows from this one upwards with a wall touching the body's side
   std::vector<int> blockedPrefix;  // by row: cells where the body does not fit, counted from the left
   std::vector<int> nodeOfCell;     // -1 where no one stands
   std::vector<int> nodeCell;       // cell of each node

@@ -1,0 +1,103 @@
+// What the autoplayer does each frame: hand the human to its controller and answer the panel in view.
+#include "app/AutoPlay.h"
+
+#include "ai/PlayerAI.h"
+#include "fighter/Player.h"
+#include "fighter/PlayerManager.h"
+#include "fighter/PlayerMovement.h"
+#include "menus/PanelSelectCard.h"
+#include "menus/UiController.h"
+#include "platform/app/App.h"
+#include "platform/app/CommandLine.h"
+#include "platform/core/Object.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIDriver.h"
+
+namespace game {
+namespace {
+
+// Each panel's answers, tried in order until one takes: the buttons a player presses to go on.
+struct Answer {
+  const char* panel;
+  std::initializer_list<const char*> buttons;
+};
+const Answer kAnswers[] = {
+    {"PanelMenu", {"PlayButton"}},
+    {"PanelCharacter", {"PlayButton"}},
+    {"PanelDailyReward", {"ClaimButton", "RewardPanel/ContinueButton"}},
+    // The video is watched for the revive; when none can be shown the offer runs out by itself.
+    {"PanelContinue", {"RevivalButton"}},
+    {"PanelEndgame", {"ContinueButton"}},
+    {"PanelRate", {"RateLaterButton"}},
+    {"PanelPause", {"ResumeButton"}},
+};
+
+}  // namespace
+
+AutoPlay* AutoPlay::Find() {
+  return eng::World::HasCurrent() ? eng::World::Current().FindObjectOfType<AutoPlay>() : nullptr;
+}
+
+void AutoPlay::EnsureFor(eng::World& world) {
+  if (!eng::RunOptions().autoplay || world.FindObjectOfType<AutoPlay>()) return;
+  world.CreateObject("AutoPlay").Add<AutoPlay>();
+}
+
+void AutoPlay::Update() {
+  DriveHuman();
+  AnswerPanel();
+}
+
+void AutoPlay::DriveHuman() {
+  PlayerManager* roster = PlayerManager::Instance();
+  if (!roster) return;
+  Player* human = roster->GetPlayerWithID(0);
+  PlayerAI* brain = human ? human->GetObject().Get<PlayerAI>() : nullptr;
+  if (!brain) return;
+  if (!brain->Enabled()) {
+    brain->SetEnabled(true);
+    // The keys no longer steer: the controller writes the move direction.
+    if (human->movement) human->movement->controlledElseWhere = true;
+  }
+  // The human goes when the computer fighters go: the match releases them together after the
+  // countdown and holds them together through a map change.
+  bool go = false;
+  for (Player* p : roster->GetPlayersNotInID(0, false)) {
+    if (const PlayerAI* ai = p->GetObject().Get<PlayerAI>()) go |= ai->enableMovement;
+  }
+  brain->enableMovement = go;
+}
+
+void AutoPlay::AnswerPanel() {
+  UiController* ui = UiController::Find();
+  const eng::Object* panel = ui ? ui->currentPanel.Get() : nullptr;
+  const std::string name = panel ? panel->name : "";
+  const double now = eng::Time::unscaledTime;
+  if (name != panelShown) {
+    panelShown = name;
+    shownSince = now;
+    lastTry = -1;
+  }
+  if (!panel || now - shownSince < lookSeconds || (lastTry >= 0 && now - lastTry < lookSeconds)) return;
+  lastTry = now;
+  if (name == "PanelSelectCard") {
+    if (auto* pick = panel->Get<PanelSelectCard>()) pick->OnContinueButton();
+    return;
+  }
+  // An advertisement in front is watched to its end, as the player would.
+  if (GetWorld().FindByPath("HouseAd")) return;
+  for (const Answer& a : kAnswers) {
+    if (name != a.panel) continue;
+    for (const char* button : a.buttons) {
+      const std::string path = "UI/Panels/" + name + "/" + button;
+      // Only what can be pressed now: a disabled or hidden button is no answer yet.
+      const eng::Object* o = GetWorld().FindByPath(path);
+      const eng::UIButton* b = o && o->ActiveInHierarchy() ? o->Get<eng::UIButton>() : nullptr;
+      if (b && b->isEnabled && eng::UIDriver::Click(GetWorld(), path)) return;
+    }
+  }
+}
+
+}  // namespace game

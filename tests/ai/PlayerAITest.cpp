@@ -1,0 +1,248 @@
+// The computer fighter's controller in a real match: held still until released and while the
+// game clock stands, targets drawn among living opponents (the other computer fighter included),
+// no shot or shield without sight, backing off from a close target and then charging it, and paths
+// that lead a fighter up onto a ledge.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "ai/ArenaPaths.h"
+#include "ai/PlayerAI.h"
+#include "fighter/PlayerMovement.h"
+#include "fighter/PlayerVelocity.h"
+#include "match/MapController.h"
+#include "match/MapData.h"
+#include "match/MapTweener.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "tests/match/MatchTestWorld.h"
+#include "weapons/Gun.h"
+
+namespace game::testing {
+namespace {
+
+// The floor's top, and where a fighter's body stands on it.
+constexpr float kFloorTop = -3.6f;
+constexpr float kStandY = kFloorTop + 0.94f;
+
+class PlayerAITest : public MatchTestWorld {
+ protected:
+  // Into the first round with both computer fighters released.
+  void Fight() {
+    OpenGame();
+    PlayFirstRound();
+    for (int id = 1; id <= 2; ++id) ASSERT_TRUE(Ai(id) && Ai(id)->enableMovement) << "fighter " << id;
+  }
+  // The arena's pieces give way to a flat floor across the screen, so the cases below do not
+  // depend on which map the rotation drew.
+  void FlatArena() {
+    if (MapController* mc = MapController::Find(); mc && mc->CurrentMapTweener())
+      world->Destroy(mc->CurrentMapTweener()->GetObject());
+    Box({0, kFloorTop - 0.5f}, {18, 1});
+  }
+  eng::Object& Box(eng::Vec2 at, eng::Vec2 size) {
+    eng::Object& o = world->CreateObject("TestPiece");
+    o.layer = MapData::Shared().groundLayer;
+    o.GetTransform().SetPosition({at.x, at.y, 0});
+    o.Add<eng::BoxCollider2D>(size);
+    ArenaPaths::Instance()->Rescan();
+    return o;
+  }
+  static void Place(Player& p, float x, float y = kStandY) {
+    p.playerVel->SetPosition({x, y});
+    p.playerVel->velocity = {};
+  }
+  PlayerAI* Ai(int id) const {
+    Player* p = Fighter(id);
+    return p ? p->GetObject().Get<PlayerAI>() : nullptr;
+  }
+  // One computer fighter against the standing human; the other stays where it is, out of it.
+  PlayerAI& Duel() {
+    Ai(2)->enableMovement = false;
+    Fighter(2)->movement->moveDirection = {};
+    PlayerAI& ai = *Ai(1);
+    ai.target = Fighter(0);
+    ai.targetFindCoolDown = 1000;
+    return ai;
+  }
+  int CountShots(int id) {
+    Gun* gun = Fighter(id)->HeldGun();
+    EXPECT_NE(gun, nullptr);
+    if (gun) gun->AddAttackAction([this, id] { ++shots[id]; });
+    return 0;
+  }
+  int shots[3] = {0, 0, 0};
+};
+
+TEST_F(PlayerAITest, NeitherMovesNorShootsUntilReleasedWhileHeldOrWhileTheGameClockStands) {
+  OpenGame();
+  BeginFirstRound();
+  CountShots(1);
+  CountShots(2);
+  // The countdown and the half second after it: nothing from the computer fighters.
+  for (int i = 0; i < 60 * 2.4; ++i) {
+    Frame();
+    for (int id = 1; id <= 2; ++id) {
+      ASSERT_FALSE(Ai(id)->enableMovement);
+      EXPECT_EQ(Fighter(id)->movement->moveDirection.x, 0) << "fighter " << id << " frame " << i;
+      EXPECT_FALSE(Fighter(id)->movement->shieldWasPressed);
+    }
+  }
+  EXPECT_EQ(shots[1] + shots[2], 0);
+  bool moved = false;
+  for (int i = 0; i < 60 * 4; ++i) {
+    Frame();
+    moved |= Fighter(1)->movement->moveDirection.x != 0 || Fighter(2)->movement->moveDirection.x != 0;
+  }
+  EXPECT_TRUE(moved) << "released, they go";
+
+  // The player's pause stops the game clock: every timer and chance stands still.
+  Gc()->pausedByPlayer = true;
+  Frame();
+  const int before = shots[1] + shots[2];
+  struct Timers {
+    float seek, find, jump, aggressive, fightBack;
+  };
+  const auto timers = [](const PlayerAI& ai) {
+    return Timers{ai.seekTime, ai.targetFindCoolDown, ai.jumpCoolDown, ai.playerAggressiveCounter, ai.fightBackTime};
+  };
+  const Timers held[3] = {{}, timers(*Ai(1)), timers(*Ai(2))};
+  Run(2);
+  for (int id = 1; id <= 2; ++id) {
+    const Timers now = timers(*Ai(id));
+    EXPECT_EQ(now.seek, held[id].seek);
+    EXPECT_EQ(now.find, held[id].find);
+    EXPECT_EQ(now.jump, held[id].jump);
+    EXPECT_EQ(now.aggressive, held[id].aggressive);
+    EXPECT_EQ(now.fightBack, held[id].fightBack);
+  }
+  EXPECT_EQ(shots[1] + shots[2], before) << "no shot while the pause panel is up";
+  Gc()->pausedByPlayer = false;
+
+  // Held again (as between rounds): the move direction it had is left alone, and it fires no more.
+  Ai(1)->enableMovement = Ai(2)->enableMovement = false;
+  Fighter(1)->movement->moveDirection = Fighter(2)->movement->moveDirection = {};
+  const int held2 = shots[1] + shots[2];
+  Run(2);
+  EXPECT_EQ(Fighter(1)->movement->moveDirection.x, 0);
+  EXPECT_EQ(Fighter(2)->movement->moveDirection.x, 0);
+  EXPECT_EQ(shots[1] + shots[2], held2);
+}
+
+TEST_F(PlayerAITest, TargetsAreDrawnAmongLivingOpponentsTheOtherComputerFighterIncluded) {
+  Fight();
+  // Nobody falls to the shots while the draws are counted.
+  for (int id = 0; id <= 2; ++id) Fighter(id)->healthHandler->canTakeDamage = false;
+  std::set<int> drawn[3];
+  for (int i = 0; i < 200; ++i) {
+    for (int id = 1; id <= 2; ++id) Ai(id)->targetFindCoolDown = 0;
+    Frame();
+    for (int id = 1; id <= 2; ++id) {
+      const BaseCharacter* t = Ai(id)->target.Get();
+      ASSERT_NE(t, nullptr);
+      drawn[id].insert(t->GetPlayer()->playerID);
+    }
+  }
+  EXPECT_EQ(drawn[1], (std::set<int>{0, 2}));
+  EXPECT_EQ(drawn[2], (std::set<int>{0, 1}));
+  // A dead opponent is never kept nor drawn: with computer fighter 2 gone, 1 fights the human.
+  // (Straight to its death: its shield may be up.)
+  Fighter(2)->healthHandler->Die({0, 1}, nullptr);
+  ASSERT_TRUE(Fighter(2)->dead);
+  for (int i = 0; i < 60; ++i) {
+    Ai(1)->targetFindCoolDown = 0;
+    Frame();
+    ASSERT_NE(Ai(1)->target.Get(), nullptr);
+    EXPECT_EQ(Ai(1)->target->GetPlayer()->playerID, 0);
+  }
+  // The draw waits its 3 to 9 s otherwise.
+  const float wait = Ai(1)->targetFindCoolDown;
+  EXPECT_GE(wait, 3 - 0.1f);
+  EXPECT_LE(wait, 9);
+}
+
+TEST_F(PlayerAITest, AWallBetweenStopsTheShotsAndTheShieldAndTheAimStaysWhereTheTargetWasSeen) {
+  Fight();
+  FlatArena();
+  PlayerAI& ai = Duel();
+  Place(*Fighter(0), -6);
+  Place(*Fighter(1), 6);
+  eng::Object& wall = Box({0, 0}, {1, 12});
+  CountShots(1);
+  Run(0.5f);
+  Fighter(1)->movement->shieldWasPressed = false;
+  const eng::Vec3 seenAt = ai.targetPos;
+  Place(*Fighter(0), -5);  // moves behind the wall, unseen
+  for (int i = 0; i < 60 * 3; ++i) {
+    Frame();
+    ASSERT_FALSE(ai.canSeeTarget) << "frame " << i;
+    EXPECT_FALSE(ai.isShooting);
+  }
+  EXPECT_EQ(shots[1], 0);
+  EXPECT_FALSE(Fighter(1)->movement->shieldWasPressed);
+  EXPECT_EQ(ai.targetPos, seenAt) << "it aims where it last saw the human";
+
+  world->Destroy(wall);
+  ArenaPaths::Instance()->Rescan();
+  Run(2);
+  EXPECT_TRUE(ai.canSeeTarget);
+  EXPECT_GT(shots[1], 0);
+  EXPECT_TRUE(Fighter(1)->movement->shieldWasPressed);
+  EXPECT_LT(std::fabs(ai.targetPos.x - Fighter(0)->GetTransform().Position().x), 0.01f);
+}
+
+TEST_F(PlayerAITest, AStillTargetCloseByIsBackedOffFromForThreeQuartersOfASecondThenCharged) {
+  Fight();
+  FlatArena();
+  // Walls close in, so backing off never takes it out of its distance.
+  Box({-6.5f, 0}, {1, 12});
+  Box({6.5f, 0}, {1, 12});
+  PlayerAI& ai = Duel();
+  ai.seeDistance = 9;
+  Place(*Fighter(0), -1);
+  Place(*Fighter(1), 3);
+  ai.playerAggressiveCounter = 0;
+  ai.fightBackTime = 0;
+  // Backing off: away from the human, who stands to its left, until the charge begins.
+  float backingOff = 0;
+  for (int i = 0; i < 120 && ai.fightBackTime <= 0; ++i) {
+    Frame();
+    backingOff += TimeHandler::deltaTime;
+    if (ai.fightBackTime <= 0) EXPECT_EQ(ai.moveDir.x, 1) << "frame " << i;
+  }
+  ASSERT_GT(ai.fightBackTime, 0) << "it never charged";
+  EXPECT_NEAR(backingOff, ai.fightBackLine, TimeHandler::deltaTime);
+  EXPECT_EQ(ai.fightBackSide, -1) << "the charge goes at the human";
+  float charging = 0;
+  while (ai.fightBackTime > 0 && charging < 2) {
+    Frame();
+    charging += TimeHandler::deltaTime;
+    EXPECT_EQ(ai.moveDir.x, -1);
+  }
+  EXPECT_NEAR(charging, ai.fightBackDuration, TimeHandler::deltaTime);
+}
+
+TEST_F(PlayerAITest, AFarTargetOnALedgeIsReachedByTheLedgesPath) {
+  Fight();
+  FlatArena();
+  PlayerAI& ai = Duel();
+  ai.seeDistance = 0.1f;         // never backs off: it goes all the way
+  constexpr float kRise = 2.4f;  // within one jump, not by much
+  Box({-5, kFloorTop + kRise - 0.25f}, {4, 0.5f});
+  Place(*Fighter(0), -5, kFloorTop + kRise + 0.94f);
+  Place(*Fighter(1), 5);
+  ai.seekTime = 0;
+  bool onLedge = false;
+  for (int i = 0; i < 60 * 10 && !onLedge; ++i) {
+    Frame();
+    const eng::Vec3 at = Fighter(1)->GetTransform().Position();
+    onLedge = Fighter(1)->isGrounded && at.y > kFloorTop + kRise && at.x < -2.8f && at.x > -7.2f;
+    if (i == 0) {
+      EXPECT_FALSE(ai.path.empty()) << "the first request found the way";
+    }
+  }
+  EXPECT_TRUE(onLedge) << "the computer fighter got up onto the ledge";
+}
+
+}  // namespace
+}  // namespace game::testing
