@@ -208,7 +208,9 @@ TEST_F(PlayerAITest, AStillTargetCloseByIsBackedOffFromForThreeQuartersOfASecond
   for (int i = 0; i < 120 && ai.fightBackTime <= 0; ++i) {
     Frame();
     backingOff += TimeHandler::deltaTime;
-    if (ai.fightBackTime <= 0) EXPECT_EQ(ai.moveDir.x, 1) << "frame " << i;
+    if (ai.fightBackTime <= 0) {
+      EXPECT_EQ(ai.moveDir.x, 1) << "frame " << i;
+    }
   }
   ASSERT_GT(ai.fightBackTime, 0) << "it never charged";
   EXPECT_NEAR(backingOff, ai.fightBackLine, TimeHandler::deltaTime);

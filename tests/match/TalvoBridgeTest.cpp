@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "MatchTestWorld.h"
+#include "ai/PlayerAI.h"
 #include "progression/GameData.h"
 
 namespace game::testing {
@@ -104,6 +105,8 @@ TEST_P(MapStartInterstitialTest, LaterMapsOfAMatchAskForOneWhenTheIntervalAllows
   GameData::SetMatchLevel(2);
   OpenGame();
   FakeAds& ads = InstallFakeAds();
+  // The computer fighters stand by while the clock runs, so the round is still open when they fall.
+  for (int id = 1; id <= 2; ++id) Fighter(id)->GetObject().Get<PlayerAI>()->SetEnabled(false);
   PlayFirstRound();
   EXPECT_EQ(ads.interstitials, 0) << "the first map of a match asks for none";
   Run(GetParam());
