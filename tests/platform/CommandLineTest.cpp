@@ -35,6 +35,8 @@ TEST(CommandLineTest, AcceptsEveryOption) {
   EXPECT_EQ(ParseCommandLine({"--ads", "complete"}, kScenes).options.ads, AdsAnswer::Complete);
   EXPECT_EQ(ParseCommandLine({"--ads", "fail"}, kScenes).options.ads, AdsAnswer::Fail);
   EXPECT_EQ(ParseCommandLine({}, kScenes).options.ads, AdsAnswer::None);
+  EXPECT_TRUE(ParseCommandLine({"--autoplay"}, kScenes).options.autoplay);
+  EXPECT_FALSE(ParseCommandLine({}, kScenes).options.autoplay);
 }
 
 TEST(CommandLineTest, RejectsBadArgumentsWithOneLine) {
