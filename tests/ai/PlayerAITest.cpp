@@ -1,7 +1,7 @@
 // The computer fighter's controller in a real match: held still until released and while the
 // game clock stands, targets drawn among living opponents (the other computer fighter included),
-// no shot or shield without sight, backing off from a close target and then charging it, and paths
-// that lead a fighter up onto a ledge.
+// no shot or shield without sight, backing off from a close target and then charging it, paths
+// that lead a fighter up onto a ledge, and the arena graph's rescan on the game clock.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -40,12 +40,12 @@ class PlayerAITest : public MatchTestWorld {
       world->Destroy(mc->CurrentMapTweener()->GetObject());
     Box({0, kFloorTop - 0.5f}, {18, 1});
   }
-  eng::Object& Box(eng::Vec2 at, eng::Vec2 size) {
+  eng::Object& Box(eng::Vec2 at, eng::Vec2 size, bool rescan = true) {
     eng::Object& o = world->CreateObject("TestPiece");
     o.layer = MapData::Shared().groundLayer;
     o.GetTransform().SetPosition({at.x, at.y, 0});
     o.Add<eng::BoxCollider2D>(size);
-    ArenaPaths::Instance()->Rescan();
+    if (rescan) ArenaPaths::Instance()->Rescan();
     return o;
   }
   static void Place(Player& p, float x, float y = kStandY) {
@@ -244,6 +244,32 @@ TEST_F(PlayerAITest, AFarTargetOnALedgeIsReachedByTheLedgesPath) {
     }
   }
   EXPECT_TRUE(onLedge) << "the computer fighter got up onto the ledge";
+}
+
+TEST_F(PlayerAITest, TheArenaGraphTakesInAMovedPieceAtTheNextRescanAndNeverWhileTheGameStands) {
+  Fight();
+  FlatArena();
+  ArenaPaths& paths = *ArenaPaths::Instance();
+  const auto standsOnTop = [&] {
+    const eng::NavGraph& g = paths.Graph();
+    const int n = g.NodeAt({6, 0.5f});
+    return n >= 0 && g.NodePosition(n).y > -1;
+  };
+  EXPECT_FALSE(standsOnTop());
+  Gc()->pausedByPlayer = true;
+  const int builds = paths.Builds();
+  eng::Object& block = Box({6, -2.1f}, {2, 3}, false);  // its top at -0.6
+  Run(1);
+  EXPECT_EQ(paths.Builds(), builds) << "no rescan while the game clock stands";
+  EXPECT_FALSE(standsOnTop());
+  Gc()->pausedByPlayer = false;
+  const float took = RunUntil(1, [&] { return paths.Builds() > builds; }) * TimeHandler::Instance()->baseTimeScale;
+  EXPECT_GT(took, 0);
+  EXPECT_LE(took, MatchTuning::Shared().pathScanInterval + 0.02f) << "rescanned within its interval of game time";
+  EXPECT_TRUE(standsOnTop());
+  block.GetTransform().SetPosition({-6, -2.1f, 0});
+  Run(0.5f);
+  EXPECT_FALSE(standsOnTop()) << "moved away: the graph follows";
 }
 
 }  // namespace
