@@ -26,8 +26,9 @@ BoxSolids Room() {
   return s;
 }
 
-NavWalker Walker(float jumpHeight = 2.5f, int jumps = 1) {
+NavWalker Walker(float jumpHeight = 2.5f, int jumps = 1, bool wallClimb = false) {
   NavWalker w;
+  w.wallClimb = wallClimb;
   w.height = 1.5f;
   w.jumpHeight = jumpHeight;
   w.jumps = jumps;
@@ -69,6 +70,14 @@ TEST(NavGraphTest, LedgesWallsAndGapsAreReachableExactlyWhenTheWalkerCanMakeIt) 
       {"a wall to jump over", {{{0, 1}, {1, 2}}}, Walker(), {-6, 0.75f}, {6, 0.75f}, true},
       {"a wall a little too high", {{{0, 1.5f}, {1, 3}}}, Walker(), {-6, 0.75f}, {6, 0.75f}, false},
       {"a low ceiling the body cannot pass under", {{{0, 6}, {2, 11.5f}}}, Walker(), {-6, 0.75f}, {6, 0.75f}, false},
+      {"a tower twice a jump high", {{{3, 2}, {2, 4}}}, Walker(), {-6, 0.75f}, {3, 4.75f}, false},
+      {"the same tower climbed by its wall", {{{3, 2}, {2, 4}}}, Walker(2.5f, 1, true), {-6, 0.75f}, {3, 4.75f}, true},
+      {"a ledge in the air has no wall to climb",
+       {{{3, 3.75f}, {2, 0.5f}}},
+       Walker(2.5f, 1, true),
+       {-6, 0.75f},
+       {3, 4.75f},
+       false},
       {"down from a ledge", {{{4, 1.75f}, {4, 0.5f}}}, Walker(), {4, 2.75f}, {-6, 0.75f}, true},
       {"no walking on thin air: a target in the sky lands on the floor below", {}, Walker(), {-6, 0.75f}, {6, 8}, true},
   };
@@ -81,10 +90,13 @@ TEST(NavGraphTest, LedgesWallsAndGapsAreReachableExactlyWhenTheWalkerCanMakeIt) 
     const std::vector<Vec2> path = Path(g, c.from, c.to);
     EXPECT_EQ(!path.empty(), c.reachable);
     for (Vec2 p : path) EXPECT_FALSE(InsideAny(solids, p)) << "waypoint at " << p.x << ", " << p.y;
-    // Every step of the path is a move the walker can make: never more than one jump's rise.
+    // Every step of the path is a move the walker can make: never more than one jump's rise,
+    // unless it climbs a wall.
     Vec2 at = path.empty() ? c.from : g.NodePosition(g.NodeAt(c.from));
     for (Vec2 p : path) {
-      EXPECT_LE(p.y - at.y, c.walker.jumpHeight * c.walker.jumps + 0.01f);
+      if (!c.walker.wallClimb) {
+        EXPECT_LE(p.y - at.y, c.walker.jumpHeight * c.walker.jumps + 0.01f);
+      }
       at = p;
     }
   }
