@@ -13,6 +13,7 @@
 #include "fighter/CharacterStats.h"
 #include "fighter/PlayerManager.h"
 #include "match/GameController.h"
+#include "match/MapAmbience.h"
 #include "match/MapController.h"
 #include "match/MapData.h"
 #include "match/PlayerAssigner.h"
@@ -66,6 +67,7 @@ void BuildGameScene(eng::World& world) {
   match.Add<PlayerAssigner>();
   auto* maps = match.Add<MapController>();
   for (const MapDefinition& def : MapData::Shared().maps) maps->mapTemplates.push_back(def.name);
+  MapAmbience::Build(world, MapData::Shared(), *maps);
   auto* gc = match.Add<GameController>();
   auto* counter = world.CreateObject("CounterAudio", &match.GetTransform()).Add<eng::AudioSource>();
   gc->counterAudio = counter;
