@@ -16,8 +16,14 @@ namespace {
 constexpr float kFallenMargin = 3;
 }  // namespace
 
+int ItsRainingCube::LiveCubes() const {
+  int n = 0;
+  for (const auto& cube : cubes) n += cube && cube->ActiveSelf() ? 1 : 0;
+  return n;
+}
+
 void ItsRainingCube::FixedUpdate() {
-  DropFallenCubes();
+  PutAwayFallenCubes();
   if (const GameController* gc = GameController::Find(); gc && gc->pausedByPlayer) return;
   timer += eng::Time::fixedDeltaTime;
   if (timer < spawnRate) return;
@@ -29,17 +35,25 @@ void ItsRainingCube::FixedUpdate() {
   timer = 0;
 }
 
-void ItsRainingCube::DropFallenCubes() {
+void ItsRainingCube::MakeBlocks() {
+  MapTweener* owner = map.Get();
+  if (!owner || cube.empty() || maxCubes <= 0) return;
+  cubes.resize(static_cast<size_t>(maxCubes));
+  // Room for every block in the map's list too, so registering them in play allocates nothing.
+  owner->customPhysicBlocks.reserve(owner->customPhysicBlocks.size() + cubes.size());
+  for (auto& slot : cubes) {
+    if (slot) continue;
+    slot = &GetWorld().Instantiate(cube, &owner->GetTransform());
+    slot->SetActive(false);
+  }
+}
+
+void ItsRainingCube::PutAwayFallenCubes() {
   const GameController* gc = GameController::Find();
   const float floor = -(gc ? gc->screenSize.y : 5.f) - kFallenMargin;
-  for (auto it = cubes.begin(); it != cubes.end();) {
-    eng::Object* o = it->Get();
-    if (o && o->GetTransform().Position().y >= floor) {
-      ++it;
-      continue;
-    }
-    if (o) GetWorld().Destroy(*o);
-    it = cubes.erase(it);
+  for (auto& ref : cubes) {
+    eng::Object* o = ref.Get();
+    if (o && o->ActiveSelf() && o->GetTransform().Position().y < floor) o->SetActive(false);
   }
 }
 
@@ -47,19 +61,29 @@ void ItsRainingCube::SpawnCube() {
   MapTweener* owner = map.Get();
   eng::Object* marker = top.Get();
   if (!owner || !marker || cube.empty() || maxCubes <= 0) return;
-  while (LiveCubes() >= maxCubes) {
-    if (eng::Object* oldest = cubes.front().Get()) GetWorld().Destroy(*oldest);
-    cubes.pop_front();
-  }
   eng::Rng& rng = eng::Rng::Global();
   const float x = rng.Range(-10.f, 10.f);
   const float y = marker->GetTransform().Position().y * rng.Range(0.6f, 0.9f);
-  eng::Object& block = GetWorld().Instantiate(cube, {x, y, 0});
-  block.GetTransform().SetParent(&owner->GetTransform(), true);
+  if (cubes.size() != static_cast<size_t>(maxCubes)) {
+    cubes.resize(static_cast<size_t>(maxCubes));
+    next %= cubes.size();
+  }
+  eng::Ref<eng::Object>& slot = cubes[next];
+  next = (next + 1) % cubes.size();
+  if (!slot) {
+    slot = &GetWorld().Instantiate(cube, {x, y, 0});
+    slot->GetTransform().SetParent(&owner->GetTransform(), true);
+  } else {
+    slot->SetActive(true);
+    slot->GetTransform().SetPosition({x, y, 0});
+    slot->GetTransform().SetRotation({});
+  }
+  eng::Object& block = *slot;
   block.GetTransform().SetLocalScale({0.5f, 0.5f, 0.5f});
-  cubes.emplace_back(&block);
   auto* body = block.Get<eng::RigidBody2D>();
   if (!body) return;
+  body->SetVelocity({0, 0});
+  body->SetAngularVelocity(0);
   body->AddTorque(rng.Range(-100.f, 100.f));
   body->AddForce({0, -rng.Range(0.f, 20.f)}, eng::ForceMode2D::Impulse);
   owner->AddPhysicBlock(*body);

@@ -1,9 +1,11 @@
 // A rain of falling blocks over the arena, one to four at a time, each registered with the map so
-// it goes with it. Only so many stay alive: the oldest gives way to a new one, and blocks that
-// fall out of the arena go at once.
+// it goes with it. Only `maxCubes` blocks exist, made with the map and put away: each new block is
+// the next one in turn (once all have fallen, the oldest) dropped again from the top, and blocks
+// that fall out of the arena are put away until their turn comes; so a long round neither piles
+// up bodies nor allocates.
 #pragma once
-#include <deque>
 #include <string>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -21,7 +23,9 @@ class ItsRainingCube : public eng::Component {
   float spawnRate = 0.6f;
   int maxCubes = 24;
 
-  int LiveCubes() const { return static_cast<int>(cubes.size()); }
+  int LiveCubes() const;
+  // Makes the `maxCubes` blocks below `map`'s root, put away; the first drops make any missing.
+  void MakeBlocks();
 
  protected:
   // On the engine's step time, so the rain goes on while the match is held between rounds; it
@@ -30,9 +34,10 @@ class ItsRainingCube : public eng::Component {
 
  private:
   void SpawnCube();
-  void DropFallenCubes();
+  void PutAwayFallenCubes();
 
-  std::deque<eng::Ref<eng::Object>> cubes;  // oldest first
+  std::vector<eng::Ref<eng::Object>> cubes;  // one slot per block, reused in turn
+  size_t next = 0;                           // the slot of the next block: empty, or the oldest
 };
 
 }  // namespace game

@@ -164,6 +164,7 @@ void BuildRain(const MapProp& prop, eng::Object& root, MapTweener& map) {
   rain->map = &map;
   rain->spawnRate = prop.spawnRate;
   rain->maxCubes = prop.maxCubes;
+  rain->MakeBlocks();
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <set>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -245,7 +245,13 @@ TEST_F(MapPropsTest, TheRainStaysBoundedStopsForThePausePanelAndGoesWithItsMap) 
   auto liveCubes = [&] {
     std::vector<eng::Object*> out;
     for (eng::Transform* t : map.GetTransform().Children())
-      if (t->GetObject().name == MapData::kRainCubeTemplate) out.push_back(&t->GetObject());
+      if (t->GetObject().name == MapData::kRainCubeTemplate && t->GetObject().ActiveSelf())
+        out.push_back(&t->GetObject());
+    return out;
+  };
+  auto heights = [&] {
+    std::map<eng::Object*, float> out;
+    for (eng::Object* cube : liveCubes()) out[cube] = cube->GetTransform().Position().y;
     return out;
   };
   // It rains while the match is held between rounds.
@@ -262,19 +268,24 @@ TEST_F(MapPropsTest, TheRainStaysBoundedStopsForThePausePanelAndGoesWithItsMap) 
     Frame();
     ASSERT_LE(cubes.LiveCubes(), 6) << "frame " << i;
     ASSERT_EQ(liveCubes().size(), static_cast<size_t>(cubes.LiveCubes())) << "frame " << i;
+    ASSERT_LE(map.GetObject().GetAllInChildren<eng::RigidBody2D>(true).size(), 6u) << "blocks are reused, frame " << i;
     ASSERT_LE(map.customPhysicBlocks.size(), 7u) << "frame " << i;
   }
 
+  // A new block shows as one more block, or as one put back at the top.
+  auto anyNew = [&](const std::map<eng::Object*, float>& before) {
+    for (auto [cube, y] : heights())
+      if (!before.count(cube) || y > before.at(cube) + 0.5f) return true;
+    return false;
+  };
   Gc()->pausedByPlayer = true;
-  std::set<eng::Object*> before;
-  for (eng::Object* cube : liveCubes()) before.insert(cube);
+  const auto paused = heights();
   Run(2);
-  for (eng::Object* cube : liveCubes()) EXPECT_TRUE(before.count(cube)) << "no new block while the pause is open";
+  EXPECT_FALSE(anyNew(paused)) << "no new block while the pause is open";
   Gc()->pausedByPlayer = false;
+  const auto resumed = heights();
   Run(1);
-  bool fresh = false;
-  for (eng::Object* cube : liveCubes()) fresh = fresh || !before.count(cube);
-  EXPECT_TRUE(fresh) << "the rain goes on after the resume";
+  EXPECT_TRUE(anyNew(resumed)) << "the rain goes on after the resume";
 
   std::vector<eng::Ref<eng::Object>> refs;
   for (eng::Object* cube : liveCubes()) refs.emplace_back(cube);
