@@ -87,7 +87,9 @@ TEST_F(ArenaFitTest, EveryShippedArenaFitsTheViewStandsItsFightersOnFloorsAndHas
       EXPECT_TRUE(std::abs(at.x) < half.x - 0.5f && std::abs(at.y) < half.y) << def.name << " point " << i;
       const auto hit = eng::Physics2D::Raycast(at, {0, -1}, 1.5f, ground);
       EXPECT_TRUE(hit.has_value()) << def.name << " point " << i << " has no floor under it";
-      if (hit) EXPECT_GT(hit->distance, 0.3f) << def.name << " point " << i << " starts inside a piece";
+      if (hit) {
+        EXPECT_GT(hit->distance, 0.3f) << def.name << " point " << i << " starts inside a piece";
+      }
     }
     world->Destroy(root);
     Frame();
