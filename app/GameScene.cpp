@@ -14,6 +14,7 @@
 #include "fighter/CharacterStats.h"
 #include "fighter/PlayerManager.h"
 #include "match/GameController.h"
+#include "match/MapAmbience.h"
 #include "match/MapController.h"
 #include "match/MapData.h"
 #include "match/PlayerAssigner.h"
@@ -69,6 +70,7 @@ void BuildGameScene(eng::World& world) {
   match.Add<ArenaPaths>()->groundMask = 1u << MapData::Shared().groundLayer;
   auto* maps = match.Add<MapController>();
   for (const MapDefinition& def : MapData::Shared().maps) maps->mapTemplates.push_back(def.name);
+  MapAmbience::Build(world, MapData::Shared(), *maps);
   auto* gc = match.Add<GameController>();
   auto* counter = world.CreateObject("CounterAudio", &match.GetTransform()).Add<eng::AudioSource>();
   gc->counterAudio = counter;

@@ -98,7 +98,9 @@ void BM_MatchFrameFiring(benchmark::State& state) {
   eng::Log::SetQuiet(true);
   eng::KeyValueStore store(save.string());
   eng::Prefs::SetCurrent(&store);
-  eng::Rng::Global().Seed(3);
+  // A seed whose first arena is open between the fighters, so the flight population builds up
+  // (an arena with cover or falling blocks stops most shots within a metre).
+  eng::Rng::Global().Seed(9);
   if (!game::RegisterGame().empty()) {
     state.SkipWithError("game data did not load");
     return;

@@ -3,7 +3,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "feel/EffectLook.h"
 #include "fighter/SpawnPoint.h"
+#include "match/MapAmbience.h"
+#include "match/MapGround.h"
+#include "match/MapPropBuilder.h"
 #include "match/MapTweener.h"
 #include "platform/core/JsonFields.h"
 #include "platform/core/JsonFile.h"
@@ -21,6 +25,7 @@ namespace {
 
 using nlohmann::json;
 
+// The map's own names first; any palette colour by its data name too.
 bool ColorByName(const std::string& name, eng::Color& out) {
   if (name == "ground")
     out = eng::Palette::Ground;
@@ -29,7 +34,7 @@ bool ColorByName(const std::string& name, eng::Color& out) {
   else if (name == "crate")
     out = eng::Color(0.78f, 0.55f, 0.30f);
   else
-    return false;
+    return PaletteColorByName(name, out);
   return true;
 }
 
@@ -46,20 +51,6 @@ const eng::Vec2 kMinSize{0.01f, 0.01f}, kMaxSize{40, 40};
 const eng::Vec2 kSpawnMin{-8.9f, -5}, kSpawnMax{8.9f, 5};
 constexpr double kMaxMass = 1e6;
 
-bool ReadPiece(eng::JsonFields& p, MapPiece& piece) {
-  std::string colorName;
-  if (!p.NonEmptyString("name", piece.name) || !p.Vec2("pos", piece.pos, kPieceMin, kPieceMax) ||
-      !p.Vec2("size", piece.size, kMinSize, kMaxSize) || !p.NonEmptyString("color", colorName))
-    return false;
-  if (!ColorByName(colorName, piece.color)) return p.Fail("color", "unknown colour \"" + colorName + "\"");
-  if (p.Optional("mass")) {
-    float mass = 0;
-    if (!p.Positive("mass", mass, kMaxMass)) return false;
-    piece.mass = mass;
-  }
-  return p.NoOtherFields();
-}
-
 bool ReadMap(eng::JsonFields& m, MapDefinition& def) {
   if (!m.NonEmptyString("name", def.name)) return false;
   const json* pieces = m.NonEmptyList("pieces");
@@ -68,7 +59,16 @@ bool ReadMap(eng::JsonFields& m, MapDefinition& def) {
     const std::string at = "pieces[" + std::to_string(k) + "]";
     if (!(*pieces)[k].is_object()) return m.Fail(at, "expected an object");
     eng::JsonFields fields((*pieces)[k], m.Inside(at), m.Error(), kAbsent);
-    if (!ReadPiece(fields, def.pieces.emplace_back())) return false;
+    if (!MapData::ReadPiece(fields, def.pieces.emplace_back())) return false;
+  }
+  if (const json* props = m.Optional("props")) {
+    if (!props->is_array()) return m.Fail("props", "expected a list");
+    for (size_t k = 0; k < props->size(); ++k) {
+      const std::string at = "props[" + std::to_string(k) + "]";
+      if (!(*props)[k].is_object()) return m.Fail(at, "expected an object");
+      eng::JsonFields fields((*props)[k], m.Inside(at), m.Error(), kAbsent);
+      if (!MapPropBuilder::Read(fields, def.props.emplace_back())) return false;
+    }
   }
   const json* points = m.Find("spawnPoints");
   if (!points->is_array() || points->size() < 3)
@@ -82,6 +82,28 @@ bool ReadMap(eng::JsonFields& m, MapDefinition& def) {
 }
 
 }  // namespace
+
+bool MapData::ReadPiece(eng::JsonFields& p, MapPiece& piece) {
+  std::string colorName;
+  if (!p.NonEmptyString("name", piece.name) || !p.Vec2("pos", piece.pos, kPieceMin, kPieceMax) ||
+      !p.Vec2("size", piece.size, kMinSize, kMaxSize) || !p.NonEmptyString("color", colorName))
+    return false;
+  if (!ColorByName(colorName, piece.color)) return p.Fail("color", "unknown colour \"" + colorName + "\"");
+  if (p.Optional("mass")) {
+    float mass = 0;
+    if (!p.Positive("mass", mass, kMaxMass)) return false;
+    piece.mass = mass;
+  }
+  if (p.Optional("pin")) {
+    std::string edge;
+    if (!p.NonEmptyString("pin", edge)) return false;
+    static const char* const kEdges[] = {"left", "right", "top", "bottom"};
+    for (int i = 0; i < 4; ++i)
+      if (edge == kEdges[i]) piece.pin = i;
+    if (piece.pin < 0) return p.Fail("pin", "expected \"left\", \"right\", \"top\" or \"bottom\"");
+  }
+  return p.NoOtherFields();
+}
 
 MapLoadResult MapData::Load(const std::string& path) {
   MapLoadResult r;
@@ -104,6 +126,9 @@ MapLoadResult MapData::Load(const std::string& path) {
     layers.NoOtherFields();
     if (!r.Ok()) return r;
   }
+  if (!MapAmbience::Read(file, "backgrounds", r.data.backgrounds) ||
+      !MapAmbience::Read(file, "foregrounds", r.data.foregrounds))
+    return r;
   const json* maps = file.Find("maps");
   if (!r.Ok()) return r;
   if (!maps->is_array() || maps->size() < 2) {
@@ -142,37 +167,46 @@ const MapData& MapData::Shared() {
   return data;
 }
 
+eng::Object& MapData::BuildPiece(const MapPiece& piece, int groundLayer, eng::Object& parent) {
+  eng::Object& o = parent.GetWorld().CreateObject(piece.name, &parent.GetTransform());
+  o.layer = groundLayer;
+  o.GetTransform().SetLocalPosition({piece.pos.x, piece.pos.y, 0});
+  auto* sprite =
+      o.Add<eng::SpriteRenderer>(eng::Sprite::Generated(eng::SpriteShape::RoundedBox, true), piece.color, piece.size);
+  sprite->sortingLayer = 0;
+  // Sliced, so the outline and corners keep one width however long the piece is.
+  sprite->drawMode = eng::SpriteRenderer::DrawMode::Sliced;
+  sprite->pixelsPerUnit = 240;
+  auto* box = o.Add<eng::BoxCollider2D>();
+  box->SetSize(piece.size);
+  if (piece.mass) {
+    auto* body = o.Add<eng::RigidBody2D>();
+    body->SetMass(*piece.mass);
+    body->SetLinearDrag(0.2f);
+    body->SetAngularDrag(0.2f);
+  }
+  // Placed on its edge at creation, before the transition records where the piece belongs.
+  if (piece.pin >= 0) o.Add<MapGround>()->direction = piece.pin;
+  return o;
+}
+
 void MapData::Build(const MapDefinition& def, int groundLayer, eng::Object& root) {
   eng::World& world = root.GetWorld();
-  for (const MapPiece& piece : def.pieces) {
-    eng::Object& o = world.CreateObject(piece.name, &root.GetTransform());
-    o.layer = groundLayer;
-    o.GetTransform().SetLocalPosition({piece.pos.x, piece.pos.y, 0});
-    auto* sprite =
-        o.Add<eng::SpriteRenderer>(eng::Sprite::Generated(eng::SpriteShape::RoundedBox, true), piece.color, piece.size);
-    sprite->sortingLayer = 0;
-    // Sliced, so the outline and corners keep one width however long the piece is.
-    sprite->drawMode = eng::SpriteRenderer::DrawMode::Sliced;
-    sprite->pixelsPerUnit = 240;
-    auto* box = o.Add<eng::BoxCollider2D>();
-    box->SetSize(piece.size);
-    if (piece.mass) {
-      auto* body = o.Add<eng::RigidBody2D>();
-      body->SetMass(*piece.mass);
-      body->SetLinearDrag(0.2f);
-      body->SetAngularDrag(0.2f);
-    }
-  }
+  for (const MapPiece& piece : def.pieces) BuildPiece(piece, groundLayer, root);
   for (size_t i = 0; i < def.spawnPoints.size(); ++i) {
     eng::Object& sp = world.CreateObject("SpawnPoint" + std::to_string(i), &root.GetTransform());
     sp.GetTransform().SetLocalPosition({def.spawnPoints[i].x, def.spawnPoints[i].y, 0});
     sp.Add<SpawnPoint>();
   }
-  root.Add<MapTweener>();
+  auto* tweener = root.Add<MapTweener>();
+  // Props after the tweener: their groups have no collider of their own, so the transition's
+  // set-up leaves them to their own motion and MapPropSlide carries each one with the map.
+  for (const MapProp& prop : def.props) MapPropBuilder::Build(prop, groundLayer, *tweener);
 }
 
 void MapData::RegisterTemplates() {
   const MapData& data = Shared();
+  MapPropBuilder::RegisterRainCube(data.groundLayer);
   for (const MapDefinition& def : data.maps) {
     const int layer = data.groundLayer;
     eng::Templates::Register(def.name, [def, layer](eng::Object& root) { Build(def, layer, root); });

@@ -104,7 +104,12 @@ eng::Task MapTweener::Departure() {
 }
 
 void MapTweener::AddPhysicBlock(eng::RigidBody2D& rb) {
-  customPhysicBlocks.emplace_back(&rb);
+  // Blocks made in play may be destroyed before the map; their handles go with them.
+  std::erase_if(customPhysicBlocks, [](const eng::Ref<eng::RigidBody2D>& b) { return !b; });
+  // A block dropped again is registered once, with a new mass.
+  if (std::none_of(customPhysicBlocks.begin(), customPhysicBlocks.end(),
+                   [&](const eng::Ref<eng::RigidBody2D>& b) { return b.Get() == &rb; }))
+    customPhysicBlocks.emplace_back(&rb);
   rb.SetMass(static_cast<float>(eng::Rng::Global().Range(20000, 40000)));
   rb.SetLinearDrag(0.2f);
   rb.SetAngularDrag(0.2f);

@@ -48,13 +48,42 @@ shot 07_round_landing game 5.0 "0.5 click UI/Panels/PanelSelectCard/ContinueButt
 shot 08_round_shooting game 4.15 "0.5 click UI/Panels/PanelSelectCard/ContinueButton" "4.0 key down K"
 shot 09_armory armory 2.5
 shot 10_sandbox sandbox 2.5
-# A round in each arena: running, firing, and the sparks of the hits. A match never opens on the
-# arena of the last one (kept in the save), so a short match first turns the next one over.
+# A round in each arena: running, firing, the sparks of the hits and the props on the move. The
+# first arena of a match is drawn at random and never the last one (kept in the save), so each run
+# starts from a save whose last arena is another one and takes the first seed that opens on its
+# arena (the arena's index in assets/maps/maps.json).
 go="0.5 click UI/Panels/PanelSelectCard/ContinueButton"
 fire=("$go" "4.0 key down D" "4.1 key down K" "4.9 key up D")
-shots 11_arena_towers game "4.3 4.6 5.1" "${fire[@]}"
-"$bin" --headless --scene game --save "$work/12_arena_courtyard.sqlite" --seconds 0.2 >/dev/null 2>&1
-shots 12_arena_courtyard game "4.3 4.6 5.1" "${fire[@]}"
+arena_shots() {
+  local name=$1 map=$2 id seed found="" caps=()
+  id=$(grep -o '"name": "Map[^"]*"' "$root/assets/maps/maps.json" | grep -n "\"$map\"" | cut -d: -f1)
+  [[ -n $id ]] || { echo "gallery: no arena $map" >&2; return; }
+  last_arena() {
+    rm -f "$1"
+    sqlite3 "$1" "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK(type IN ('int','float','string')),
+      value); INSERT INTO prefs VALUES('CurrentMapId','int',$((id == 1 ? 1 : 0)));"
+  }
+  for seed in $(seq 1 300); do
+    last_arena "$work/probe.sqlite"
+    "$bin" --headless --scene game --save "$work/probe.sqlite" --seed "$seed" --seconds 0.05 >/dev/null 2>&1 || true
+    if [[ $(sqlite3 "$work/probe.sqlite" "SELECT value FROM prefs WHERE key='CurrentMapId'") == "$((id - 1))" ]]; then
+      found=$seed
+      break
+    fi
+  done
+  [[ -n $found ]] || { echo "gallery: no seed opens on $map" >&2; return; }
+  last_arena "$work/$name.sqlite"
+  printf '%s\n' "${fire[@]}" > "$work/$name.txt"
+  for at in 4.3 4.6 5.1; do caps+=(--capture "$out/${name}_$at.png@$at"); done
+  "$bin" --headless --scene game --seed "$found" --save "$work/$name.sqlite" --log "$work/$name.log" --date 2026-12-24 \
+    --input "$work/$name.txt" --seconds 5.2 "${caps[@]}" >/dev/null 2>&1 || echo "gallery: $name failed (see $work/$name.log)" >&2
+}
+arena_shots 11_arena_courtyard MapCourtyard
+arena_shots 11_arena_towers MapTowers
+arena_shots 11_arena_foundry MapFoundry
+arena_shots 11_arena_gallows MapGallows
+arena_shots 11_arena_windmill MapWindmill
+arena_shots 11_arena_storm MapStorm
 # A death: the human holds the trigger until the top fighter falls (about 8.45 s into this run;
 # a change to the fight's rules moves the moment).
 shots 14_death game "8.5 8.6 8.8" "$go" "4.0 key down K"

@@ -14,7 +14,7 @@ namespace eng {
 
 namespace {
 constexpr float kDegToRad = 3.14159265358979f / 180.f;
-float Draw(FloatRange r) { return Rng::Global().Range(r.min, r.max); }
+float Draw(Rng& rng, FloatRange r) { return rng.Range(r.min, r.max); }
 }  // namespace
 
 void ParticleEffect::EnsurePool() {
@@ -58,7 +58,7 @@ Vec2 ParticleEffect::EmitDirection() const {
 
 void ParticleEffect::Spawn(Vec2 origin, Vec2 dir) {
   if (alive >= static_cast<int>(pool.size())) return;
-  Rng& rng = Rng::Global();
+  Rng& rng = Random();
   Particle& p = pool[alive++];
   Vec2 offset{};
   if (shape == EmitShape::Circle && radius > 0) offset = rng.InsideUnitCircle() * radius;
@@ -67,10 +67,10 @@ void ParticleEffect::Spawn(Vec2 origin, Vec2 dir) {
   float c = std::cos(a), s = std::sin(a);
   Vec2 d{dir.x * c - dir.y * s, dir.x * s + dir.y * c};
   p.pos = origin + offset;
-  p.vel = d * (Draw(startSpeed) * startSpeedMultiplier);
+  p.vel = d * (Draw(rng, startSpeed) * startSpeedMultiplier);
   p.age = 0;
-  p.lifetime = std::max(Draw(startLifetime), 1e-3f);
-  p.size = Draw(startSize);
+  p.lifetime = std::max(Draw(rng, startLifetime), 1e-3f);
+  p.size = Draw(rng, startSize);
   p.color = Color::Lerp(startColor.a, startColor.b, rng.Value());
 }
 

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/core/Rng.h"
 #include "platform/math/Color.h"
 #include "platform/math/Curve.h"
 #include "platform/render/Drawable.h"
@@ -66,6 +67,9 @@ class ParticleEffect : public Drawable {
   Curve sizeOverLife;  // empty: constant 1
   // --- look ---
   Sprite sprite = Sprite::Generated(SpriteShape::SoftDot);
+  // Where the particles' draws come from; none means the game's one source. Ambient scenery
+  // gives its own, so a sky full of snow does not shift the fight's random sequence.
+  Rng* random = nullptr;
 
   void Play();                             // restarts the cycle (keeps living particles)
   void Stop(bool clearParticles = false);  // ends emission; living particles play out
@@ -90,6 +94,7 @@ class ParticleEffect : public Drawable {
   void EnsurePool();
   void Spawn(Vec2 origin, Vec2 dir);
   Vec2 EmitDirection() const;
+  Rng& Random() const { return random ? *random : Rng::Global(); }
 
   std::vector<Particle> pool;  // the first `alive` entries are live
   int alive = 0;

@@ -1,11 +1,12 @@
-// A long scripted match: a minute of running and jumping through three rounds on both maps,
+// A long scripted match: a minute of running and jumping through three rounds, each on a new map,
 // computer fighters killed through the damage interface between rounds. No fighter may leave
 // the arena or get a non-finite position, and the match must end with the results panel.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
-#include <set>
+#include <string>
+#include <vector>
 
 #include "app/GameScene.h"
 #include "app/GameSetup.h"
@@ -28,7 +29,7 @@
 namespace {
 namespace fs = std::filesystem;
 
-TEST(MatchSoakTest, AMinuteOfPlayAcrossBothMapsKeepsEveryFighterInTheArena) {
+TEST(MatchSoakTest, AMinuteOfPlayAcrossTheRotationKeepsEveryFighterInTheArena) {
   const fs::path dir = fs::temp_directory_path() / ("stickduel-soak-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
@@ -44,7 +45,7 @@ TEST(MatchSoakTest, AMinuteOfPlayAcrossBothMapsKeepsEveryFighterInTheArena) {
     eng::Input::Reset();
     game::OpenScene(world, "game");
 
-    std::set<std::string> maps;
+    std::vector<std::string> maps;  // in the order played
     double t = 0, roundStart = -1;
     bool resultsShown = false;
     int roundsWon = 0;
@@ -67,7 +68,8 @@ TEST(MatchSoakTest, AMinuteOfPlayAcrossBothMapsKeepsEveryFighterInTheArena) {
         eng::UIDriver::Click(world, "UI/Panels/PanelSelectCard/ContinueButton");
       if (world.FindByPath("UI/Panels/PanelEndgame")) resultsShown = true;
       if (auto* mc = game::MapController::Find(); mc && mc->CurrentMapTweener())
-        maps.insert(mc->CurrentMapTweener()->GetObject().name);
+        if (maps.empty() || maps.back() != mc->CurrentMapTweener()->GetObject().name)
+          maps.push_back(mc->CurrentMapTweener()->GetObject().name);
 
       auto* pm = game::PlayerManager::Instance();
       ASSERT_NE(pm, nullptr);
@@ -93,7 +95,7 @@ TEST(MatchSoakTest, AMinuteOfPlayAcrossBothMapsKeepsEveryFighterInTheArena) {
         roundStart = -1;
       }
     }
-    EXPECT_EQ(maps.size(), 2u) << "both maps were played";
+    EXPECT_GE(maps.size(), 3u) << "every round on a map other than the one before";
     EXPECT_GE(roundsWon, 3);
     EXPECT_TRUE(resultsShown);
     EXPECT_EQ(game::GameData::MatchLevel(), 6) << "the match was won once";

@@ -8,10 +8,19 @@
 
 #include "MatchTestWorld.h"
 #include "fighter/SpawnPoint.h"
+#include "match/ItsRainingCube.h"
 #include "match/MapData.h"
+#include "match/MapGround.h"
+#include "match/MapPlatformMovingPro.h"
+#include "match/MapSpecialRotator.h"
 #include "match/MapTweener.h"
+#include "match/PlatformFloatingPro.h"
+#include "match/ShowRope.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/HingeJoint2D.h"
 #include "platform/physics/RigidBody2D.h"
+#include "platform/ui/TweenPosition.h"
+#include "platform/ui/TweenRotation.h"
 #include "progression/Catalogue.h"
 
 namespace game::testing {
@@ -30,7 +39,31 @@ class MapDataTest : public MatchTestWorld {
                         {{"name", "Crate"}, {"pos", {1, -3}}, {"size", {1, 1}}, {"color", "crate"}, {"mass", 500}}})},
           {"spawnPoints", json::array({{-5, -3}, {5, -3}, {0, 2}})}};
     };
-    return json{{"layers", {{"ground", 9}}}, {"maps", json::array({map("MapA"), map("MapB")})}};
+    json withProps = map("MapB");
+    auto piece = [](const char* name, double x) {
+      return json{{"name", name}, {"pos", {x, 0}}, {"size", {2, 0.4}}, {"color", "platform"}};
+    };
+    withProps["props"] = json::array(
+        {{{"kind", "conveyor"}, {"name", "Belt"}, {"speed", 2}, {"xMaxPos", 11}, {"platforms", {piece("P", 0)}}},
+         {{"kind", "floating"}, {"name", "Float"}, {"pieces", {piece("F", 2)}}},
+         {{"kind", "rotator"},
+          {"name", "Sails"},
+          {"pos", {0, 1}},
+          {"degrees", {0, 360}},
+          {"seconds", 6},
+          {"pingPong", false},
+          {"pieces", {piece("S", 0)}}},
+         {{"kind", "rope"}, {"name", "Swing"}, {"anchor", {0, 3}}, {"piece", piece("R", 1)}},
+         {{"kind", "rain"}, {"name", "Rain"}, {"top", 8}, {"spawnRate", 0.6}, {"maxCubes", 12}}});
+    withProps["props"][3]["piece"]["mass"] = 20000;
+    withProps["pieces"][0]["pin"] = "bottom";
+    const json row = {{"rate", 4},    {"lifetime", {3, 5}},          {"size", {0.1, 0.2}}, {"drift", {0.5, 0}},
+                      {"spread", 30}, {"colors", {"uiText", "sky"}}, {"alpha", 0.5}};
+    const json effects = json::array({{{"name", "One"}, {"rows", {row}}}, {{"name", "Two"}, {"rows", {row, row}}}});
+    return json{{"layers", {{"ground", 9}}},
+                {"backgrounds", effects},
+                {"foregrounds", effects},
+                {"maps", json::array({map("MapA"), withProps})}};
   }
   std::string Write(const std::string& text) {
     const std::string path = (dir / "maps.json").string();
@@ -67,6 +100,41 @@ TEST_F(MapDataTest, AValidFileKeepsItsLayerAndBuildsPiecesBlocksAndSpawnPointsIn
   ASSERT_EQ(points.size(), 3u);
   EXPECT_FLOAT_EQ(points[1]->localStartPos().x, 5);
   EXPECT_EQ(root.Get<MapTweener>()->objectListToTween.size(), 2u);
+
+  // The second map's props, each a group of its own wired to its pieces; its floor pinned.
+  eng::Object& propped = world->CreateObject("MapB");
+  {
+    eng::World::BuildScope scope(*world);
+    MapData::Build(r.data.maps[1], r.data.groundLayer, propped);
+  }
+  ASSERT_EQ(r.data.maps[1].props.size(), 5u);
+  EXPECT_EQ(propped.Find("Ground")->Get<MapGround>()->direction, 3);
+  auto* belt = propped.Find("Belt")->Get<MapPlatformMovingPro>();
+  ASSERT_NE(belt, nullptr);
+  ASSERT_EQ(belt->platformtomove.size(), 1u);
+  EXPECT_EQ(belt->platformtomove[0].Get(), propped.Find("Belt/P"));
+  EXPECT_FLOAT_EQ(belt->speed, 2);
+  EXPECT_FLOAT_EQ(belt->xMaxPos, 11);
+  auto* floating = propped.Find("Float")->Get<PlatformFloatingPro>();
+  ASSERT_NE(floating, nullptr);
+  EXPECT_EQ(floating->objecttofloat[0].Get(), propped.Find("Float/F"));
+  EXPECT_NE(propped.Find("Float/F")->Get<eng::TweenPosition>(), nullptr);
+  auto* sails = propped.Find("Sails")->Get<MapSpecialRotator>();
+  ASSERT_NE(sails, nullptr);
+  EXPECT_EQ(sails->rotator.Get(), propped.Find("Sails/Pivot")->Get<eng::TweenRotation>());
+  EXPECT_NE(propped.Find("Sails/Pivot/S"), nullptr);
+  eng::Object* seat = propped.Find("Swing/R");
+  ASSERT_NE(seat, nullptr);
+  EXPECT_FLOAT_EQ(seat->Get<eng::RigidBody2D>()->Mass(), 20000);
+  EXPECT_NE(seat->Get<eng::HingeJoint2D>(), nullptr);
+  EXPECT_NE(seat->Get<ShowRope>(), nullptr);
+  auto* rain = propped.Find("Rain")->Get<ItsRainingCube>();
+  ASSERT_NE(rain, nullptr);
+  EXPECT_FLOAT_EQ(rain->top->GetTransform().Position().y, 8);
+  EXPECT_EQ(rain->maxCubes, 12);
+  EXPECT_EQ(rain->map.Get(), propped.Get<MapTweener>());
+  EXPECT_EQ(r.data.backgrounds.size(), 2u);
+  EXPECT_EQ(r.data.foregrounds[1].rows.size(), 2u);
 }
 
 TEST_F(MapDataTest, FaultsNameTheFileAndTheField) {
@@ -125,6 +193,77 @@ TEST_F(MapDataTest, FaultsNameTheFileAndTheField) {
       {"too few spawn points", [](json& j) { j["maps"][0]["spawnPoints"].erase(2); }, "maps[0].spawnPoints: "},
       {"spawn point not a pair", [](json& j) { j["maps"][1]["spawnPoints"][2] = "here"; },
        "maps[1].spawnPoints[2]: expected [x, y]"},
+      {"unknown pin", [](json& j) { j["maps"][1]["pieces"][0]["pin"] = "middle"; },
+       "maps[1].pieces[0].pin: expected \"left\", \"right\", \"top\" or \"bottom\""},
+      {"props not a list", [](json& j) { j["maps"][1]["props"] = 3; }, "maps[1].props: expected a list"},
+      {"prop not an object", [](json& j) { j["maps"][1]["props"][2] = "x"; }, "maps[1].props[2]: expected an object"},
+      {"unknown prop kind", [](json& j) { j["maps"][1]["props"][0]["kind"] = "lift"; },
+       "maps[1].props[0].kind: expected \"conveyor\", \"floating\", \"rotator\", \"rope\" or \"rain\", not \"lift\""},
+      {"prop without a name", [](json& j) { j["maps"][1]["props"][1].erase("name"); }, "maps[1].props[1].name: "},
+      {"conveyor without speed", [](json& j) { j["maps"][1]["props"][0].erase("speed"); },
+       "maps[1].props[0].speed: expected a number"},
+      {"conveyor edge past the pieces' range", [](json& j) { j["maps"][1]["props"][0]["xMaxPos"] = 1e20; },
+       "maps[1].props[0].xMaxPos: expected a number above 0 and at most 20"},
+      {"conveyor without platforms", [](json& j) { j["maps"][1]["props"][0]["platforms"] = json::array(); },
+       "maps[1].props[0].platforms: "},
+      {"moving platform with a mass", [](json& j) { j["maps"][1]["props"][0]["platforms"][0]["mass"] = 5; },
+       "maps[1].props[0].platforms[0].mass: a moving prop's pieces have no mass"},
+      {"pinned prop piece", [](json& j) { j["maps"][1]["props"][1]["pieces"][0]["pin"] = "left"; },
+       "maps[1].props[1].pieces[0].pin: "},
+      {"floater far away",
+       [](json& j) {
+         j["maps"][1]["props"][1]["pieces"][0]["pos"] = {0, 1e20};
+       },
+       "maps[1].props[1].pieces[0].pos: expected [x, y]"},
+      {"rotator angles not a pair", [](json& j) { j["maps"][1]["props"][2]["degrees"] = 90; },
+       "maps[1].props[2].degrees: expected [x, y]"},
+      {"rotator period of zero", [](json& j) { j["maps"][1]["props"][2]["seconds"] = 0; },
+       "maps[1].props[2].seconds: expected a number above 0 and at most 600"},
+      {"rotator swing not a flag", [](json& j) { j["maps"][1]["props"][2]["pingPong"] = "yes"; },
+       "maps[1].props[2].pingPong: expected true or false"},
+      {"rope piece without a mass", [](json& j) { j["maps"][1]["props"][3]["piece"].erase("mass"); },
+       "maps[1].props[3].piece.mass: expected the mass of the hanging piece"},
+      {"rope without a piece", [](json& j) { j["maps"][1]["props"][3].erase("piece"); },
+       "maps[1].props[3].piece: expected an object"},
+      {"rope of no length",
+       [](json& j) {
+         j["maps"][1]["props"][3]["anchor"] = {1, 0};
+       },
+       "maps[1].props[3].piece: expected the piece at least 0.1 from the anchor"},
+      {"rain without a cap", [](json& j) { j["maps"][1]["props"][4]["maxCubes"] = 0; },
+       "maps[1].props[4].maxCubes: expected an integer from 1 to 200"},
+      {"rain every instant", [](json& j) { j["maps"][1]["props"][4]["spawnRate"] = 1e-30; },
+       "maps[1].props[4].spawnRate: expected a number from 0.05 to 60"},
+      {"rain from below the floor", [](json& j) { j["maps"][1]["props"][4]["top"] = -1; },
+       "maps[1].props[4].top: expected a number from 1 to 20"},
+      {"unknown prop field", [](json& j) { j["maps"][1]["props"][4]["wind"] = 1; },
+       "maps[1].props[4].wind: unknown field"},
+      {"field of another kind", [](json& j) { j["maps"][1]["props"][4]["speed"] = 1; },
+       "maps[1].props[4].speed: unknown field"},
+      {"one background", [](json& j) { j["backgrounds"].erase(1); },
+       "backgrounds: expected a list of at least two effects"},
+      {"effect without rows", [](json& j) { j["foregrounds"][0]["rows"] = json::array(); }, "foregrounds[0].rows: "},
+      {"five rows",
+       [](json& j) {
+         j["foregrounds"][1]["rows"] = json::array({j["foregrounds"][1]["rows"][0], j["foregrounds"][1]["rows"][0],
+                                                    j["foregrounds"][1]["rows"][0], j["foregrounds"][1]["rows"][0],
+                                                    j["foregrounds"][1]["rows"][0]});
+       },
+       "foregrounds[1].rows: expected at most four rows"},
+      {"row rate past a float", [](json& j) { j["backgrounds"][1]["rows"][1]["rate"] = 1e308; },
+       "backgrounds[1].rows[1].rate: expected a number above 0 and at most 200"},
+      {"row colour unknown",
+       [](json& j) {
+         j["backgrounds"][0]["rows"][0]["colors"] = {"sky", "mauve"};
+       },
+       "backgrounds[0].rows[0].colors: expected two palette colour names"},
+      {"row opacity above one", [](json& j) { j["foregrounds"][0]["rows"][0]["alpha"] = 2; },
+       "foregrounds[0].rows[0].alpha: expected a number from 0 to 1"},
+      {"row drift far too fast",
+       [](json& j) {
+         j["foregrounds"][0]["rows"][0]["drift"] = {1000, 0};
+       },
+       "foregrounds[0].rows[0].drift: expected [x, y] with x from -20 to 20"},
   };
   for (const Case& c : cases) {
     json doc = ValidFile();

@@ -3,10 +3,13 @@
 // loose blocks frozen meanwhile, and nothing moves before the first round.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
 #include <vector>
 
 #include "MatchTestWorld.h"
 #include "match/MapController.h"
+#include "match/MapData.h"
 #include "match/MapTweener.h"
 #include "platform/core/Templates.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -59,14 +62,45 @@ class MapRotationTest : public MatchTestWorld {
 };
 
 TEST_F(MapRotationTest, TwoMapsAlternateAcrossMatches) {
+  const std::vector<std::string> two = {MapData::Shared().maps[0].name, MapData::Shared().maps[1].name};
   std::vector<int> firstMaps;
   for (int match = 0; match < 4; ++match) {
-    OpenGame();
+    // The game scene as the loader opens it, with a rotation of two maps.
+    world->LoadScene("game");
+    MapController::Find()->mapTemplates = two;
+    MapController::Find()->FirstTimeShowMap();
+    Frame();
     firstMaps.push_back(MapController::CurrentMapId());
+    EXPECT_EQ(MapController::Find()->currentMap->GetObject().name, two[firstMaps.back()]);
   }
   EXPECT_NE(firstMaps[0], firstMaps[1]);
   EXPECT_EQ(firstMaps[0], firstMaps[2]);
   EXPECT_EQ(firstMaps[1], firstMaps[3]);
+}
+
+TEST_F(MapRotationTest, AMatchNeverOpensOnTheArenaOrEffectsTheLastOneEndedOn) {
+  std::set<int> seen;
+  for (int match = 0; match < 16; ++match) {
+    const int lastMap = MapController::CurrentMapId(), lastBack = MapController::CurrentBackgroundId(),
+              lastFront = MapController::CurrentFrontId();
+    OpenGame();
+    MapController& maps = *MapController::Find();
+    ASSERT_EQ(maps.mapTemplates.size(), MapData::Shared().maps.size());
+    ASSERT_GE(maps.backgroundPar.size(), 2u);
+    ASSERT_GE(maps.frontPar.size(), 2u);
+    EXPECT_NE(MapController::CurrentMapId(), lastMap) << "match " << match;
+    EXPECT_NE(MapController::CurrentBackgroundId(), lastBack) << "match " << match;
+    EXPECT_NE(MapController::CurrentFrontId(), lastFront) << "match " << match;
+    seen.insert(MapController::CurrentMapId());
+    // Exactly the drawn effect of each kind is on.
+    for (auto* list : {&maps.backgroundPar, &maps.frontPar}) {
+      const int on =
+          list == &maps.backgroundPar ? MapController::CurrentBackgroundId() : MapController::CurrentFrontId();
+      for (int i = 0; i < static_cast<int>(list->size()); ++i)
+        EXPECT_EQ((*list)[i]->GetObject().ActiveInHierarchy(), i == on) << "match " << match << " effect " << i;
+    }
+  }
+  EXPECT_GE(seen.size(), 4u) << "sixteen matches should have shown most of the arenas";
 }
 
 TEST_F(MapRotationTest, EffectDrawsShowOneEffectAndNeverTheLastOneAgain) {

@@ -15,6 +15,7 @@
 #include "menus/CoinUi.h"
 #include "menus/PanelEndGame.h"
 #include "platform/anim/SkeletonAnimation.h"
+#include "platform/ui/TweenPosition.h"
 #include "platform/ui/UIFilledSprite.h"
 #include "platform/ui/UILabel.h"
 #include "progression/GameData.h"
@@ -108,8 +109,17 @@ TEST_F(MatchOutcomeTest, AWonRoundWithRoundsLeftChangesTheMapAndOpensTheNextCard
     EXPECT_FALSE(p->GetObject().Get<PlayerAI>()->enableMovement) << "held until the next countdown ends";
   const auto spawns = MapController::Find()->GetSpawnPoints();
   ASSERT_GE(spawns.size(), 3u);
-  // Every fighter, the human too, has been carried to its point on the new map.
+  // Every fighter, the human too, is carried to its point on the new map. A map with few sliding
+  // pieces arrives before the glide has ended: the card panel opens over its last moments.
   ASSERT_EQ(Roster()->Live().size(), 3u);
+  ASSERT_GE(RunUntil(2,
+                     [&] {
+                       for (Player* p : Roster()->Live())
+                         if (p->GetObject().Get<eng::TweenPosition>()->IsPlaying()) return false;
+                       return true;
+                     }),
+            0)
+      << "the glide to the spawn points never ended";
   for (Player* p : Roster()->Live()) {
     EXPECT_FALSE(p->dead) << "fighter " << p->playerID << " is revived for the next round";
     EXPECT_FLOAT_EQ(p->health, p->maxHealth) << "fighter " << p->playerID;
