@@ -354,6 +354,7 @@ TEST_F(BinaryRunTest, PausesOverTheCardPickAndInTheCountdownHoldTheMatchUntilRes
   const std::string script =
       "0.5 click GameUI/BackButton\n"
       "1.0 click UI/Panels/PanelPause/ResumeButton\n"
+      "1.4 click UI/Panels/PanelSelectCard/Cards/Card0/PickButton\n"
       "1.5 click UI/Panels/PanelSelectCard/ContinueButton\n"
       "3.2 click GameUI/BackButton\n";
   Write("held.txt", script);
@@ -422,6 +423,7 @@ TEST_F(BinaryRunTest, KeyLUsesTheOffHandOnceAndRefusesTheNextPressUntilItRecharg
     save.Flush();
   }
   Write("l.txt",
+        "0.4 click UI/Panels/PanelSelectCard/Cards/Card0/PickButton\n"
         "0.5 click UI/Panels/PanelSelectCard/ContinueButton\n"
         "4.0 key down L\n4.1 key up L\n"
         "5.0 key down L\n5.1 key up L\n");

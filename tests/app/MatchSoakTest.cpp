@@ -15,6 +15,7 @@
 #include "match/GameController.h"
 #include "match/MapController.h"
 #include "match/MapTweener.h"
+#include "menus/PanelSelectCard.h"
 #include "menus/UiController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Rng.h"
@@ -63,8 +64,8 @@ TEST(MatchSoakTest, AMinuteOfPlayAcrossBothMapsKeepsEveryFighterInTheArena) {
 
       game::GameController* gc = game::GameController::Find();
       ASSERT_NE(gc, nullptr);
-      if (world.FindByPath("UI/Panels/PanelSelectCard"))
-        eng::UIDriver::Click(world, "UI/Panels/PanelSelectCard/ContinueButton");
+      if (auto* cards = world.FindByPath("UI/Panels/PanelSelectCard"))
+        if (auto* panel = cards->Get<game::PanelSelectCard>()) panel->AutoPick();
       if (world.FindByPath("UI/Panels/PanelEndgame")) resultsShown = true;
       if (auto* mc = game::MapController::Find(); mc && mc->CurrentMapTweener())
         maps.insert(mc->CurrentMapTweener()->GetObject().name);

@@ -124,6 +124,7 @@ TEST_F(MatchOutcomeTest, AWonRoundWithRoundsLeftChangesTheMapAndOpensTheNextCard
   }
 
   // Later rounds start straight from the card panel: no map transition before the countdown.
+  PickFirstCard();
   ASSERT_TRUE(Click("UI/Panels/PanelSelectCard/ContinueButton"));
   EXPECT_TRUE(Gc()->countDownText->GetObject().ActiveSelf());
   EXPECT_EQ(Gc()->countDownText->Text(), "3");
