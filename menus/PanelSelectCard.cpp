@@ -208,7 +208,7 @@ void PanelSelectCard::AutoPick() {
   if (!oneCardPicked) {
     for (Card* card : ShownCards()) {
       card->OnSelect();
-      if (auto* apply = card->Get<ApplyCardStats>()) apply->Pick();
+      if (auto* apply = card->Get<ApplyCardStats>(); apply) apply->Pick();
       break;
     }
   }

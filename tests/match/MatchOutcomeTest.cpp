@@ -1,6 +1,7 @@
 // How rounds and matches end: a won round leads through the taunt and the map change to the
 // next card pick, the last won round to the results, a loss first to the revive offer; and
 // only the first outcome counts when the human and the last computer fighter fall together.
+#include "cards/CardTemplates.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -83,6 +84,8 @@ TEST_F(MatchOutcomeTest, AWonRoundWithRoundsLeftChangesTheMapAndOpensTheNextCard
   GameData::SetMatchLevel(2);
   OpenGame();
   PlayFirstRound();
+  // A card that leaves the body alone, so the health checked below is the skin's.
+  Gc()->cards = {CardTemplates::TemplateName(CardInfo::Bounce)};
   const int firstMap = MapController::CurrentMapId();
   KillComputers();
 
