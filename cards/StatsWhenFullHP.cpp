@@ -4,12 +4,23 @@
 #include "fighter/BaseCharacter.h"
 #include "fighter/CharacterStatModifiers.h"
 #include "platform/core/Object.h"
+#include "platform/core/World.h"
 #include "weapons/Gun.h"
 
 namespace game {
 
 void StatsWhenFullHP::Start() {
   data = GetInParent<BaseCharacter>();
+  // The bonus itself adds up in the fighter's damage bonus, which one instance applies; a second
+  // one applying the same total again would square it.
+  if (BaseCharacter* d = data.Get()) {
+    for (StatsWhenFullHP* other : d->GetObject().GetAllInChildren<StatsWhenFullHP>(true)) {
+      if (other != this && other->data) {
+        GetWorld().Destroy(GetObject());
+        return;
+      }
+    }
+  }
   if (BaseCharacter* d = data.Get(); d && d->stats)
     sub = d->stats->OnDamageMultiplierAction.Add([this] { Active(); }, this);
 }
