@@ -94,11 +94,11 @@ void PanelSelectCard::ShowRandomCard() {
 
 void PanelSelectCard::BuildFace(Card& card, int) {
   eng::Object& o = card.GetObject();
-  UiFactory::Panel(o, "Frame", {0, 0}, {360, 470}, eng::Palette::UIPanelLight, 3);
+  UiFactory::Panel(o, "Frame", {0, 0}, {360, 470}, eng::Palette::UIPanelLight.WithAlpha(1), 3);
   eng::Object& art = UiFactory::Node(o, "Art", {0, 115});
   UiFactory::Panel(art, "Back", {0, 0}, {300, 190}, eng::Palette::UIPanel, 4);
   eng::Object& picture = UiFactory::Node(art, "Motif");
-  CardArt::Show(picture, static_cast<int>(card.cardInfo), 190, 5);
+  CardArt::Show(picture, static_cast<int>(card.cardInfo), 260, 5);
   card.cardName = &UiFactory::Label(o, "Name", card.cardTitle, {0, -15}, 40);
   eng::UILabel& content = UiFactory::Label(o, "Content", "", {0, -95}, 24);
   content.SetOverflow(eng::UILabel::Overflow::ShrinkContent);

@@ -13,6 +13,7 @@
 #include "fighter/CharacterStatModifiers.h"
 #include "fighter/Holding.h"
 #include "menus/PanelSelectCard.h"
+#include "platform/input/Input.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "tests/match/MatchTestWorld.h"
@@ -131,6 +132,24 @@ TEST_F(CardPickTest, AVideoCompletedAfterContinueGivesNoCard) {
   EXPECT_EQ(Gc()->cardImageList.size(), 1u);
 }
 
+TEST_F(CardPickTest, TheFireAndOffHandKeysDoNothingWhileThePickIsOpen) {
+  OpenPick();
+  Player& human = *Fighter(0);
+  const float counter = human.block->counter;
+  const int shots = GunOf(human).ShotsFired();
+  for (const char* key : {"K", "L"}) {
+    eng::Input::BeginFrame();
+    eng::Input::InjectKey(key, true);
+    Frame();
+    eng::Input::BeginFrame();
+    eng::Input::InjectKey(key, false);
+    Frame();
+  }
+  EXPECT_FLOAT_EQ(human.block->counter, counter) << "the off-hand was not used";
+  EXPECT_EQ(GunOf(human).ShotsFired(), shots);
+  EXPECT_NE(Panel(), nullptr);
+}
+
 TEST_F(CardPickTest, AutoPickTakesTheFirstCardAndGoesOn) {
   OpenPick();
   const CardInfo first = Panel()->ShownCards().front()->cardInfo;
@@ -148,15 +167,11 @@ TEST_F(CardPickTest, EachPartOfACardLandsWhereTheRulesSayAndEveryPickRevivesInFu
     float health, damage;  // factors on maximum health and gun damage
     int projectiles, ammo, jumps, extraBlocks;
   } cases[] = {
-      {CardInfo::Hp, false, 1.3f, 1, 0, 0, 0, 0},
-      {CardInfo::GlassCanon, false, 0.5f, 2, 0, 0, 0, 0},
+      {CardInfo::Hp, false, 1.3f, 1, 0, 0, 0, 0},     {CardInfo::GlassCanon, false, 0.5f, 2, 0, 0, 0, 0},
       {CardInfo::GlassCanon, true, 1, 2, 0, 0, 0, 0},  // the body part is left for the weapon-only pass
-      {CardInfo::KeepItHot, false, 1, 1, 0, 3, 0, 0},
-      {CardInfo::Fighter, false, 1, 1, 0, 0, 1, 0},
-      {CardInfo::Fighter, true, 1, 1, 0, 0, 0, 0},
-      {CardInfo::Echo, false, 1, 1, 0, 0, 0, 1},
-      {CardInfo::Echo, true, 1, 1, 0, 0, 0, 0},
-      {CardInfo::MoreGun, true, 1, 0.75f, 2, 0, 0, 0},
+      {CardInfo::KeepItHot, false, 1, 1, 0, 3, 0, 0}, {CardInfo::Fighter, false, 1, 1, 0, 0, 1, 0},
+      {CardInfo::Fighter, true, 1, 1, 0, 0, 0, 0},    {CardInfo::Echo, false, 1, 1, 0, 0, 0, 1},
+      {CardInfo::Echo, true, 1, 1, 0, 0, 0, 0},       {CardInfo::MoreGun, true, 1, 0.75f, 2, 0, 0, 0},
   };
   for (const Case& c : cases) {
     const std::string what = std::string(CardKindName(c.card)) + (c.onlyWeapon ? " (weapon only)" : "");
