@@ -5,9 +5,9 @@
 
 #include "common/TimeHandler.h"
 #include "fighter/Block.h"
-#include "fighter/CharacterStatModifiers.h"
 #include "fighter/BlockRechargeUI.h"
 #include "fighter/CharacterSkinHandler.h"
+#include "fighter/CharacterStatModifiers.h"
 #include "fighter/HealthHandler.h"
 #include "fighter/Holding.h"
 #include "fighter/Player.h"

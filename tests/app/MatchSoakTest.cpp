@@ -9,13 +9,13 @@
 
 #include "app/GameScene.h"
 #include "app/GameSetup.h"
+#include "fighter/CharacterStatModifiers.h"
 #include "fighter/Damagable.h"
 #include "fighter/Player.h"
 #include "fighter/PlayerManager.h"
 #include "match/GameController.h"
 #include "match/MapController.h"
 #include "match/MapTweener.h"
-#include "fighter/CharacterStatModifiers.h"
 #include "menus/PanelSelectCard.h"
 #include "menus/UiController.h"
 #include "platform/core/Log.h"
@@ -79,8 +79,7 @@ TEST(MatchSoakTest, AMinuteOfPlayAcrossBothMapsKeepsEveryFighterInTheArena) {
         ASSERT_TRUE(std::isfinite(pos.x) && std::isfinite(pos.y)) << "fighter " << p->playerID << " at frame " << frame;
         if (p->dead) continue;
         EXPECT_LT(std::fabs(pos.x), half.x + 1.5f) << "fighter " << p->playerID << " left the arena at frame " << frame
-                                                    << " holding " << ::testing::PrintToString(p->stats->cards)
-;
+                                                   << " holding " << ::testing::PrintToString(p->stats->cards);
         EXPECT_GT(pos.y, -half.y - 1.5f) << "fighter " << p->playerID << " fell out at frame " << frame;
       }
       // Five seconds into each fight, the computer fighters are killed through the damage

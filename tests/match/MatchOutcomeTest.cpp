@@ -1,7 +1,6 @@
 // How rounds and matches end: a won round leads through the taunt and the map change to the
 // next card pick, the last won round to the results, a loss first to the revive offer; and
 // only the first outcome counts when the human and the last computer fighter fall together.
-#include "cards/CardTemplates.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 
 #include "MatchTestWorld.h"
 #include "ai/PlayerAI.h"
+#include "cards/CardTemplates.h"
 #include "fighter/CharacterSkinHandler.h"
 #include "fighter/CharacterStats.h"
 #include "fighter/SpawnPoint.h"
