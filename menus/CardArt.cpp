@@ -154,8 +154,8 @@ void Draw(const Painter& p, int kind) {
       p(Shape::Ring, 0, 0.28f, 0.3f, 0.1f, kYellow);
       break;
     case 20:  // Giant: a big figure by a small one
-      p.Figure(-0.08f, -0.02f, 0.6f, kWhite);
-      p.Figure(0.26f, -0.22f, 0.25f, kGrey);
+      p.Figure(-0.08f, -0.02f, 0.46f, kWhite);
+      p.Figure(0.24f, -0.14f, 0.22f, kGrey);
       break;
     case 21:  // Velocity: a long, thin, fast shot
       p(Shape::RoundedBox, -0.12f, 0, 0.4f, 0.03f, kWhite);

@@ -82,6 +82,22 @@ TEST_F(CardPickTest, TheOfferShowsThreeDifferentCardsAndTheFreePickSetsEveryButt
   EXPECT_EQ(Gc()->cardImageList, std::vector<int>{static_cast<int>(cards[1]->cardInfo)});
 }
 
+TEST_F(CardPickTest, FewerThanThreeTemplatesShowAsManyAsThereAre) {
+  OpenPick();
+  PanelSelectCard& panel = *Panel();
+  const std::string hp = CardTemplates::TemplateName(CardInfo::Hp), echo = CardTemplates::TemplateName(CardInfo::Echo);
+  for (const std::vector<std::string>& offer : {std::vector<std::string>{hp, echo}, std::vector<std::string>{echo}}) {
+    for (Card* c : panel.ShownCards()) world->Destroy(c->GetObject());
+    panel.cardList.clear();
+    panel.cardTemplates = offer;
+    panel.ShowRandomCard();  // with too few to choose from, the draw must not look for ever
+    std::set<CardInfo> kinds;
+    for (Card* c : panel.ShownCards()) kinds.insert(c->cardInfo);
+    EXPECT_EQ(kinds.size(), offer.size());
+    EXPECT_EQ(panel.ShownCards().size(), offer.size());
+  }
+}
+
 TEST_F(CardPickTest, ExtraPicksTakeOneWatchedVideoEachAndAReportAfterContinueIsDropped) {
   OpenPick();
   FakeAds& ads = InstallFakeAds();
