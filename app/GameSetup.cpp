@@ -6,6 +6,7 @@
 #include "app/PersistentUi.h"
 #include "app/armory/ArmoryScene.h"
 #include "app/sandbox/SandboxScene.h"
+#include "cards/CardTemplates.h"
 #include "common/MatchTuning.h"
 #include "feel/Backdrop.h"
 #include "feel/EffectLook.h"
@@ -91,6 +92,10 @@ std::string RegisterGame() {
   auto weapons = WeaponTemplates::Load(WeaponTemplates::DefaultPath());
   if (!weapons.Ok()) return weapons.error;
   WeaponTemplates::Register(weapons.records);
+  // Cards name the shots' riders and blasts above.
+  auto cards = CardTemplates::Load(CardTemplates::DefaultPath());
+  if (!cards.Ok()) return cards.error;
+  CardTemplates::Register(cards.records);
   auto fighter = FighterConfig::Load(FighterConfig::DefaultPath());
   if (!fighter.Ok()) return fighter.error;
   FighterTemplates::Register(fighter.config);

@@ -109,6 +109,7 @@ void BM_ArenaFrameShots(benchmark::State& state) {
       world.RunFrame(1.f / 60, t += 1.0 / 60);
     };
     for (int i = 0; i < 30; ++i) step();
+    UIDriver::Click(world, "UI/Panels/PanelSelectCard/Cards/Card0/PickButton");
     UIDriver::Click(world, "UI/Panels/PanelSelectCard/ContinueButton");
     for (int i = 0; i < 240; ++i) step();  // map arrival and countdown: the fight is on
     if (game::PlayerManager* pm = game::PlayerManager::Instance()) {

@@ -62,6 +62,7 @@ void BM_MatchFrame(benchmark::State& state) {
     ++frame;
   };
   for (int i = 0; i < 30; ++i) step();
+  eng::UIDriver::Click(world, "UI/Panels/PanelSelectCard/Cards/Card0/PickButton");
   eng::UIDriver::Click(world, "UI/Panels/PanelSelectCard/ContinueButton");
   for (int i = 0; i < 240; ++i) step();  // map arrival and countdown: the fight is on
   double worst = 0, total = 0;
@@ -126,6 +127,7 @@ void BM_MatchFrameFiring(benchmark::State& state) {
     world.RunFrame(1.f / 60, t += 1.0 / 60);
   };
   for (int i = 0; i < 30; ++i) step();
+  eng::UIDriver::Click(world, "UI/Panels/PanelSelectCard/Cards/Card0/PickButton");
   eng::UIDriver::Click(world, "UI/Panels/PanelSelectCard/ContinueButton");
   for (int i = 0; i < 240; ++i) step();
   game::PlayerManager* pm = game::PlayerManager::Instance();

@@ -8,7 +8,12 @@
 #include "fighter/BaseCharacter.h"
 #include "fighter/DealtDamageEffect.h"
 #include "fighter/HealthHandler.h"
+#include "fighter/PlayerVelocity.h"
+#include "fighter/WasDealtDamageEffect.h"
 #include "platform/core/Object.h"
+#include "platform/core/World.h"
+#include "platform/render/ParticleEffect.h"
+#include "weapons/ForceMultiplier.h"
 
 namespace game {
 
@@ -35,6 +40,66 @@ void CharacterStatModifiers::DealtDamage(eng::Vec2 damage, bool selfDamage, Base
   for (const auto& e : dealtDamageEffects) {
     if (DealtDamageEffect* hook = e.Get()) hook->DealtDamage(damage, selfDamage, damagedPlayer);
   }
+}
+
+void CharacterStatModifiers::WasDealtDamage(eng::Vec2 damage, bool selfDamage) {
+  WasDealtDamageAction.Invoke(damage, selfDamage);
+  for (const auto& e : wasDealtDamageEffects) {
+    if (WasDealtDamageEffect* hook = e.Get()) hook->WasDealtDamage(damage, selfDamage);
+  }
+}
+
+void CharacterStatModifiers::RPCA_AddSlow(float slowToAdd, bool isFastSlow) {
+  DoSlowDown(slowToAdd);
+  float& component = isFastSlow ? fastSlow : slowSlow;
+  component = std::clamp(component, std::min(slowToAdd, 1.f), 1.f);
+}
+
+void CharacterStatModifiers::DoSlowDown(float newSlow) {
+  const float d = std::clamp(newSlow - slow, 0.f, 1.f);
+  if (eng::ParticleEffect* fx = slowPart.Get())
+    fx->Emit(static_cast<int>(std::clamp((newSlow * 0.1f + d * 0.7f) * 50.f, 1.f, 50.f)));
+  if (!data) data = GetInParent<BaseCharacter>();
+  if (!data) return;
+  if (data->playerVel) data->playerVel->velocity *= 1 - d;
+  data->sinceGrounded *= 1 - d;
+}
+
+void CharacterStatModifiers::WasUpdated() {
+  if (!data) data = GetInParent<BaseCharacter>();
+  if (data) {
+    if (auto* force = data->GetObject().Root().Get<ForceMultiplier>()) {
+      const float scale = data->GetObject().Root().GetTransform().LocalScale().x;
+      force->multiplier = scale != 0 ? 1 / scale : 1;
+    }
+  }
+  wasDealtDamageEffects.clear();
+  dealtDamageEffects.clear();
+  for (WasDealtDamageEffect* e : GetObject().GetAllInChildren<WasDealtDamageEffect>(true))
+    wasDealtDamageEffects.emplace_back(e);
+  for (DealtDamageEffect* e : GetObject().GetAllInChildren<DealtDamageEffect>(true)) dealtDamageEffects.emplace_back(e);
+}
+
+void CharacterStatModifiers::ResetStats() {
+  for (const eng::Ref<eng::Object>& added : objectsAddedToPlayer) {
+    if (eng::Object* o = added.Get()) GetWorld().Destroy(*o);
+  }
+  objectsAddedToPlayer.clear();
+  respawns = 0;
+  slow = slowSlow = fastSlow = 0;
+  secondsToTakeDamageOver = 0;
+  numberOfJumps = 0;
+  regen = 0;
+  lifeSteal = 0;
+  sizeMultiplier = health = movementSpeed = jump = gravity = 1;
+  tasteOfBloodSpeed = rageSpeed = attackSpeedMultiplier = 1;
+  refreshOnDamage = false;
+  automaticReload = true;
+  WasUpdated();
+}
+
+bool CharacterStatModifiers::SoundTransformScaleThresholdReached() const {
+  return GetTransform().LocalScale().x > soundBigThreshold;
 }
 
 }  // namespace game

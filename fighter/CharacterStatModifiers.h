@@ -62,9 +62,25 @@ class CharacterStatModifiers : public eng::Component {
   eng::Event<int> OnReloadDoneAction;
   eng::Event<int> OutOfAmmpAction;
   float sinceDealtDamage = 0;
+  // Kind names of the cards folded into this fighter, in pick order (re-applied gun parts are
+  // not counted again).
+  std::vector<std::string> cards;
 
   // The fighter dealt damage: life steal, the dealt-damage hooks and the attacker record.
   void DealtDamage(eng::Vec2 damage, bool selfDamage, BaseCharacter* damagedPlayer);
+  void WasDealtDamage(eng::Vec2 damage, bool selfDamage);
+  // Slows the fighter to at least `slowToAdd` (slows never add up) and brakes it at once by the
+  // part that exceeds the slow it already has.
+  void RPCA_AddSlow(float slowToAdd, bool isFastSlow);
+  void DoSlowDown(float newSlow);
+  // After a card: the push scale follows the body size, and the damage hooks are collected anew.
+  void WasUpdated();
+  void ResetStats();
+  // Body size is not simulated; the card effects call this after changing stats all the same.
+  void ConfigureMassAndSize() {}
+  void OnReload(int bulletsReloaded) { OnReloadDoneAction.Invoke(bulletsReloaded); }
+  void OnOutOfAmmp(int maxAmmo) { OutOfAmmpAction.Invoke(maxAmmo); }
+  bool SoundTransformScaleThresholdReached() const;
 
  protected:
   void Start() override;

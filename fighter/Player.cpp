@@ -37,7 +37,9 @@ void Player::Update() {
   if (eng::Input::GetKey("K") && playerID == 0 && !AI && isPlaying) {
     if (Gun* gun = HeldGun()) gun->Attack(gun->currentCharge, false, 1, 1, true);
   }
-  if (eng::Input::GetKeyDown("L") && playerID == 0 && blockTrigger) blockTrigger->DoBlock();
+  // Like the fire key, only in play: between rounds (the card pick, the map change) it would spend
+  // the off-hand, heal or spawn on a frozen arena.
+  if (eng::Input::GetKeyDown("L") && playerID == 0 && blockTrigger && isPlaying) blockTrigger->DoBlock();
 }
 
 }  // namespace game

@@ -40,7 +40,14 @@ class GameController : public SingletonBehavior<GameController> {
   bool startGame = true;
   eng::Ref<eng::UILabel> countDownText;
   eng::Ref<eng::UILabel> endRoundText;
-  std::vector<eng::Ref<eng::UISprite>> cardImageList;
+  // The kind of every card the player picked this match, in pick order: the pause panel draws
+  // them again (the picked cards themselves go with their panel).
+  std::vector<int> cardImageList;
+  // Card templates the computer fighters draw from (empty: every registered card), and the
+  // cards each of them holds this match, in order.
+  std::vector<std::string> cards;
+  std::vector<std::string> previousCardsAI1;
+  std::vector<std::string> previousCardsAI2;
   eng::Ref<eng::AudioSource> inGameMusic;
   eng::Ref<eng::AudioSource> counterAudio;
   eng::ClipRef countClip;

@@ -2,6 +2,7 @@
 #include "match/MapController.h"
 
 #include "ai/PlayerAI.h"
+#include "cards/ComputerCards.h"
 #include "fighter/CharacterSkinHandler.h"
 #include "fighter/HealthHandler.h"
 #include "fighter/Holding.h"
@@ -85,12 +86,14 @@ void MapController::SpawnMap(bool showImmediately) {
   if (!pm || !gc || gc->startGame) return;
   for (Player* ai : pm->GetPlayersNotInID(0, false)) {
     if (ai->healthHandler) ai->healthHandler->Revive(true);
-    // The computer fighter's cards come with the cards module. The new gun and skin first: the
-    // fighter's health is made from the skin.
+    // The new gun and skin first: the fighter's health is made from the skin.
     if (ai->holding) ai->holding->ChangeGun();
     if (ai->skinHandler) ai->skinHandler->SetCharacterSkin();
     ai->SetHealthStats();
     if (auto* brain = ai->GetObject().Get<PlayerAI>()) brain->enableMovement = false;
+    // Last: the earlier cards go onto the gun just made, and the new card's revive fills the
+    // health just set.
+    ComputerCards::Deal(*ai, gc->cards, ai->playerID == 2 ? gc->previousCardsAI2 : gc->previousCardsAI1);
   }
   // A human killed after the round was already won (the controller ignores that loss) must not
   // enter the next round dead.

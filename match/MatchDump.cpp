@@ -7,6 +7,7 @@
 #include "fighter/Block.h"
 #include "fighter/BlockRechargeUI.h"
 #include "fighter/CharacterSkinHandler.h"
+#include "fighter/CharacterStatModifiers.h"
 #include "fighter/HealthHandler.h"
 #include "fighter/Holding.h"
 #include "fighter/Player.h"
@@ -69,6 +70,23 @@ nlohmann::json MatchDump::Build(eng::World& world) {
                        {"ammo", mag ? mag->currentAmmo : 0},
                        {"maxAmmo", mag ? mag->maxAmmo : 0},
                        {"reloading", gun->isReloading}};
+      }
+      nlohmann::json cards = nlohmann::json::array();
+      if (p->stats)
+        for (const std::string& c : p->stats->cards) cards.push_back(c);
+      f["cards"] = std::move(cards);
+      {
+        const Gun* gun = p->HeldGun();
+        const GunAmmo* mag = gun ? gun->gunAmmo.Get() : nullptr;
+        if (gun && !mag) mag = gun->GetObject().GetInChildren<GunAmmo>(true);
+        f["stats"] = {{"maxHealth", p->maxHealth},
+                      {"damage", gun ? gun->damage : 0.f},
+                      {"attackSpeed", gun ? gun->attackSpeed : 0.f},
+                      {"numberOfProjectiles", gun ? gun->numberOfProjectiles : 0},
+                      {"maxAmmo", mag ? mag->maxAmmo : 0},
+                      {"reloadTime", mag ? mag->ReloadTime() : 0.f},
+                      {"jumps", p->jumps},
+                      {"movementSpeed", p->stats ? p->stats->movementSpeed : 1.f}};
       }
       if (const Block* b = p->block) {
         f["offHand"] = {{"id", BlockRechargeUI::OffHandIdOf(p)},

@@ -4,6 +4,7 @@
 #include "feel/Sound.h"
 #include "match/GameController.h"
 #include "match/Loading.h"
+#include "menus/CardArt.h"
 #include "menus/UiController.h"
 #include "menus/UiFactory.h"
 #include "platform/core/World.h"
@@ -53,13 +54,10 @@ void PanelPause::OnEnable() {
   if (!gc || !cards || cardsShown) return;
   cardsShown = true;
   int n = 0;
-  for (const eng::Ref<eng::UISprite>& picked : gc->cardImageList) {
-    const eng::UISprite* source = picked.Get();
-    if (!source) continue;
+  for (const int kind : gc->cardImageList) {
     eng::Object& card = UiFactory::Node(*cards, "Card" + std::to_string(n++));
-    auto* copy = card.Add<eng::UISprite>(source->sprite, source->color);
-    copy->SetSize({56, 72});
-    copy->depth = 12;
+    UiFactory::Panel(card, "Back", {0, 0}, {56, 72}, eng::Palette::UIPanelLight, 11);
+    CardArt::Show(UiFactory::Node(card, "Art"), kind, 48, 12);
   }
   // Centred under the switches however many there are.
   cards->GetTransform().SetLocalPosition({-32.f * static_cast<float>(n - 1), -130, 0});

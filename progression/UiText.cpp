@@ -41,6 +41,8 @@ constexpr TextKey kTexts[] = {
     {TextId::CharacterBack, "character.back", false},
     {TextId::SelectCardTitle, "selectCard.title", false},
     {TextId::SelectCardContinue, "selectCard.continue", false},
+    {TextId::SelectCardPick, "selectCard.pick", false},
+    {TextId::SelectCardOneMore, "selectCard.oneMore", false},
     {TextId::PauseTitle, "pause.title", false},
     {TextId::PauseResume, "pause.resume", false},
     {TextId::PauseRetreat, "pause.retreat", false},

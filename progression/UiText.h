@@ -30,6 +30,8 @@ enum class TextId {
   CharacterBack,
   SelectCardTitle,
   SelectCardContinue,
+  SelectCardPick,
+  SelectCardOneMore,
   PauseTitle,
   PauseResume,
   PauseRetreat,

@@ -132,8 +132,9 @@ void ProjectileHit::DoHit(const HitInfo& hit, eng::Vec2 vel, int, int, bool wasB
       sinceReflect = 0;
       return;
     }
-    // The slow itself belongs to the card stat rules; the hit hands it over there.
-    if (movementSlow != 0 && target->stats) target->stats->slow = std::max(target->stats->slow, movementSlow);
+    // Through the decaying component: written to `slow` itself, the next frame's recompute would
+    // undo it before anything read it.
+    if (movementSlow != 0 && target->stats) target->stats->RPCA_AddSlow(movementSlow, false);
   }
   PlayerVelocity* body = hit.transform ? hit.transform->GetObject().GetInParent<PlayerVelocity>() : nullptr;
   if (hitObj) {

@@ -354,6 +354,7 @@ TEST_F(BinaryRunTest, PausesOverTheCardPickAndInTheCountdownHoldTheMatchUntilRes
   const std::string script =
       "0.5 click GameUI/BackButton\n"
       "1.0 click UI/Panels/PanelPause/ResumeButton\n"
+      "1.4 click UI/Panels/PanelSelectCard/Cards/Card0/PickButton\n"
       "1.5 click UI/Panels/PanelSelectCard/ContinueButton\n"
       "3.2 click GameUI/BackButton\n";
   Write("held.txt", script);
@@ -422,6 +423,7 @@ TEST_F(BinaryRunTest, KeyLUsesTheOffHandOnceAndRefusesTheNextPressUntilItRecharg
     save.Flush();
   }
   Write("l.txt",
+        "0.4 click UI/Panels/PanelSelectCard/Cards/Card0/PickButton\n"
         "0.5 click UI/Panels/PanelSelectCard/ContinueButton\n"
         "4.0 key down L\n4.1 key up L\n"
         "5.0 key down L\n5.1 key up L\n");
@@ -429,16 +431,19 @@ TEST_F(BinaryRunTest, KeyLUsesTheOffHandOnceAndRefusesTheNextPressUntilItRecharg
     RunResult r = Start(std::string("--headless --scene game --seconds ") + seconds + " --save " + Path("s.sqlite") +
                         " --input " + Path("l.txt") + " --dump " + Path(dump));
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    return ReadDump(dump)["match"]["fighters"][0]["offHand"];
+    return ReadDump(dump)["match"]["fighters"][0];
   };
-  auto before = run("3.9", "before.json");
+  const auto picked = run("3.9", "before.json");
+  auto before = picked["offHand"];
   EXPECT_EQ(before["id"], 4);
-  EXPECT_FLOAT_EQ(before["cooldown"].get<float>(), 14);
+  // The card picked before the round may lengthen the cooldown (the echo card adds half a second).
+  const bool echo = picked["cards"] == nlohmann::json::array({"Echo"});
+  EXPECT_FLOAT_EQ(before["cooldown"].get<float>(), echo ? 14.5f : 14);
   EXPECT_TRUE(before["active"].get<bool>());
-  auto used = run("4.5", "used.json");
+  auto used = run("4.5", "used.json")["offHand"];
   EXPECT_FALSE(used["active"].get<bool>());
   EXPECT_LT(used["counter"].get<double>(), 0.5) << "the press restarted the counter";
-  auto refused = run("5.5", "refused.json");
+  auto refused = run("5.5", "refused.json")["offHand"];
   EXPECT_FALSE(refused["active"].get<bool>());
   EXPECT_GT(refused["counter"].get<double>(), 1) << "the second press, within the cooldown, did not restart it";
 }

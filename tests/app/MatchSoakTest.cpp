@@ -10,12 +10,14 @@
 
 #include "app/GameScene.h"
 #include "app/GameSetup.h"
+#include "fighter/CharacterStatModifiers.h"
 #include "fighter/Damagable.h"
 #include "fighter/Player.h"
 #include "fighter/PlayerManager.h"
 #include "match/GameController.h"
 #include "match/MapController.h"
 #include "match/MapTweener.h"
+#include "menus/PanelSelectCard.h"
 #include "menus/UiController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Rng.h"
@@ -64,8 +66,8 @@ TEST(MatchSoakTest, AMinuteOfPlayAcrossTheRotationKeepsEveryFighterInTheArena) {
 
       game::GameController* gc = game::GameController::Find();
       ASSERT_NE(gc, nullptr);
-      if (world.FindByPath("UI/Panels/PanelSelectCard"))
-        eng::UIDriver::Click(world, "UI/Panels/PanelSelectCard/ContinueButton");
+      if (auto* cards = world.FindByPath("UI/Panels/PanelSelectCard"))
+        if (auto* panel = cards->Get<game::PanelSelectCard>()) panel->AutoPick();
       if (world.FindByPath("UI/Panels/PanelEndgame")) resultsShown = true;
       if (auto* mc = game::MapController::Find(); mc && mc->CurrentMapTweener())
         if (maps.empty() || maps.back() != mc->CurrentMapTweener()->GetObject().name)
@@ -78,7 +80,8 @@ TEST(MatchSoakTest, AMinuteOfPlayAcrossTheRotationKeepsEveryFighterInTheArena) {
         const eng::Vec3 pos = p->GetTransform().Position();
         ASSERT_TRUE(std::isfinite(pos.x) && std::isfinite(pos.y)) << "fighter " << p->playerID << " at frame " << frame;
         if (p->dead) continue;
-        EXPECT_LT(std::fabs(pos.x), half.x + 1.5f) << "fighter " << p->playerID << " left the arena at frame " << frame;
+        EXPECT_LT(std::fabs(pos.x), half.x + 1.5f) << "fighter " << p->playerID << " left the arena at frame " << frame
+                                                   << " holding " << ::testing::PrintToString(p->stats->cards);
         EXPECT_GT(pos.y, -half.y - 1.5f) << "fighter " << p->playerID << " fell out at frame " << frame;
       }
       // Five seconds into each fight, the computer fighters are killed through the damage

@@ -8,6 +8,7 @@
 
 #include "MatchTestWorld.h"
 #include "ai/PlayerAI.h"
+#include "cards/CardTemplates.h"
 #include "fighter/CharacterSkinHandler.h"
 #include "fighter/CharacterStats.h"
 #include "fighter/SpawnPoint.h"
@@ -84,6 +85,8 @@ TEST_F(MatchOutcomeTest, AWonRoundWithRoundsLeftChangesTheMapAndOpensTheNextCard
   GameData::SetMatchLevel(2);
   OpenGame();
   PlayFirstRound();
+  // A card that leaves the body alone, so the health checked below is the skin's.
+  Gc()->cards = {CardTemplates::TemplateName(CardInfo::Bounce)};
   const int firstMap = MapController::CurrentMapId();
   KillComputers();
 
@@ -134,6 +137,7 @@ TEST_F(MatchOutcomeTest, AWonRoundWithRoundsLeftChangesTheMapAndOpensTheNextCard
   }
 
   // Later rounds start straight from the card panel: no map transition before the countdown.
+  PickFirstCard();
   ASSERT_TRUE(Click("UI/Panels/PanelSelectCard/ContinueButton"));
   EXPECT_TRUE(Gc()->countDownText->GetObject().ActiveSelf());
   EXPECT_EQ(Gc()->countDownText->Text(), "3");

@@ -156,9 +156,16 @@ class MatchTestWorld : public ::testing::Test {
     EXPECT_TRUE(ok) << path << ": " << why;
     return ok;
   }
+  // The free pick of the open card panel: continue shows only once a card is picked.
+  static constexpr const char* kFirstCardPick = "UI/Panels/PanelSelectCard/Cards/Card0/PickButton";
+  void PickFirstCard() {
+    if (!world->FindByPath(kFirstCardPick)) Frame();  // the cards are laid out on the panel's first frame
+    ASSERT_TRUE(Click(kFirstCardPick));
+  }
   // The card panel's continue plays the first map's arrival, whose end starts the countdown.
   // Returns once the countdown has begun (the moment StartRound ran).
   void BeginFirstRound() {
+    PickFirstCard();
     ASSERT_TRUE(Click("UI/Panels/PanelSelectCard/ContinueButton"));
     ASSERT_GT(RunUntil(5, [&] { return !Gc()->startGame; }), 0) << "the arrival never started the round";
   }

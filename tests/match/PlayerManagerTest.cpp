@@ -176,6 +176,7 @@ TEST_F(PlayerManagerTest, EachMomentOfAMatchLeavesTheFightersInItsFreezeState) {
   ASSERT_GT(RunUntil(6, [&] { return PanelNamed("PanelSelectCard") != nullptr; }), 0);
   expectAll("moved to the next map", {true, true, false, true, true});
 
+  PickFirstCard();
   ASSERT_TRUE(Click("UI/Panels/PanelSelectCard/ContinueButton"));
   Run(2.1f);
   Kill(*Fighter(0), Fighter(1));

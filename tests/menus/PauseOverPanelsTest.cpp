@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../match/MatchTestWorld.h"
+#include "cards/CardInfo.h"
 #include "fighter/PlayerVelocity.h"
 #include "menus/PanelContinue.h"
 #include "menus/PanelEndGame.h"
@@ -121,6 +122,7 @@ TEST_F(PauseOverPanelsTest, AResumeDuringTheMapChangeLeavesTheMatchHeldUntilTheN
   EXPECT_TRUE(Gc()->GameTimeStopped()) << "resuming gives back the map change's hold, not a running match";
   ASSERT_GT(RunUntil(6, [&] { return PanelNamed("PanelSelectCard") != nullptr; }), 0);
   EXPECT_TRUE(Gc()->GameTimeStopped());
+  PickFirstCard();
   ASSERT_TRUE(Click("UI/Panels/PanelSelectCard/ContinueButton"));
   Run(2.05f);
   EXPECT_FALSE(Gc()->GameTimeStopped());
@@ -129,11 +131,9 @@ TEST_F(PauseOverPanelsTest, AResumeDuringTheMapChangeLeavesTheMatchHeldUntilTheN
 TEST_F(PauseOverPanelsTest, BackResumesTheMatchAndThePauseShowsThePickedCards) {
   OpenGame();
   PlayFirstRound();
-  // Two cards picked so far, as the card pick records them.
-  for (int i = 0; i < 2; ++i) {
-    eng::Object& card = world->CreateObject("Picked" + std::to_string(i));
-    Gc()->cardImageList.emplace_back(card.Add<eng::UISprite>(eng::Sprite::Generated(eng::SpriteShape::Square)));
-  }
+  // The free pick before the first round, and one more as a later panel would add it.
+  ASSERT_EQ(Gc()->cardImageList.size(), 1u);
+  Gc()->cardImageList.push_back(static_cast<int>(CardInfo::Giant));
   Pause();
   eng::Object* cards = world->FindByPath("UI/Panels/PanelPause/Cards");
   ASSERT_NE(cards, nullptr);
