@@ -361,7 +361,9 @@ void HealthHandler::Medic() {
   const float share = tuning.medicBaseShare + static_cast<float>(level - 1) * tuning.medicSharePerLevel;
   const float before = data->health;
   data->health = std::min(data->health + data->maxHealth * share, data->maxHealth);
-  if (data->health > before) healNumberAction.Invoke(data->health - before, GetTransform().Position());
+  // The number shows what was restored, "+0" at full health: the player sees the press land and
+  // learns it was spent for nothing, rather than seeing no answer or a heal that did not happen.
+  healNumberAction.Invoke(data->health - before, GetTransform().Position());
 }
 
 // --- immunity -------------------------------------------------------------------------------

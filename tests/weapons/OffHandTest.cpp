@@ -61,6 +61,29 @@ TEST_F(OffHandTest, APressRunsTheShownAbilityOnce) {
   EXPECT_FLOAT_EQ(ai1->health, 100) << "the medic heals its own fighter only";
 }
 
+TEST_F(OffHandTest, TheMedicShowsWhatItRestoredEvenAtFullHealth) {
+  Player& p = Armed(4);
+  std::vector<float> shown;
+  const eng::Subscription sub =
+      HealthHandler::healNumberAction.Add([&](float amount, eng::Vec3) { shown.push_back(amount); });
+  // 10 % of 100 a use; the number is what was restored, so a press at full health answers "+0".
+  const struct {
+    float health;
+    float number;
+  } cases[] = {{50, 10}, {95, 5}, {100, 0}};
+  for (const auto& c : cases) {
+    p.health = c.health;
+    p.block->ResetCD(false);
+    shown.clear();
+    p.blockTrigger->DoBlock();
+    Frames(1);
+    ASSERT_EQ(shown.size(), 1u) << "from " << c.health;
+    EXPECT_FLOAT_EQ(shown[0], c.number) << "from " << c.health;
+    EXPECT_FLOAT_EQ(p.health, c.health + c.number) << "never above the maximum";
+  }
+  HealthHandler::healNumberAction.Remove(sub);
+}
+
 TEST_F(OffHandTest, BombardShellsExplodeOnTheOpponentAndSpareTheCaster) {
   Player& p = Armed(1);
   // An opponent close by, in the shells' path, and a wall behind it.
