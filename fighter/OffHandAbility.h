@@ -1,9 +1,15 @@
 // What the shown off-hand object does when the off-hand is used: the block's protection, the
-// bombard's lobbed shells, the ice storm, the ring's burst all round, or the medic's heal.
+// bombard's lobbed shells, the ice storm, the ring's burst all round and the turret it throws
+// out, or the medic's heal.
 // Hung on its BlockTrigger's main reaction; a hidden off-hand object does nothing.
 #pragma once
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/math/Vector.h"
+
+namespace eng {
+class Object;
+}
 
 namespace game {
 
@@ -17,9 +23,13 @@ class OffHandAbility : public eng::Component {
   Kind kind = Kind::Block;
   // The fighter this object belongs to (an ancestor): it goes only when this component goes.
   BaseCharacter* data = nullptr;
-  float lobUp = 0.6f;  // how much the bombard raises its shells above the aim
+  float lobUp = 0.6f;               // how much the bombard raises its shells above the aim
+  eng::Vec3 deployAt{0, 0.45f, 0};  // the fighter's chest, in its own space: where a turret is put
 
   void Use();
+  // Puts what the off-hand made on use at its fighter's chest, riding with the fighter; the ring's
+  // picture leaves the hand while a turret is out and comes back when the turret goes.
+  void Deploy(eng::Object& made);
 
  protected:
   void Awake() override;

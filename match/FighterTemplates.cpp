@@ -177,7 +177,9 @@ void BuildOffHand(Object& root, BaseCharacter& hub, const FighterConfig& cfg) {
     frost->startLifetime = {0.4f, 0.8f};
     move->slowPart = frost;
   }
-  BlockRechargeUI::Create(root, {cfg.healthBarPos.x, cfg.healthBarPos.y - 0.3f, 0}, std::move(icons),
+  // At the health bar's left end (the bar is 1.6 wide), clear of the head and of the bar.
+  const float besideBar = 1.1f;
+  BlockRechargeUI::Create(root, {cfg.healthBarPos.x - besideBar, cfg.healthBarPos.y, 0}, std::move(icons),
                           std::move(colors));
 }
 

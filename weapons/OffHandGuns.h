@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "weapons/WeaponRecord.h"
+#include "weapons/WeaponTemplates.h"
 
 namespace eng {
 class Object;
@@ -16,6 +17,8 @@ namespace game {
 class OffHandGuns {
  public:
   static std::string DefaultPath();
+  // The weapons file's reading, and every "spawnOnUse" name must be a registered template.
+  static WeaponTemplates::LoadResult Load(const std::string& file);
   static bool Register();
   static void Register(const std::vector<WeaponRecord>& records);
   static std::string ProjectileTemplateName(const std::string& itemName) { return "OffHandProjectile" + itemName; }
