@@ -30,6 +30,7 @@
 #include "platform/render/ParticleEffect.h"
 #include "progression/DailyMission.h"
 #include "progression/GameFollowData.h"
+#include "weapons/ForceMultiplier.h"
 
 namespace game {
 
@@ -307,7 +308,10 @@ void HealthHandler::TakeForce(eng::Vec2 force, eng::ForceMode2D forceMode, bool 
   if (!blocking && setFlying > 0.25f && setFlying > flyingFor) flyingFor = setFlying;
 
   PlayerVelocity& body = *data->playerVel;
+  // A bigger fighter (cards keep the factor at 1 / its size) is pushed less far.
+  if (const ForceMultiplier* fm = data->GetObject().Get<ForceMultiplier>()) force = force * fm->multiplier;
   body.AddForce(force, forceMode);
+  body.Reel(force, forceMode);
 
   // A strong upward push makes the air time negative, which the growing gravity turns into a
   // short upward float.

@@ -44,6 +44,7 @@
 #include "fighter/PlayerVelocity.h"
 #include "fighter/PlayerWobblePosition.h"
 #include "fighter/RespawnEvent.h"
+#include "fighter/RotationHandler.h"
 #include "fighter/RunSmoke.h"
 #include "fighter/StickFigure.h"
 #include "fighter/StunHandler.h"
@@ -62,6 +63,7 @@
 #include "platform/ui/UISprite.h"
 #include "progression/UiText.h"
 #include "weapons/Aim.h"
+#include "weapons/ForceMultiplier.h"
 #include "weapons/OffHandGuns.h"
 #include "weapons/RotatingShooter.h"
 #include "weapons/WeaponTemplates.h"
@@ -401,7 +403,13 @@ void FighterTemplates::BuildFighter(Object& root, const FighterConfig& cfg) {
   // Moved by placement, yet it must hear about the static and kinematic ground it touches.
   col->kinematicContacts = true;
 
-  root.Add<PlayerVelocity>()->mass = cfg.mass;
+  auto* vel = root.Add<PlayerVelocity>();
+  vel->mass = cfg.mass;
+  vel->leanPerSpeed = cfg.leanPerSpeed;
+  vel->leanDrag = cfg.leanDrag;
+  vel->maxLean = cfg.leanMax;
+  // Pushes are scaled by it; cards keep it at 1 / the fighter's size.
+  root.Add<ForceMultiplier>();
   auto* move = root.Add<PlayerMovement>();
   move->force = cfg.force;
   move->airControl = cfg.airControl;
@@ -451,6 +459,9 @@ void FighterTemplates::BuildFighter(Object& root, const FighterConfig& cfg) {
   eng::Transform* bodyNode = nullptr;
   eng::Transform* faceNode = nullptr;
   BuildBody(root, cfg, bodyNode, faceNode);
+  // A push sets the torso reeling about the hips; a spring stands it up again.
+  vel->leanNode = &bodyNode->GetObject();
+  bodyNode->GetObject().Add<RotationHandler>()->torque = cfg.leanTorque;
   std::vector<eng::Ref<ArmRenderer>> arms = BuildArms(root, bodyNode->GetObject(), cfg);
   HealthBar::Create(root, {cfg.healthBarPos.x, cfg.healthBarPos.y, 0});
   Child(root, "Respawn").Add<RespawnEvent>();
