@@ -46,6 +46,7 @@
 #include "fighter/RespawnEvent.h"
 #include "fighter/RotationHandler.h"
 #include "fighter/RunSmoke.h"
+#include "fighter/ShieldBubble.h"
 #include "fighter/StickFigure.h"
 #include "fighter/StunHandler.h"
 #include "platform/anim/LimbIK.h"
@@ -157,26 +158,40 @@ void BuildOffHand(Object& root, BaseCharacter& hub, const FighterConfig& cfg) {
     // Where a shot was turned back.
     b->blockedPart = Burst(root, "BlockedPart", 14, eng::Palette::UIText, 6, 0.22f, 90);
   }
-  // What the abilities look like on the fighter: a flash of shield, green sparkles, frost.
+  // What the abilities look like on the fighter: a bubble of shield with pale sparks thrown off
+  // its edge, green sparkles rising, hail falling. Pale and outlined, so they read on the blue and
+  // the red fighters alike rather than melting into them.
   if (auto* health = root.Get<HealthHandler>()) {
-    eng::ParticleEffect* shield = Burst(root, "ShieldPart", 24, eng::Palette::PlayerBlue, 3, 0.35f);
-    shield->shape = eng::ParticleEffect::EmitShape::Circle;
-    shield->radius = 0.7f;
+    ShieldBubble::Create(root, {0, 0.05f, 0}, 2.3f, cfg.sortingLayer);
+    eng::ParticleEffect* shield = Burst(root, "ShieldPart", 16, eng::Palette::UIText, 2.5f, 0.16f);
+    shield->sprite = eng::Sprite::Generated(eng::SpriteShape::Circle, true);
+    shield->radius = 1.1f;
+    shield->startLifetime = {0.2f, 0.35f};
     health->statusBlockPart = shield;
-    eng::ParticleEffect* heal = Burst(root, "HealPart", 16, eng::Palette::HealthGreen, 2, 0.25f);
-    heal->gravity = {0, 3};
+    eng::ParticleEffect* heal = Burst(root, "HealPart", 22, eng::Palette::HealthGreen, 2.5f, 0.22f, 70);
+    heal->sprite = eng::Sprite::Generated(eng::SpriteShape::Circle, true);
+    heal->colorOverLifeEnd = eng::Color::White().WithAlpha(0.3f);
+    heal->startColor = eng::ColorRange(eng::Palette::HealthGreen, eng::Color{0.7f, 1, 0.75f});
+    heal->radius = 0.5f;
+    heal->gravity = {0, 2};
+    heal->drag = 1.5f;
     heal->startLifetime = {0.5f, 0.9f};
     health->healPart = heal;
   }
   if (auto* move = root.Get<PlayerMovement>()) {
-    eng::ParticleEffect* frost = Burst(root, "SlowPart", 0, eng::Color{0.55f, 0.85f, 1}, 1, 0.4f);
-    frost->bursts.clear();
-    frost->rateOverTime = 30;
-    frost->maxParticles = 40;
+    // Above the head, throwing down: a first volley when the storm strikes, then hail while it slows.
+    eng::ParticleEffect* frost = Burst(root, "SlowPart", 20, eng::Color{0.75f, 0.92f, 1}, 7, 0.26f, 50);
+    frost->GetTransform().SetLocalPosition({0, 1.7f, 0});
+    frost->GetTransform().SetLocalRotation(eng::Quat::Euler(0, 0, 180));
+    frost->sprite = eng::Sprite::Generated(eng::SpriteShape::Circle, true);
+    frost->startColor = eng::ColorRange(eng::Color{0.75f, 0.92f, 1}, eng::Palette::UIText);
+    frost->rateOverTime = 12;
+    frost->maxParticles = 60;
     frost->duration = FighterTuning::Shared().iceStormSeconds;
-    frost->radius = 0.5f;
-    frost->gravity = {0, -1};
-    frost->startLifetime = {0.4f, 0.8f};
+    frost->radius = 0.45f;
+    frost->gravity = {0, -6};
+    frost->drag = 0.5f;
+    frost->startLifetime = {0.35f, 0.5f};
     move->slowPart = frost;
   }
   // At the health bar's left end (the bar is 1.6 wide), clear of the head and of the bar.
