@@ -142,6 +142,12 @@ void BuildOffHand(Object& root, BaseCharacter& hub, const FighterConfig& cfg) {
   // The bombard lobs its shells from the off-hand; the ring turns its gun all round.
   Object& shells = Child(*made[1], "Gun");
   OffHandGuns::Build(shells, "Bombard");
+  if (const WeaponRecord* w = OffHandGuns::Find("Bombard")) {
+    // It aims its lob by how its shells fly.
+    auto* lob = made[1]->Get<OffHandAbility>();
+    lob->lobSpeed = w->projectile.speed;
+    lob->lobGravity = w->projectile.gravity;
+  }
   Object& turret = Child(*made[3], "Gun");
   if (OffHandGuns::Build(turret, "Ring")) {
     auto* ring = turret.Add<RotatingShooter>();

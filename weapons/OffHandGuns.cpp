@@ -53,6 +53,12 @@ void OffHandGuns::Register(const std::vector<WeaponRecord>& records) {
   }
 }
 
+const WeaponRecord* OffHandGuns::Find(const std::string& itemName) {
+  for (const WeaponRecord& w : Stored())
+    if (w.name == itemName) return &w;
+  return nullptr;
+}
+
 bool OffHandGuns::Build(eng::Object& into, const std::string& itemName) {
   for (const WeaponRecord& w : Stored()) {
     if (w.name != itemName) continue;

@@ -22,6 +22,8 @@ class OffHandGuns {
   static bool Register();
   static void Register(const std::vector<WeaponRecord>& records);
   static std::string ProjectileTemplateName(const std::string& itemName) { return "OffHandProjectile" + itemName; }
+  // The registered record named `itemName`, or none.
+  static const WeaponRecord* Find(const std::string& itemName);
   // Adds the gun of the record named `itemName` (with its muzzle) to `into`; false when no such record.
   static bool Build(eng::Object& into, const std::string& itemName);
 };

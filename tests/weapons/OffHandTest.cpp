@@ -86,17 +86,22 @@ TEST_F(OffHandTest, TheMedicShowsWhatItRestoredEvenAtFullHealth) {
 
 TEST_F(OffHandTest, BombardShellsExplodeOnTheOpponentAndSpareTheCaster) {
   Player& p = Armed(1);
-  // An opponent close by, in the shells' path, and a wall behind it.
+  // An opponent close by, a wall behind it and a floor under both: the shells are lobbed onto it.
   ai1->GetTransform().SetPosition({2.5f, 0.8f, 0});
   Wall({3.5f, 0}, {0.4f, 10});
+  Wall({0, -1.2f}, {20, 0.4f});
   Frames(1);
   p.blockTrigger->DoBlock();
-  int most = 0;
-  for (int i = 0; i < 60; ++i) {
+  // Blasts seen, each once (a live handle to it is kept); the first hit's slow motion spreads
+  // the landings over more time than a blast lasts.
+  std::vector<eng::Ref<Explosion>> seen;
+  for (int i = 0; i < 150; ++i) {
     Frames(1);
-    most = std::max<int>(most, static_cast<int>(world->FindObjectsOfType<Explosion>().size()));
+    for (Explosion* e : world->FindObjectsOfType<Explosion>())
+      if (std::none_of(seen.begin(), seen.end(), [e](const eng::Ref<Explosion>& r) { return r.Get() == e; }))
+        seen.emplace_back(e);
   }
-  EXPECT_EQ(most, 3) << "each of the three shells explodes where it lands";
+  EXPECT_EQ(seen.size(), 3u) << "each of the three shells explodes where it lands";
   EXPECT_LT(ai1->health, 100);
   EXPECT_FLOAT_EQ(p.health, 100) << "blasts never touch their owner";
   EXPECT_FLOAT_EQ(ai2->health, 100) << "out of reach";
