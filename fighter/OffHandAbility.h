@@ -30,7 +30,7 @@ class OffHandAbility : public eng::Component {
   float lobAngle = 60;
   float lobSpeed = 28, lobGravity = 40;
   float maxLobSpeedFactor = 1.5f;
-  eng::Vec3 deployAt{0, 0.45f, 0};  // the fighter's chest, in its own space: where a turret is put
+  eng::Vec3 deployAt{0, 0.1f, 0};  // the fighter's chest, in its own space: where a turret is put
 
   void Use();
   // Puts what the off-hand made on use at its fighter's chest, riding with the fighter; the ring's
