@@ -86,7 +86,7 @@ std::string RegisterGame() {
   auto attacks = AttackTemplates::Load(AttackTemplates::DefaultPath());
   if (!attacks.Ok()) return attacks.error;
   AttackTemplates::Register(attacks.records);
-  auto offHandGuns = WeaponTemplates::Load(OffHandGuns::DefaultPath());
+  auto offHandGuns = OffHandGuns::Load(OffHandGuns::DefaultPath());
   if (!offHandGuns.Ok()) return offHandGuns.error;
   OffHandGuns::Register(offHandGuns.records);
   auto weapons = WeaponTemplates::Load(WeaponTemplates::DefaultPath());

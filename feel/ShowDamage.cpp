@@ -29,7 +29,7 @@ void ShowDamage::OnTakeDamage(float damage, eng::Vec3 worldPosition, bool critic
 
 void ShowDamage::OnHeal(float amount, eng::Vec3 worldPosition) {
   const int n = eng::RoundHalfEven(amount);
-  if (n <= 0) return;
+  if (n < 0) return;
   std::string text = "+";
   text += std::to_string(n);
   Float(healTextTemplate, text, GetBulletPosition(worldPosition));

@@ -1,6 +1,8 @@
 #include "fighter/BlockRechargeUI.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "fighter/BaseCharacter.h"
 #include "fighter/Block.h"
@@ -8,6 +10,7 @@
 #include "fighter/SetColorByBlockCD.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/render/Palette.h"
 #include "platform/render/SpriteRenderer.h"
 #include "progression/GameData.h"
@@ -16,7 +19,7 @@ namespace game {
 
 namespace {
 constexpr int kSortingLayer = 10;
-constexpr float kHeight = 0.12f;
+constexpr float kRingWidth = 0.06f;
 }  // namespace
 
 int BlockRechargeUI::OffHandIdOf(const BaseCharacter* fighter) {
@@ -51,18 +54,34 @@ void BlockRechargeUI::ShowIcon() {
   if (id < static_cast<int>(offHandColors.size())) icon->color = offHandColors[static_cast<size_t>(id)];
 }
 
+float BlockRechargeUI::Fill() const {
+  if (!block) return 1;
+  const float cd = block->Cooldown();
+  return cd > 0 ? std::clamp(block->counter / cd, 0.f, 1.f) : 1.f;
+}
+
+void BlockRechargeUI::ArcPoints(float fill, float radius, eng::Vec3 (&out)[kRingPoints]) {
+  const float turn = 2 * std::numbers::pi_v<float> * std::clamp(fill, 0.f, 1.f);
+  for (int i = 0; i < kRingPoints; ++i) {
+    const float a = std::numbers::pi_v<float> * 0.5f - turn * static_cast<float>(i) / (kRingPoints - 1);
+    out[i] = {std::cos(a) * radius, std::sin(a) * radius, 0};
+  }
+}
+
 void BlockRechargeUI::Update() {
   // Computer fighters get a new off-hand at each map change.
   if (OffHandIdOf(data) != shownId) ShowIcon();
-  eng::SpriteRenderer* fill = img.Get();
+  eng::LineRenderer* fill = img.Get();
   if (!block || !fill) return;
-  const float cd = block->Cooldown();
-  const float amount = cd > 0 ? block->counter / cd : 1.f;
+  const float amount = Fill();
   const bool show = amount < 1;
-  // The backing is the fill's parent object.
-  eng::Object& bar = fill->GetTransform().Parent()->GetObject();
-  if (bar.ActiveSelf() != show) bar.SetActive(show);
-  fill->size.x = width * std::clamp(amount, 0.f, 1.f);
+  // The track and the fill share the ring's object, which shows only while recharging.
+  eng::Object& ring = fill->GetObject();
+  if (ring.ActiveSelf() != show) ring.SetActive(show);
+  if (!show) return;
+  eng::Vec3 pts[kRingPoints];
+  ArcPoints(amount, radius, pts);
+  fill->SetPositions(pts);
 }
 
 BlockRechargeUI& BlockRechargeUI::Create(eng::Object& fighter, eng::Vec3 localOffset, std::vector<eng::Sprite> icons,
@@ -75,7 +94,6 @@ BlockRechargeUI& BlockRechargeUI::Create(eng::Object& fighter, eng::Vec3 localOf
   ui->offHandColors = std::move(colors);
 
   eng::Object& iconObj = world.CreateObject("Icon", &root.GetTransform());
-  iconObj.GetTransform().SetLocalPosition({-ui->width * 0.5f - 0.2f, 0, 0});
   auto* iconBack = iconObj.Add<eng::SpriteRenderer>(eng::Sprite::Generated(eng::SpriteShape::Circle),
                                                     eng::Palette::Outline, eng::Vec2{0.32f, 0.32f});
   iconBack->sortingLayer = kSortingLayer;
@@ -91,17 +109,24 @@ BlockRechargeUI& BlockRechargeUI::Create(eng::Object& fighter, eng::Vec3 localOf
   icon->orderInLayer = 1;
   ui->offHand = icon;
 
-  eng::Object& bar = world.CreateObject("Bar", &root.GetTransform());
-  auto* back = bar.Add<eng::SpriteRenderer>(eng::Sprite::Generated(eng::SpriteShape::Square), eng::Palette::Outline,
-                                            eng::Vec2{ui->width + 0.08f, kHeight + 0.08f});
-  back->sortingLayer = kSortingLayer;
-  eng::Object& fillObj = world.CreateObject("Fill", &bar.GetTransform());
-  fillObj.GetTransform().SetLocalPosition({-ui->width * 0.5f, 0, 0});
-  auto* fill = fillObj.Add<eng::SpriteRenderer>(eng::Sprite::Generated(eng::SpriteShape::Square),
-                                                eng::Palette::AccentYellow, eng::Vec2{0, kHeight});
-  fill->pivot = {0, 0.5f};
+  // The ring round the icon: a dark track, and the fill drawn over it.
+  eng::Object& ring = world.CreateObject("Ring", &root.GetTransform());
+  auto* track = ring.Add<eng::LineRenderer>();
+  track->useWorldSpace = false;
+  track->SetWidth(kRingWidth + 0.04f);
+  track->SetColor(eng::Palette::Outline.WithAlpha(0.8f));
+  track->sortingLayer = kSortingLayer;
+  track->orderInLayer = 2;
+  eng::Vec3 full[kRingPoints];
+  ArcPoints(1, ui->radius, full);
+  track->SetPositions(full);
+  ui->track = track;
+  auto* fill = ring.Add<eng::LineRenderer>();
+  fill->useWorldSpace = false;
+  fill->SetWidth(kRingWidth);
+  fill->SetColor(eng::Palette::AccentYellow);
   fill->sortingLayer = kSortingLayer;
-  fill->orderInLayer = 1;
+  fill->orderInLayer = 3;
   ui->img = fill;
   return *ui;
 }

@@ -251,6 +251,14 @@ void ReadAll(Reader& r, FighterConfig& c) {
     w.Number("multiplier", c.wobbleMultiplier, 0, 2);
     w.Number("prediction", c.wobblePrediction, 0, 1);
   });
+  r.Object("lean", [&](Reader& l) {
+    // The spring steps 0.02 s at a time: torque / mass × 0.02² stays well below 4 for a mass of 100.
+    l.Number("torque", c.leanTorque, 0, 100000);
+    // Below 50 per second, so one step never more than stops the spin.
+    l.Number("drag", c.leanDrag, 0, 50);
+    l.Number("perSpeed", c.leanPerSpeed, 0, 100);
+    l.Number("max", c.leanMax, 0, 80);
+  });
   r.Object("holding", [&](Reader& h) {
     h.Number("force", c.holdingForce, 0, kMaxForce);
     h.Number("drag", c.holdingDrag, 0, kMaxDrag);

@@ -48,6 +48,9 @@ struct FighterConfig {
   uint32_t collisionMask = 0;
   float bounceTreshold = 1;
   float wobbleDrag = 15, wobbleSpring = 1000, wobbleMultiplier = 1, wobblePrediction = 0;
+  // The torso's reel from a push: the upright spring's torque, the spin's drag (per second),
+  // degrees per second of spin per m/s of sideways push, and the most it leans (degrees).
+  float leanTorque = 40000, leanDrag = 10, leanPerSpeed = 25, leanMax = 35;
   float warningPercentage = 0.1f;
   // --- child nodes (local to the root; the head is local to the lagging body node)
   eng::Vec2 handPos, offHandPos, headPos, healthBarPos;

@@ -30,6 +30,7 @@
 #include "platform/render/ParticleEffect.h"
 #include "progression/DailyMission.h"
 #include "progression/GameFollowData.h"
+#include "weapons/ForceMultiplier.h"
 
 namespace game {
 
@@ -307,7 +308,10 @@ void HealthHandler::TakeForce(eng::Vec2 force, eng::ForceMode2D forceMode, bool 
   if (!blocking && setFlying > 0.25f && setFlying > flyingFor) flyingFor = setFlying;
 
   PlayerVelocity& body = *data->playerVel;
+  // A bigger fighter (cards keep the factor at 1 / its size) is pushed less far.
+  if (const ForceMultiplier* fm = data->GetObject().Get<ForceMultiplier>()) force = force * fm->multiplier;
   body.AddForce(force, forceMode);
+  body.Reel(force, forceMode);
 
   // A strong upward push makes the air time negative, which the growing gravity turns into a
   // short upward float.
@@ -361,7 +365,9 @@ void HealthHandler::Medic() {
   const float share = tuning.medicBaseShare + static_cast<float>(level - 1) * tuning.medicSharePerLevel;
   const float before = data->health;
   data->health = std::min(data->health + data->maxHealth * share, data->maxHealth);
-  if (data->health > before) healNumberAction.Invoke(data->health - before, GetTransform().Position());
+  // The number shows what was restored, "+0" at full health: the player sees the press land and
+  // learns it was spent for nothing, rather than seeing no answer or a heal that did not happen.
+  healNumberAction.Invoke(data->health - before, GetTransform().Position());
 }
 
 // --- immunity -------------------------------------------------------------------------------

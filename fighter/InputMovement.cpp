@@ -7,6 +7,7 @@
 #include "fighter/PlayerJump.h"
 #include "fighter/PlayerManager.h"
 #include "fighter/PlayerMovement.h"
+#include "platform/input/Input.h"
 #include "weapons/Gun.h"
 
 namespace game {
@@ -64,6 +65,10 @@ void InputMovement::UseOffHand() {
 }
 
 void InputMovement::Update() {
+  // L is the off-hand button's key. Read here, on the controls, it goes through the button's own
+  // checks and, like the button, does nothing while the controls are hidden (the card pick, the
+  // pause, the results).
+  if (eng::Input::GetKeyDown("L")) UseOffHand();
   PlayerMovement* m = Movement();
   if (!m) return;
   // The gun itself decides whether a held button fires this frame.

@@ -1,7 +1,6 @@
-// Start-of-match health and the two keyboard test controls.
+// Start-of-match health and the fire key (the off-hand's key is read by the on-screen controls).
 #include "fighter/Player.h"
 
-#include "fighter/BlockTrigger.h"
 #include "fighter/CharacterSkinHandler.h"
 #include "fighter/CharacterStats.h"
 #include "fighter/PlayerMovement.h"
@@ -37,9 +36,6 @@ void Player::Update() {
   if (eng::Input::GetKey("K") && playerID == 0 && !AI && isPlaying) {
     if (Gun* gun = HeldGun()) gun->Attack(gun->currentCharge, false, 1, 1, true);
   }
-  // Like the fire key, only in play: between rounds (the card pick, the map change) it would spend
-  // the off-hand, heal or spawn on a frozen arena.
-  if (eng::Input::GetKeyDown("L") && playerID == 0 && blockTrigger && isPlaying) blockTrigger->DoBlock();
 }
 
 }  // namespace game

@@ -21,7 +21,9 @@ float RotationHandler::TorqueFor(eng::Vec3 up) const {
   const float cosA = std::clamp(eng::Vec3::Dot(world, up) / l, -1.f, 1.f);
   const float angle = std::acos(cosA) * eng::kRad2Deg;
   const eng::Vec3 n = eng::Vec3::Cross(world, up).Normalized();
-  return torque * TimeHandler::timeScale * (n * angle).z;
+  // Toward world up: the turn from up to the axis, reversed (taken as it stands, the product pushes
+  // a tilted body further over).
+  return -torque * TimeHandler::timeScale * (n * angle).z;
 }
 
 void RotationHandler::FixedUpdate() {

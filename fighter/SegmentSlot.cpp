@@ -4,6 +4,7 @@
 #include "fighter/CharacterSkinHandler.h"
 #include "platform/core/Object.h"
 #include "platform/render/SpriteRenderer.h"
+#include "weapons/SpawnedAttack.h"
 
 namespace game {
 
@@ -13,7 +14,12 @@ void SegmentSlot::Start() {
     if (auto* sr = tr.Child(i)->GetObject().Get<eng::SpriteRenderer>()) spriteList.emplace_back(sr);
   }
   if (!skin) {
-    if (BaseCharacter* owner = GetInParent<BaseCharacter>()) skin = owner->skinHandler;
+    // On a fighter, that fighter's skin; on an attack it placed, its owner's.
+    BaseCharacter* owner = GetInParent<BaseCharacter>();
+    if (!owner) {
+      if (const SpawnedAttack* stamp = GetInParent<SpawnedAttack>()) owner = stamp->spawner.Get();
+    }
+    if (owner) skin = owner->skinHandler;
   }
   if (CharacterSkinHandler* s = skin.Get()) s->onSetSkinAction.Add([this] { Colour(); }, this);
   Colour();

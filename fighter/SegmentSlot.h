@@ -1,5 +1,5 @@
 // Colours the sprites of its children in the fighter's set-up colour, again whenever the skin
-// changes.
+// changes: the fighter it is on, or the owner of the attack it is on.
 #pragma once
 #include <vector>
 

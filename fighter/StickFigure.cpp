@@ -90,7 +90,9 @@ void StickFigure::LateUpdate() {
   const eng::Vec3 root = data->GetTransform().Position();
   const eng::Vec3 chest = body->Position();
   const eng::Vec3 hip = eng::Vec3{root.x, root.y - hipDrop, 0};
-  const eng::Vec3 neck = eng::Vec3{chest.x, chest.y + neckRise, 0};
+  // Along the body node's up, so the torso shows the reel of a push.
+  const eng::Vec3 up = body->Up();
+  const eng::Vec3 neck = eng::Vec3{chest.x + up.x * neckRise, chest.y + up.y * neckRise, 0};
   for (eng::LineRenderer* l : {torsoOutline, torsoFill}) {
     l->SetPosition(0, hip);
     l->SetPosition(1, neck);

@@ -44,7 +44,9 @@
 #include "fighter/PlayerVelocity.h"
 #include "fighter/PlayerWobblePosition.h"
 #include "fighter/RespawnEvent.h"
+#include "fighter/RotationHandler.h"
 #include "fighter/RunSmoke.h"
+#include "fighter/ShieldBubble.h"
 #include "fighter/StickFigure.h"
 #include "fighter/StunHandler.h"
 #include "platform/anim/LimbIK.h"
@@ -62,6 +64,7 @@
 #include "platform/ui/UISprite.h"
 #include "progression/UiText.h"
 #include "weapons/Aim.h"
+#include "weapons/ForceMultiplier.h"
 #include "weapons/OffHandGuns.h"
 #include "weapons/RotatingShooter.h"
 #include "weapons/WeaponTemplates.h"
@@ -139,6 +142,12 @@ void BuildOffHand(Object& root, BaseCharacter& hub, const FighterConfig& cfg) {
   // The bombard lobs its shells from the off-hand; the ring turns its gun all round.
   Object& shells = Child(*made[1], "Gun");
   OffHandGuns::Build(shells, "Bombard");
+  if (const WeaponRecord* w = OffHandGuns::Find("Bombard")) {
+    // It aims its lob by how its shells fly.
+    auto* lob = made[1]->Get<OffHandAbility>();
+    lob->lobSpeed = w->projectile.speed;
+    lob->lobGravity = w->projectile.gravity;
+  }
   Object& turret = Child(*made[3], "Gun");
   if (OffHandGuns::Build(turret, "Ring")) {
     auto* ring = turret.Add<RotatingShooter>();
@@ -155,29 +164,45 @@ void BuildOffHand(Object& root, BaseCharacter& hub, const FighterConfig& cfg) {
     // Where a shot was turned back.
     b->blockedPart = Burst(root, "BlockedPart", 14, eng::Palette::UIText, 6, 0.22f, 90);
   }
-  // What the abilities look like on the fighter: a flash of shield, green sparkles, frost.
+  // What the abilities look like on the fighter: a bubble of shield with pale sparks thrown off
+  // its edge, green sparkles rising, hail falling. Pale and outlined, so they read on the blue and
+  // the red fighters alike rather than melting into them.
   if (auto* health = root.Get<HealthHandler>()) {
-    eng::ParticleEffect* shield = Burst(root, "ShieldPart", 24, eng::Palette::PlayerBlue, 3, 0.35f);
-    shield->shape = eng::ParticleEffect::EmitShape::Circle;
-    shield->radius = 0.7f;
+    ShieldBubble::Create(root, {0, 0.05f, 0}, 2.3f, cfg.sortingLayer);
+    eng::ParticleEffect* shield = Burst(root, "ShieldPart", 16, eng::Palette::UIText, 2.5f, 0.16f);
+    shield->sprite = eng::Sprite::Generated(eng::SpriteShape::Circle, true);
+    shield->radius = 1.1f;
+    shield->startLifetime = {0.2f, 0.35f};
     health->statusBlockPart = shield;
-    eng::ParticleEffect* heal = Burst(root, "HealPart", 16, eng::Palette::HealthGreen, 2, 0.25f);
-    heal->gravity = {0, 3};
+    eng::ParticleEffect* heal = Burst(root, "HealPart", 22, eng::Palette::HealthGreen, 2.5f, 0.22f, 70);
+    heal->sprite = eng::Sprite::Generated(eng::SpriteShape::Circle, true);
+    heal->colorOverLifeEnd = eng::Color::White().WithAlpha(0.3f);
+    heal->startColor = eng::ColorRange(eng::Palette::HealthGreen, eng::Color{0.7f, 1, 0.75f});
+    heal->radius = 0.5f;
+    heal->gravity = {0, 2};
+    heal->drag = 1.5f;
     heal->startLifetime = {0.5f, 0.9f};
     health->healPart = heal;
   }
   if (auto* move = root.Get<PlayerMovement>()) {
-    eng::ParticleEffect* frost = Burst(root, "SlowPart", 0, eng::Color{0.55f, 0.85f, 1}, 1, 0.4f);
-    frost->bursts.clear();
-    frost->rateOverTime = 30;
-    frost->maxParticles = 40;
+    // Above the head, throwing down: a first volley when the storm strikes, then hail while it slows.
+    eng::ParticleEffect* frost = Burst(root, "SlowPart", 20, eng::Color{0.75f, 0.92f, 1}, 7, 0.26f, 50);
+    frost->GetTransform().SetLocalPosition({0, 1.7f, 0});
+    frost->GetTransform().SetLocalRotation(eng::Quat::Euler(0, 0, 180));
+    frost->sprite = eng::Sprite::Generated(eng::SpriteShape::Circle, true);
+    frost->startColor = eng::ColorRange(eng::Color{0.75f, 0.92f, 1}, eng::Palette::UIText);
+    frost->rateOverTime = 12;
+    frost->maxParticles = 60;
     frost->duration = FighterTuning::Shared().iceStormSeconds;
-    frost->radius = 0.5f;
-    frost->gravity = {0, -1};
-    frost->startLifetime = {0.4f, 0.8f};
+    frost->radius = 0.45f;
+    frost->gravity = {0, -6};
+    frost->drag = 0.5f;
+    frost->startLifetime = {0.35f, 0.5f};
     move->slowPart = frost;
   }
-  BlockRechargeUI::Create(root, {cfg.healthBarPos.x, cfg.healthBarPos.y - 0.3f, 0}, std::move(icons),
+  // At the health bar's left end (the bar is 1.6 wide), clear of the head and of the bar.
+  const float besideBar = 1.1f;
+  BlockRechargeUI::Create(root, {cfg.healthBarPos.x - besideBar, cfg.healthBarPos.y, 0}, std::move(icons),
                           std::move(colors));
 }
 
@@ -399,7 +424,13 @@ void FighterTemplates::BuildFighter(Object& root, const FighterConfig& cfg) {
   // Moved by placement, yet it must hear about the static and kinematic ground it touches.
   col->kinematicContacts = true;
 
-  root.Add<PlayerVelocity>()->mass = cfg.mass;
+  auto* vel = root.Add<PlayerVelocity>();
+  vel->mass = cfg.mass;
+  vel->leanPerSpeed = cfg.leanPerSpeed;
+  vel->leanDrag = cfg.leanDrag;
+  vel->maxLean = cfg.leanMax;
+  // Pushes are scaled by it; cards keep it at 1 / the fighter's size.
+  root.Add<ForceMultiplier>();
   auto* move = root.Add<PlayerMovement>();
   move->force = cfg.force;
   move->airControl = cfg.airControl;
@@ -449,6 +480,9 @@ void FighterTemplates::BuildFighter(Object& root, const FighterConfig& cfg) {
   eng::Transform* bodyNode = nullptr;
   eng::Transform* faceNode = nullptr;
   BuildBody(root, cfg, bodyNode, faceNode);
+  // A push sets the torso reeling about the hips; a spring stands it up again.
+  vel->leanNode = &bodyNode->GetObject();
+  bodyNode->GetObject().Add<RotationHandler>()->torque = cfg.leanTorque;
   std::vector<eng::Ref<ArmRenderer>> arms = BuildArms(root, bodyNode->GetObject(), cfg);
   HealthBar::Create(root, {cfg.healthBarPos.x, cfg.healthBarPos.y, 0});
   Child(root, "Respawn").Add<RespawnEvent>();

@@ -89,4 +89,18 @@ arena_shots 11_arena_storm MapStorm
 shots 14_death game "8.5 8.6 8.8" "$go" "4.0 key down K"
 # The twelve guns of the rack in one volley (it starts at 2.0 s): flashes, shots in flight, hits.
 shots 13_weapons_firing armory "2.03 2.15 2.35"
+# The five off-hands in use: the round's first press of L with each one equipped (the saved
+# "CurrentOffHandId"), caught when its effect shows best.
+offhand() {
+  local name=$1 id=$2 at=$3
+  sqlite3 "$work/$name.sqlite" "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL
+    CHECK(type IN ('int','float','string')), value); INSERT INTO prefs VALUES('DailyReward','string','2026:12:24:0');
+    INSERT INTO prefs VALUES('CurrentOffHandId','int',$id);"
+  shot "$name" game "$at" "$go" "4.0 key down L" "4.1 key up L"
+}
+offhand 40_offhand_block 0 4.05
+offhand 41_offhand_bombard 1 4.6
+offhand 42_offhand_ice_storm 2 4.15
+offhand 43_offhand_ring 3 4.6
+offhand 44_offhand_medic 4 4.15
 ls "$out"/*.png | wc -l | xargs echo "gallery: pictures in $out:"

@@ -1,11 +1,12 @@
 // The attacks file and the object trees built from it: a blast with its flash, sparks and a
-// ring the size of its reach; a turret that fires its ring and goes.
+// ring the size of its reach; a turret that fires its ring and goes; shots of their own numbers.
 #include "weapons/AttackTemplates.h"
 
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "fighter/SegmentSlot.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/JsonFields.h"
 #include "platform/core/JsonFile.h"
@@ -21,18 +22,26 @@
 #include "weapons/Chase.h"
 #include "weapons/DamageBox.h"
 #include "weapons/DelayEvent.h"
+#include "weapons/DestroyEvent.h"
+#include "weapons/DontChangeMe.h"
 #include "weapons/Explosion.h"
+#include "weapons/FollowScale.h"
+#include "weapons/FollowTransform.h"
 #include "weapons/Gun.h"
 #include "weapons/HomingSteer.h"
 #include "weapons/ParticleTime.h"
+#include "weapons/Populate.h"
+#include "weapons/ProjectileHit.h"
 #include "weapons/RemoveAfterSeconds.h"
 #include "weapons/RotatingShooter.h"
 #include "weapons/ScaleEvent.h"
 #include "weapons/SetScaleFromSizeAndExtraSize.h"
+#include "weapons/ShootPos.h"
 #include "weapons/SpawnObjects.h"
 #include "weapons/SpawnedAttack.h"
 #include "weapons/Unparent.h"
 #include "weapons/UnparentOnHit.h"
+#include "weapons/WeaponTemplates.h"
 
 namespace game {
 
@@ -83,7 +92,8 @@ void ReadRecord(eng::JsonFields& r, AttackRecord& a) {
           {"Mine", K::Mine},
           {"Aftershock", K::Aftershock},
           {"Smoke", K::Smoke},
-          {"Seeker", K::Seeker}});
+          {"Seeker", K::Seeker},
+          {"Shot", K::Shot}});
   Colour(r, "color", a.color);
   if (r.Optional("lifetime")) Positive(r, "lifetime", a.lifetime);
   if (!r.Ok()) return;
@@ -101,7 +111,10 @@ void ReadRecord(eng::JsonFields& r, AttackRecord& a) {
       r.NonEmptyString("projectile", a.projectile);
       r.Int("bulletsToFire", a.bulletsToFire, 1, 64);
       Positive(r, "attackSpeed", a.attackSpeed);
-      r.Number("damage", a.damage);
+      // Shots that keep their own numbers need none.
+      if (r.Optional("damage")) r.Number("damage", a.damage);
+      a.delay = 0.05f;
+      if (r.Optional("delay")) Positive(r, "delay", a.delay);
       break;
     case K::Mine:
       Choice(r, "box", a.boxKind, {{"Saw", 0}, {"Thorn", 1}, {"Authored", 2}});
@@ -124,6 +137,15 @@ void ReadRecord(eng::JsonFields& r, AttackRecord& a) {
       break;
     case K::Seeker:
       Positive(r, "turnRate", a.turnRate);
+      break;
+    case K::Shot:
+      r.Number("damage", a.damage, 0, 1000);
+      r.Number("force", a.force, 0, 10000);
+      r.Number("speed", a.speed, 0.1, 200);
+      r.Number("gravity", a.gravity, -200, 200);
+      r.Number("size", a.size, 0, 1);
+      r.Vec2("look", a.look, {0.01f, 0.01f}, {2, 2});
+      if (r.Optional("trail")) r.Number("trail", a.trail, 0, 1);
       break;
   }
   r.NoOtherFields();
@@ -300,7 +322,16 @@ void BuildSeeker(Object& root, const AttackRecord& a) {
 void BuildTurret(Object& root, const AttackRecord& a) {
   root.layer = kAttackLayer;
   root.GetOrAdd<SpawnedAttack>();
+  // Whoever places it says whom it rides with (FollowTransform, FollowScale) and what its going
+  // ends (DestroyEvent); placed by nobody, it stays where it is.
+  root.Add<FollowTransform>();
+  root.Add<FollowScale>();
+  root.Add<DestroyEvent>();
   Object& turret = Child(root, "Turret");
+  // As on a held gun, the muzzle faces along the gun's up axis, which the shooter turns round.
+  Object& muzzle = Child(turret, "ShootPos");
+  muzzle.GetTransform().SetLocalRotation(eng::Quat::LookRotation({0, 1, 0}, {0, 0, 1}));
+  muzzle.Add<ShootPos>();
   auto* gun = turret.Add<Gun>();
   gun->projectiles = {ProjectilesToSpawn{a.projectile, 1}};
   gun->attackSpeed = a.attackSpeed;
@@ -311,11 +342,49 @@ void BuildTurret(Object& root, const AttackRecord& a) {
   shooter->bulletsToFire = shooter->currentBulletsToFire = a.bulletsToFire;
   Shape(root, eng::SpriteShape::Ring, a.color, {0.6f, 0.6f}, 1);
   Shape(Child(root, "Hub"), eng::SpriteShape::Circle, a.color.WithAlpha(0.6f), {0.3f, 0.3f}, 2);
-  // Fires a moment after it is placed.
+  // One barrel along each line of its ring, in its owner's colour, so the ring is seen to be whose
+  // and where it will fire before it does.
+  Object& barrels = Child(root, "Barrels");
+  auto* row = barrels.Add<Populate>();
+  row->target = a.BarrelTemplateName();
+  row->includeTargetInList = false;
+  row->times = a.bulletsToFire;
+  row->DoPopulate();
+  for (size_t i = 0; i < row->list.size(); ++i) {
+    Object* b = row->list[i].Get();
+    if (!b) continue;
+    const eng::Quat turn = eng::Quat::Euler(0, 0, 360.f * static_cast<float>(i) / static_cast<float>(a.bulletsToFire));
+    b->GetTransform().SetLocalRotation(turn);
+    b->GetTransform().SetLocalPosition(turn * eng::Vec3{0, 0.36f, 0});
+  }
+  barrels.Add<SegmentSlot>();
   auto* delay = turret.Add<DelayEvent>();
-  delay->time = 0.05f;
+  delay->time = a.delay;
   delay->autoStart = true;
   delay->delayedEvent.Add([shooter] { shooter->Attack(); }, shooter);
+}
+
+// A barrel of a turret: a short stub, long along its up axis, set on the hub's rim by the turret.
+void BuildBarrel(Object& root) { Shape(root, eng::SpriteShape::RoundedBox, eng::Color::White(), {0.09f, 0.2f}, 0); }
+
+// A shot with its numbers authored here: DontChangeMe keeps the firing gun's stats out of it.
+void BuildShot(Object& root, const AttackRecord& a) {
+  WeaponRecord w;
+  w.name = a.name;
+  w.projectile.speed = a.speed;
+  w.projectile.gravity = a.gravity;
+  w.projectile.force = a.force;
+  w.projectile.size = a.size;
+  w.projectile.lifetime = a.lifetime;
+  w.projectile.look = a.look;
+  w.projectile.color = a.color;
+  w.projectile.trail = a.trail;
+  WeaponTemplates::BuildProjectile(root, w);
+  if (auto* hit = root.Get<ProjectileHit>()) {
+    hit->damage = a.damage;
+    hit->hasControl = true;
+  }
+  Child(root, "KeepStats").Add<DontChangeMe>();
 }
 
 }  // namespace
@@ -412,11 +481,17 @@ void AttackTemplates::Build(Object& root, const AttackRecord& a) {
     case AttackRecord::Kind::Seeker:
       BuildSeeker(root, a);
       break;
+    case AttackRecord::Kind::Shot:
+      BuildShot(root, a);
+      break;
   }
 }
 
 void AttackTemplates::Register(const std::vector<AttackRecord>& records) {
-  for (const AttackRecord& a : records) eng::Templates::Register(a.name, [a](Object& root) { Build(root, a); });
+  for (const AttackRecord& a : records) {
+    eng::Templates::Register(a.name, [a](Object& root) { Build(root, a); });
+    if (a.kind == AttackRecord::Kind::Turret) eng::Templates::Register(a.BarrelTemplateName(), BuildBarrel);
+  }
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/math/Color.h"
+#include "platform/math/Vector.h"
 #include "weapons/ObjectsToSpawn.h"
 
 namespace eng {
@@ -19,8 +20,9 @@ struct AttackRecord {
   // Explosion: a blast. Turret: a gun firing rings. Mine: a contact hazard (saw or thorn) that
   // puffs when it goes. Aftershock: after a delay makes its templates where it is and goes.
   // Smoke: rides on a shot and is left behind, smoking, when the shot is gone. Seeker: rides on a
-  // shot and turns it toward an opponent ahead of where its owner moves.
-  enum class Kind { Explosion, Turret, Mine, Aftershock, Smoke, Seeker };
+  // shot and turns it toward an opponent ahead of where its owner moves. Shot: a projectile that
+  // keeps its own numbers whatever gun fires it.
+  enum class Kind { Explosion, Turret, Mine, Aftershock, Smoke, Seeker, Shot };
   std::string name;
   Kind kind = Kind::Explosion;
   eng::Color color = eng::Color::White();
@@ -43,10 +45,19 @@ struct AttackRecord {
   float delay = 0.3f;
   // Seeker: degrees per second it turns the shot
   float turnRate = 180;
-  // Turret: the projectile template it fires and how
+  // Turret: the projectile template it fires and how; it fires `delay` seconds after it is placed
+  // (the Aftershock's `delay` field), with one barrel drawn per bullet of a ring
   std::string projectile;
   int bulletsToFire = 10;
   float attackSpeed = 0.1f;
+  // Shot: flight and look (its damage, force, size and lifetime are the fields above)
+  float speed = 25;
+  float gravity = 5;
+  eng::Vec2 look{0.2f, 0.08f};
+  float trail = 0;
+
+  // The template of one barrel of a turret.
+  std::string BarrelTemplateName() const { return name + "Barrel"; }
 };
 
 class AttackTemplates {

@@ -7,6 +7,7 @@
 #include "progression/Catalogue.h"
 #include "weapons/Gun.h"
 #include "weapons/ShootPos.h"
+#include "weapons/SpawnObjects.h"
 #include "weapons/WeaponTemplates.h"
 
 namespace game {
@@ -20,8 +21,22 @@ std::vector<WeaponRecord>& Stored() {
 
 std::string OffHandGuns::DefaultPath() { return Catalogue::AssetDir() + "/catalogue/offhandguns.json"; }
 
+WeaponTemplates::LoadResult OffHandGuns::Load(const std::string& file) {
+  WeaponTemplates::LoadResult r = WeaponTemplates::Load(file);
+  // What an off-hand makes on use must exist: the attacks are registered before the off-hands.
+  for (size_t i = 0; i < r.records.size() && r.Ok(); ++i) {
+    for (const std::string& name : r.records[i].spawnOnUse) {
+      if (eng::Templates::Has(name)) continue;
+      r.error = file + ": [" + std::to_string(i) + "].spawnOnUse: no attack template named \"" + name + "\"";
+      break;
+    }
+  }
+  if (!r.Ok()) r.records.clear();
+  return r;
+}
+
 bool OffHandGuns::Register() {
-  WeaponTemplates::LoadResult r = WeaponTemplates::Load(DefaultPath());
+  WeaponTemplates::LoadResult r = Load(DefaultPath());
   if (!r.Ok()) {
     eng::Log::Error("Off-hand guns: " + r.error);
     return false;
@@ -38,6 +53,12 @@ void OffHandGuns::Register(const std::vector<WeaponRecord>& records) {
   }
 }
 
+const WeaponRecord* OffHandGuns::Find(const std::string& itemName) {
+  for (const WeaponRecord& w : Stored())
+    if (w.name == itemName) return &w;
+  return nullptr;
+}
+
 bool OffHandGuns::Build(eng::Object& into, const std::string& itemName) {
   for (const WeaponRecord& w : Stored()) {
     if (w.name != itemName) continue;
@@ -49,6 +70,7 @@ bool OffHandGuns::Build(eng::Object& into, const std::string& itemName) {
     w.ApplyTo(*gun);
     gun->gunBlock = true;
     gun->projectiles = {ProjectilesToSpawn{ProjectileTemplateName(w.name), 1}};
+    if (!w.spawnOnUse.empty()) into.Add<SpawnObjects>()->objectToSpawn = w.spawnOnUse;
     return true;
   }
   return false;

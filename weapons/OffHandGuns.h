@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "weapons/WeaponRecord.h"
+#include "weapons/WeaponTemplates.h"
 
 namespace eng {
 class Object;
@@ -16,9 +17,13 @@ namespace game {
 class OffHandGuns {
  public:
   static std::string DefaultPath();
+  // The weapons file's reading, and every "spawnOnUse" name must be a registered template.
+  static WeaponTemplates::LoadResult Load(const std::string& file);
   static bool Register();
   static void Register(const std::vector<WeaponRecord>& records);
   static std::string ProjectileTemplateName(const std::string& itemName) { return "OffHandProjectile" + itemName; }
+  // The registered record named `itemName`, or none.
+  static const WeaponRecord* Find(const std::string& itemName);
   // Adds the gun of the record named `itemName` (with its muzzle) to `into`; false when no such record.
   static bool Build(eng::Object& into, const std::string& itemName);
 };

@@ -24,6 +24,8 @@ struct WeaponRecord {
   std::string shotSound = "sounds/shot.wav";
   std::string reloadSound = "sounds/reload.wav";
   std::vector<ObjectsToSpawn> objectsToSpawn;  // what its shots leave where they land
+  // An off-hand gun's: the templates made at its fighter each time the off-hand is used.
+  std::vector<std::string> spawnOnUse;
 
   struct Magazine {
     int maxAmmo = 3;

@@ -469,6 +469,14 @@ WeaponTemplates::LoadResult WeaponTemplates::Load(const std::string& file) {
     WeaponRecord w;
     w.id = static_cast<int>(i);
     r.String("itemName", w.name);
+    if (const json* use = r.Optional("spawnOnUse")) {
+      if (!use->is_array() || use->empty() || !std::all_of(use->begin(), use->end(), [](const json& n) {
+            return n.is_string() && !n.get<std::string>().empty();
+          }))
+        r.Fail("spawnOnUse", "expected a non-empty array of template names");
+      else
+        for (const json& n : *use) w.spawnOnUse.push_back(n.get<std::string>());
+    }
     const json* gun = r.Find("gun");
     if (gun && !gun->is_object()) r.Fail("gun", "expected an object");
     if (!r.Ok()) break;

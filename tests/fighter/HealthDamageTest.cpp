@@ -230,7 +230,8 @@ TEST_F(HealthDamageTest, TheMedicsHealFloatsUpAsAGreenNumberOfWhatItHealed) {
   EXPECT_FLOAT_EQ(human->health, 100);
   EXPECT_EQ(Numbers(numbers), std::vector<std::string>{"+5"}) << "only what fitted below the maximum";
   human->healthHandler->Medic();
-  EXPECT_EQ(Numbers(numbers).size(), 1u) << "a full fighter shows nothing";
+  EXPECT_EQ(Numbers(numbers), (std::vector<std::string>{"+5", "+0"}))
+      << "a full fighter is answered with what it gained: nothing";
 }
 
 }  // namespace

@@ -2,13 +2,16 @@
 // shrink, thresholds of scale events, trail scaling with damage, delays, shrinking that stops
 // at nothing, death events, unparenting, and shots that keep their authored stats.
 #include "common/TimeHandler.h"
+#include "fighter/PlayerVelocity.h"
 #include "fighter/RotationHandler.h"
+#include "platform/math/MathUtil.h"
 #include "platform/render/TrailRenderer.h"
 #include "tests/weapons/WeaponTestWorld.h"
 #include "weapons/DegreaseSizeByTime.h"
 #include "weapons/DelayEvent.h"
 #include "weapons/DestroyEvent.h"
 #include "weapons/DontChangeMe.h"
+#include "weapons/ForceMultiplier.h"
 #include "weapons/Populate.h"
 #include "weapons/RemoveAfterSeconds.h"
 #include "weapons/ScaleEvent.h"
@@ -209,12 +212,51 @@ TEST_F(EffectComponentsTest, TheUprightSpringTurnsBackTowardUpAndStopsInATimeSto
   TimeHandler::timeScale = 1;
   const float tiltedRight = h.TorqueFor(eng::Quat::Euler(0, 0, -30) * eng::Vec3::Up());
   const float tiltedLeft = h.TorqueFor(eng::Quat::Euler(0, 0, 30) * eng::Vec3::Up());
-  EXPECT_NEAR(tiltedLeft, -tiltedRight, 1e-3f);
-  EXPECT_NEAR(std::abs(tiltedLeft), 60, 0.01f) << "torque x degrees";
+  EXPECT_NEAR(tiltedLeft, -60, 0.01f) << "torque x degrees, turning a body tilted left (counterclockwise) back";
+  EXPECT_NEAR(tiltedRight, 60, 0.01f);
   EXPECT_FLOAT_EQ(h.TorqueFor(eng::Vec3::Up()), 0);
   TimeHandler::timeScale = 0;
   EXPECT_FLOAT_EQ(h.TorqueFor(eng::Quat::Euler(0, 0, 30) * eng::Vec3::Up()), 0);
   TimeHandler::timeScale = 1;
+}
+
+// A fighter pushed sideways: its torso reels the way of the push, the spring stands it up again on
+// the game clock, and a fighter made bigger by cards (its push factor below 1) is pushed less.
+TEST_F(EffectComponentsTest, APushReelsTheTorsoAndTheSpringStandsItUp) {
+  Player& p = Fighter(0, {0, 0});
+  Settle();
+  PlayerVelocity& vel = *p.playerVel;
+  eng::Transform* body = p.GetTransform().Find("Body");
+  ASSERT_NE(body, nullptr);
+  p.healthHandler->TakeForce({1500, 0}, eng::ForceMode2D::Impulse, false, false, 0);
+  float most = 0;
+  for (int i = 0; i < 12; ++i) {
+    Frames(1);
+    most = std::min(most, vel.lean);
+  }
+  EXPECT_LT(most, -8) << "pushed toward +x, the top goes with the push: a clockwise lean";
+  EXPECT_GT(most, -vel.maxLean - 1e-3f);
+  EXPECT_NEAR(body->Up().x, -std::sin(vel.lean * eng::kDeg2Rad), 1e-3f) << "the drawn body node leans";
+
+  TimeHandler* clock = TimeHandler::Instance();
+  clock->timeStop = 0;
+  const float held = vel.lean;
+  Run(0.5f);
+  EXPECT_FLOAT_EQ(vel.lean, held) << "a time stop holds the reel";
+  clock->timeStop = 1;
+  Run(Game(1.5f));
+  EXPECT_LT(std::abs(vel.lean), 1) << "upright again";
+
+  const struct {
+    float multiplier;
+    float speed;
+  } sizes[] = {{1, 15}, {0.5f, 7.5f}};
+  for (const auto& c : sizes) {
+    p.GetObject().Get<ForceMultiplier>()->multiplier = c.multiplier;
+    vel.velocity = {};
+    p.healthHandler->TakeForce({1500, 0}, eng::ForceMode2D::Impulse, false, false, 0);
+    EXPECT_NEAR(vel.velocity.x, c.speed, 1e-3f) << "push factor " << c.multiplier;
+  }
 }
 
 }  // namespace

@@ -1,17 +1,27 @@
 // The five off-hands on real fighters: each press runs its ability once, the cooldowns with the
 // talent, the refused press, echoes and empower uses of the chain, and the block's reflection.
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "fighter/BaseCharacter.h"
 #include "fighter/Block.h"
+#include "fighter/BlockRechargeUI.h"
 #include "fighter/BlockTrigger.h"
+#include "fighter/CharacterSkinHandler.h"
 #include "fighter/CharacterStats.h"
+#include "fighter/FighterTuning.h"
+#include "fighter/OffHandAbility.h"
 #include "fighter/PlayerMovement.h"
+#include "fighter/ShieldBubble.h"
+#include "platform/math/MathUtil.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/SpriteRenderer.h"
 #include "progression/GameData.h"
 #include "progression/GameFollowData.h"
 #include "tests/weapons/WeaponTestWorld.h"
 #include "weapons/Explosion.h"
+#include "weapons/FollowTransform.h"
 
 namespace game::testing {
 namespace {
@@ -61,19 +71,47 @@ TEST_F(OffHandTest, APressRunsTheShownAbilityOnce) {
   EXPECT_FLOAT_EQ(ai1->health, 100) << "the medic heals its own fighter only";
 }
 
+TEST_F(OffHandTest, TheMedicShowsWhatItRestoredEvenAtFullHealth) {
+  Player& p = Armed(4);
+  std::vector<float> shown;
+  const eng::Subscription sub =
+      HealthHandler::healNumberAction.Add([&](float amount, eng::Vec3) { shown.push_back(amount); });
+  // 10 % of 100 a use; the number is what was restored, so a press at full health answers "+0".
+  const struct {
+    float health;
+    float number;
+  } cases[] = {{50, 10}, {95, 5}, {100, 0}};
+  for (const auto& c : cases) {
+    p.health = c.health;
+    p.block->ResetCD(false);
+    shown.clear();
+    p.blockTrigger->DoBlock();
+    Frames(1);
+    ASSERT_EQ(shown.size(), 1u) << "from " << c.health;
+    EXPECT_FLOAT_EQ(shown[0], c.number) << "from " << c.health;
+    EXPECT_FLOAT_EQ(p.health, c.health + c.number) << "never above the maximum";
+  }
+  HealthHandler::healNumberAction.Remove(sub);
+}
+
 TEST_F(OffHandTest, BombardShellsExplodeOnTheOpponentAndSpareTheCaster) {
   Player& p = Armed(1);
-  // An opponent close by, in the shells' path, and a wall behind it.
+  // An opponent close by, a wall behind it and a floor under both: the shells are lobbed onto it.
   ai1->GetTransform().SetPosition({2.5f, 0.8f, 0});
   Wall({3.5f, 0}, {0.4f, 10});
+  Wall({0, -1.2f}, {20, 0.4f});
   Frames(1);
   p.blockTrigger->DoBlock();
-  int most = 0;
-  for (int i = 0; i < 60; ++i) {
+  // Blasts seen, each once (a live handle to it is kept); the first hit's slow motion spreads
+  // the landings over more time than a blast lasts.
+  std::vector<eng::Ref<Explosion>> seen;
+  for (int i = 0; i < 150; ++i) {
     Frames(1);
-    most = std::max<int>(most, static_cast<int>(world->FindObjectsOfType<Explosion>().size()));
+    for (Explosion* e : world->FindObjectsOfType<Explosion>())
+      if (std::none_of(seen.begin(), seen.end(), [e](const eng::Ref<Explosion>& r) { return r.Get() == e; }))
+        seen.emplace_back(e);
   }
-  EXPECT_EQ(most, 3) << "each of the three shells explodes where it lands";
+  EXPECT_EQ(seen.size(), 3u) << "each of the three shells explodes where it lands";
   EXPECT_LT(ai1->health, 100);
   EXPECT_FLOAT_EQ(p.health, 100) << "blasts never touch their owner";
   EXPECT_FLOAT_EQ(ai2->health, 100) << "out of reach";
@@ -97,6 +135,136 @@ TEST_F(OffHandTest, TheRingFiresItsBurstAllRound) {
   EXPECT_FLOAT_EQ(p.health, 100);
   EXPECT_EQ(p.blockTrigger->blockGun->ShotsFired(), 36) << "three rounds of twelve";
   EXPECT_FALSE(p.blockTrigger->blockGun->GetObject().IsDestroyed()) << "the off-hand's turret stays";
+}
+
+TEST_F(OffHandTest, TheRingThrowsOutATurretThatRidesWithItsFighterAndGivesThePictureBack) {
+  Player& p = Armed(3);
+  Frames(1);
+  p.blockTrigger->DoBlock();
+  Frames(1);
+  const std::vector<FollowTransform*> made = world->FindObjectsOfType<FollowTransform>();
+  ASSERT_EQ(made.size(), 1u) << "one turret per use";
+  eng::Object& turret = made[0]->GetObject();
+  eng::Ref<eng::Object> alive = &turret;
+  EXPECT_EQ(turret.Get<SpawnedAttack>()->spawner.Get(), &p);
+  const eng::Vec3 offset = turret.GetTransform().Position() - p.GetTransform().Position();
+  EXPECT_GT(offset.y, 0.2f) << "on the chest";
+
+  // One barrel along each of its eight lines, in its owner's colour.
+  eng::Transform* barrels = turret.GetTransform().Find("Barrels");
+  ASSERT_NE(barrels, nullptr);
+  ASSERT_EQ(barrels->ChildCount(), 8);
+  const eng::Color own = p.skinHandler->ColorForSetup();
+  for (int i = 0; i < 8; ++i) {
+    eng::Transform& b = *barrels->Child(i);
+    const float a = 45.f * static_cast<float>(i) * eng::kDeg2Rad;
+    EXPECT_NEAR(b.Up().x, -std::sin(a), 1e-3f) << "barrel " << i;
+    EXPECT_NEAR(b.Up().y, std::cos(a), 1e-3f) << "barrel " << i;
+    EXPECT_EQ(b.GetObject().Get<eng::SpriteRenderer>()->color, own) << "barrel " << i;
+  }
+  // The ring's picture has left the hand.
+  auto picture = p.blockTrigger->ring->GetAllInChildren<eng::SpriteRenderer>(true);
+  ASSERT_FALSE(picture.empty());
+  for (eng::SpriteRenderer* sr : picture) EXPECT_FALSE(sr->Enabled());
+
+  // It rides with the fighter.
+  p.GetTransform().SetPosition(p.GetTransform().Position() + eng::Vec3{1, 0.5f, 0});
+  Frames(3);
+  const eng::Vec3 now = turret.GetTransform().Position() - p.GetTransform().Position();
+  EXPECT_NEAR(now.x, offset.x, 1e-3f);
+  EXPECT_NEAR(now.y, offset.y, 1e-3f);
+
+  // Its own shots keep their authored damage, whatever its gun's says: two rings of eight (a gun
+  // of attack speed 0.25 fires two rounds), after the off-hand's own.
+  Run(0.6f);
+  int own6 = 0;
+  for (ProjectileHit* shot : Shots()) own6 += shot->damage == 6;
+  EXPECT_EQ(own6, 16);
+  Run(1.5f);
+  EXPECT_FALSE(alive) << "gone once its rings are fired";
+  for (eng::SpriteRenderer* sr : picture) EXPECT_TRUE(sr->Enabled()) << "the picture is back in the hand";
+}
+
+TEST_F(OffHandTest, TheBombardsArcLandsOnTheTargetAndAvoidsALedgeAbove) {
+  Player& p = Armed(1);
+  OffHandAbility& lob = *p.blockTrigger->boomBard->Get<OffHandAbility>();
+  // Where an arc launched at `dir`, `factor` × the shell's speed, crosses x = to.x.
+  auto heightAt = [&](eng::Vec2 from, eng::Vec2 to, eng::Vec2 dir, float factor) {
+    const float v = lob.lobSpeed * factor;
+    const float t = (to.x - from.x) / (dir.x * v);
+    return from.y + dir.y * v * t - 0.5f * lob.lobGravity * t * t;
+  };
+  const struct {
+    eng::Vec2 to;
+    float angle;  // expected launch angle, degrees above the horizontal
+  } open[] = {{{6, 0}, 60}, {{-6, 0}, 60}, {{4, -3}, 60}, {{3, 6}, 70}};
+  for (const auto& c : open) {
+    eng::Vec2 dir;
+    float factor = 0;
+    ASSERT_TRUE(lob.LobAt({0, 0}, c.to, dir, factor)) << c.to.x << ", " << c.to.y;
+    EXPECT_NEAR(std::atan2(dir.y, std::abs(dir.x)) * eng::kRad2Deg, c.angle, 0.01f) << c.to.x << ", " << c.to.y;
+    EXPECT_EQ(dir.x > 0, c.to.x > 0) << "toward the target";
+    EXPECT_NEAR(heightAt({0, 0}, c.to, dir, factor), c.to.y, 1e-3f) << "comes down on it";
+  }
+  eng::Vec2 dir;
+  float factor = 0;
+  EXPECT_FALSE(lob.LobAt({0, 0}, {60, 0}, dir, factor)) << "out of reach: the aim's own lob stands";
+  EXPECT_FALSE(lob.LobAt({0, 0}, {0.2f, 3}, dir, factor)) << "straight above: no arc";
+
+  // A ledge over the shooter's head closes the steep arc: a flatter one goes under it.
+  Wall({1.5f, 1.6f}, {2, 0.3f});
+  Frames(1);
+  ASSERT_TRUE(lob.LobAt({0, 0}, {6, 0}, dir, factor));
+  EXPECT_LT(std::atan2(dir.y, dir.x) * eng::kRad2Deg, 59) << "not the blocked 60 degrees";
+  EXPECT_NEAR(heightAt({0, 0}, {6, 0}, dir, factor), 0, 1e-3f);
+}
+
+TEST_F(OffHandTest, TheBlocksBubbleShowsWhileItProtectsAndThenFades) {
+  Player& p = Armed(0);
+  ShieldBubble* bubble = p.GetObject().GetInChildren<ShieldBubble>();
+  ASSERT_NE(bubble, nullptr);
+  Frames(2);
+  EXPECT_FALSE(bubble->Shown());
+  p.blockTrigger->DoBlock();
+  Frames(1);
+  EXPECT_TRUE(bubble->Shown());
+  // The protection lasts its seconds of engine time, a time stop or not.
+  TimeHandler::Instance()->timeStop = 0;
+  Run(FighterTuning::Shared().blockProtectionSeconds - 0.1f);
+  EXPECT_TRUE(bubble->Shown());
+  Run(0.1f + ShieldBubble::kFadeSeconds + 0.05f);
+  EXPECT_FALSE(bubble->Shown()) << "faded once the protection ended";
+  TimeHandler::Instance()->timeStop = 1;
+}
+
+TEST_F(OffHandTest, TheRechargeRingFillsClockwiseFromTheTopAndHidesWhenReady) {
+  const float r = 1;
+  const struct {
+    float fill;
+    eng::Vec2 end;
+  } arcs[] = {{0, {0, 1}}, {0.25f, {1, 0}}, {0.5f, {0, -1}}, {0.75f, {-1, 0}}, {1, {0, 1}}, {1.5f, {0, 1}}};
+  for (const auto& a : arcs) {
+    eng::Vec3 pts[BlockRechargeUI::kRingPoints];
+    BlockRechargeUI::ArcPoints(a.fill, r, pts);
+    EXPECT_NEAR(pts[0].x, 0, 1e-4f);
+    EXPECT_NEAR(pts[0].y, 1, 1e-4f) << "starts at the top";
+    EXPECT_NEAR(pts[BlockRechargeUI::kRingPoints - 1].x, a.end.x, 1e-4f) << "fill " << a.fill;
+    EXPECT_NEAR(pts[BlockRechargeUI::kRingPoints - 1].y, a.end.y, 1e-4f) << "fill " << a.fill;
+  }
+  Player& p = Armed(4);
+  BlockRechargeUI* ui = p.GetObject().GetInChildren<BlockRechargeUI>();
+  ASSERT_NE(ui, nullptr);
+  eng::Object& ring = ui->img->GetObject();
+  Frames(1);
+  EXPECT_FALSE(ring.ActiveSelf()) << "ready: no ring";
+  p.blockTrigger->DoBlock();
+  Frames(1);
+  EXPECT_TRUE(ring.ActiveSelf());
+  // Half the 14 s of game time.
+  Run(7 / TimeHandler::Instance()->baseTimeScale);
+  EXPECT_NEAR(ui->Fill(), 0.5f, 0.01f);
+  Run(7.1f / TimeHandler::Instance()->baseTimeScale);
+  EXPECT_FALSE(ring.ActiveSelf()) << "hidden again once recharged";
 }
 
 TEST_F(OffHandTest, TheIceStormStrikesAndSlowsEveryOpponentOnce) {

@@ -158,12 +158,42 @@ TEST(AttackDataTest, ShippedAttacksLoadAndEveryNamedTemplateExists) {
     }
   }
   EXPECT_GE(exploding, 4) << "mortar, destroyer, bouncer and the bombard leave something behind";
+  for (const WeaponRecord& w : guns.records)
+    for (const std::string& s : w.spawnOnUse) EXPECT_TRUE(names.count(s)) << w.name << ": " << s;
   for (const AttackRecord& a : r.records) {
+    if (a.kind == AttackRecord::Kind::Turret) {
+      EXPECT_TRUE(names.count(a.projectile) || a.projectile.rfind("OffHandProjectile", 0) == 0) << a.name;
+    }
     for (const std::string& s : a.spawns) EXPECT_TRUE(names.count(s)) << a.name << ": " << s;
     if (!a.puff.empty()) {
       EXPECT_TRUE(names.count(a.puff)) << a.name;
     }
   }
+}
+
+// What an off-hand makes on use is checked against the registered attacks.
+TEST(OffHandGunDataTest, SpawnOnUseNamesARegisteredAttack) {
+  ASSERT_TRUE(AttackTemplates::Register());
+  ASSERT_TRUE(OffHandGuns::Load(OffHandGuns::DefaultPath()).Ok());
+  const json shipped = json::parse(std::ifstream(OffHandGuns::DefaultPath()));
+  const fs::path p = fs::temp_directory_path() / ("offhandguns-" + std::to_string(::getpid()) + ".json");
+  const struct {
+    json value;
+    std::string expected;
+  } cases[] = {
+      {json::array({"Nope"}), "[1].spawnOnUse: no attack template named \"Nope\""},
+      {"RingTurret", "[1].spawnOnUse: expected a non-empty array of template names"},
+      {json::array(), "[1].spawnOnUse: expected a non-empty array of template names"},
+  };
+  for (const auto& c : cases) {
+    json d = shipped;
+    d[1]["spawnOnUse"] = c.value;
+    std::ofstream(p, std::ios::trunc) << d.dump();
+    WeaponTemplates::LoadResult r = OffHandGuns::Load(p.string());
+    EXPECT_EQ(r.error, p.string() + ": " + c.expected);
+    EXPECT_TRUE(r.records.empty());
+  }
+  fs::remove(p);
 }
 
 class AttackFileFaultTest : public ::testing::Test {
@@ -186,6 +216,15 @@ TEST_F(AttackFileFaultTest, FaultsNameTheFieldAndLoadNothing) {
       {R"([{"name": "A", "kind": "Smoke", "color": [1, 1, 1]}, {"name": "A", "kind": "Smoke", "color": [1, 1, 1]}])",
        "[1].name: \"A\" is used twice"},
       {R"([{"name": "A", "kind": "Smoke", "color": [1, 1, 1], "colour": 2}])", "[0].colour: unknown field"},
+      {R"([{"name": "A", "kind": "Shot", "color": [1, 1, 1], "damage": 6, "force": 0, "gravity": 0, "size": 0.1,
+            "look": [0.2, 0.1]}])",
+       "[0].speed: missing"},
+      {R"([{"name": "A", "kind": "Shot", "color": [1, 1, 1], "damage": 6, "force": 0, "speed": 9, "gravity": 0,
+            "size": 0.1, "look": [0.2]}])",
+       "[0].look: expected [x, y]"},
+      {R"([{"name": "A", "kind": "Turret", "color": [1, 1, 1], "projectile": "B", "bulletsToFire": 8,
+            "attackSpeed": 0.2, "delay": 0}])",
+       "[0].delay: expected a number above 0"},
   };
   for (const Case& c : cases) {
     std::ofstream(path, std::ios::trunc) << c.text;
