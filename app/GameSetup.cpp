@@ -4,6 +4,7 @@
 #include "app/GameScene.h"
 #include "app/PersistentUi.h"
 #include "app/armory/ArmoryScene.h"
+#include "app/icons/IconSheetScene.h"
 #include "app/sandbox/SandboxScene.h"
 #include "common/MatchTuning.h"
 #include "feel/Backdrop.h"
@@ -107,6 +108,7 @@ std::string RegisterGame() {
   });
   eng::Scenes::Register("sandbox", sandbox::BuildSandbox);
   eng::Scenes::Register("armory", armory::BuildArmory);
+  eng::Scenes::Register("icons", icons::BuildIconSheet);
   return {};
 }
 

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -53,6 +54,30 @@ int ImageLibrary::Intern(std::string_view assetPath) {
     if (lib.entries[i]->path == assetPath) return static_cast<int>(i);
   lib.entries.push_back(std::make_unique<ImageEntry>());
   lib.entries.back()->path = std::string(assetPath);
+  return static_cast<int>(lib.entries.size()) - 1;
+}
+
+int ImageLibrary::Adopt(std::string_view name, int width, int height, const std::vector<uint8_t>& rgba) {
+  const std::string key = "painted:" + std::string(name);
+  Images& lib = Lib();
+  std::lock_guard lock(lib.mutex);
+  for (size_t i = 0; i < lib.entries.size(); ++i)
+    if (lib.entries[i]->path == key) return static_cast<int>(i);
+  auto entry = std::make_unique<ImageEntry>();
+  entry->path = key;
+  entry->tried = true;  // nothing to load from disk
+  if (width > 0 && height > 0 && rgba.size() >= static_cast<size_t>(width) * height * 4) {
+    entry->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (entry->surface) {
+      for (int y = 0; y < height; ++y) {
+        std::memcpy(static_cast<uint8_t*>(entry->surface->pixels) + static_cast<size_t>(y) * entry->surface->pitch,
+                    rgba.data() + static_cast<size_t>(y) * width * 4, static_cast<size_t>(width) * 4);
+      }
+    } else {
+      Log::Error("painted picture '" + std::string(name) + "' has no surface: " + SDL_GetError());
+    }
+  }
+  lib.entries.push_back(std::move(entry));
   return static_cast<int>(lib.entries.size()) - 1;
 }
 
