@@ -135,7 +135,7 @@ void PanelInventory::SetItemInfo(const ShopItemInfo& info, InventoryItem* tile) 
   itemPrice = info.price;
   inventoryItem = tile;
   if (eng::Object* i = icon.Get())
-    ItemIcon::Show(*i, info, info.shopItemType == ShopItemType::MainHand ? 220 : 150, 20);
+    ItemIcon::Show(*i, info, info.shopItemType == ShopItemType::MainHand ? 220 : 124, 20);
   if (eng::UILabel* n = itemName.Get()) n->SetText(info.itemName);
   if (eng::UILabel* l = itemLevelText.Get())
     l->SetText(UiText::Format(TextId::InventoryLevel, std::to_string(itemLevel)));
