@@ -1,6 +1,9 @@
 // Painting icon parts in the house style.
 #include "common/IconPainter.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "platform/render/Canvas.h"
 #include "platform/render/Palette.h"
 
@@ -26,6 +29,17 @@ void IconPainter::Flat(eng::SpriteShape shape, eng::Vec2 at, eng::Vec2 size, eng
 
 void IconPainter::Detail(eng::SpriteShape shape, eng::Vec2 at, eng::Vec2 size, eng::Color color, float turn) {
   parts.push_back({Kind::Detail, shape, at, size, color, turn});
+}
+
+void IconPainter::Snowflake(eng::Vec2 at, float r, eng::Color color) {
+  for (int i = 0; i < 3; ++i) Flat(eng::SpriteShape::RoundedBox, at, {r * 2, r * 0.22f}, color, 60.f * i);
+  for (int i = 0; i < 6; ++i) {
+    const float a = 60.f * i * std::numbers::pi_v<float> / 180.f;
+    const eng::Vec2 tip{at.x + std::cos(a) * r * 0.62f, at.y + std::sin(a) * r * 0.62f};
+    Flat(eng::SpriteShape::RoundedBox, tip, {r * 0.55f, r * 0.18f}, color, 60.f * i + 50);
+    Flat(eng::SpriteShape::RoundedBox, tip, {r * 0.55f, r * 0.18f}, color, 60.f * i - 50);
+  }
+  Detail(eng::SpriteShape::Circle, at, {r * 0.4f, r * 0.4f}, Lighter(color, 0.6f));
 }
 
 eng::Sprite IconPainter::Paint(std::string_view name) const {

@@ -22,11 +22,18 @@ class IconPainter {
   // Paint on the surface (shine, eyes, stripes): inside the outline, never widening it.
   void Detail(eng::SpriteShape shape, eng::Vec2 at, eng::Vec2 size, eng::Color color, float turn = 0);
 
+  // The frost motif (the ice storm, the frost gun, the cooldown): six arms of radius `r`.
+  void Snowflake(eng::Vec2 at, float r, eng::Color color);
+
   eng::Sprite Paint(std::string_view name) const;
 
   // A colour `f` of the way to black or to white.
   static eng::Color Darker(eng::Color c, float f);
   static eng::Color Lighter(eng::Color c, float f);
+  static eng::Color Rgb(int r, int g, int b) { return {r / 255.f, g / 255.f, b / 255.f}; }
+  // Shared paints: the stocks and grips of wood, and the shine laid on a part's top.
+  static constexpr eng::Color kWood{0.55f, 0.33f, 0.18f};
+  static constexpr eng::Color kShine{1, 1, 1, 0.35f};
 
  private:
   enum class Kind { Body, Flat, Detail };
@@ -39,6 +46,13 @@ class IconPainter {
   };
   int width, height;
   std::vector<Part> parts;
+};
+
+// One icon of the table: its name, whether it is a gun's 2:1 picture (else square), how it is drawn.
+struct IconDrawing {
+  std::string_view name;
+  bool wide;
+  void (*draw)(IconPainter&);
 };
 
 }  // namespace game

@@ -11,8 +11,10 @@
 
 namespace game {
 
-void ItemIcon::Fit(eng::UISprite& sprite, const ShopItemInfo& item, float width) {
-  sprite.sprite = IconArt::Get(item.itemIcon);
+void ItemIcon::Fit(eng::UISprite& sprite, const ShopItemInfo& item, float width) { Fit(sprite, item.itemIcon, width); }
+
+void ItemIcon::Fit(eng::UISprite& sprite, std::string_view icon, float width) {
+  sprite.sprite = IconArt::Get(icon);
   // Painted in full colour: a tint would only muddy it.
   sprite.color = eng::Color::White();
   const eng::Vec2 native = sprite.sprite.NativeSize();

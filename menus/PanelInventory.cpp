@@ -90,8 +90,8 @@ void PanelInventory::Build(eng::Object& root) {
   upgrade.onClick.Add([panel] { panel->OnUpgradeButton(); }, panel);
   if (eng::UILabel* l = upgrade.Label()) l->GetObject().GetTransform().SetLocalPosition({18, 2, 0});
   eng::Object& coin = UiFactory::Node(upgrade.GetObject(), "Coin", {-58, 0});
-  auto* c = coin.Add<eng::UISprite>(eng::Sprite::Generated(eng::SpriteShape::Circle, true), eng::Palette::AccentYellow);
-  c->SetSize({30, 30});
+  auto* c = coin.Add<eng::UISprite>();
+  ItemIcon::Fit(*c, "gold", 38);
   c->depth = 22;
   panel->upgradeButton = &upgrade;
 }

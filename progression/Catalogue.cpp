@@ -188,7 +188,7 @@ bool ReadTalents(const std::string& file, std::vector<TalentItemInfo>& out, std:
     EntryReader r(list[i], file, i, error);
     TalentItemInfo talent;
     r.Keys(talent.itemName, talent.itemId);
-    r.String("itemIcon", talent.itemIcon);
+    r.Icon(talent.itemIcon);
     r.Number("baseValue", talent.baseValue, 0, kMaxTalentPercent);
     r.Role(kTalentRoles[i]);
     r.NoOtherFields();

@@ -1,6 +1,8 @@
-// The icon sheet: one row of guns in two lines, then the off-hands and the skins.
+// The icon sheet: the guns, then every square icon, as the icon table lists them.
 #include "app/icons/IconSheetScene.h"
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/IconArt.h"
@@ -10,30 +12,22 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Palette.h"
 #include "platform/ui/UISprite.h"
-#include "progression/Catalogue.h"
 
 namespace icons {
 
 namespace {
 
-// One tile as the shop lays it: panel, icon `iconWidth` across, the name under it.
-void Tile(eng::Object& ui, const game::ShopItemInfo& item, eng::Vec2 at, eng::Vec2 size, float iconWidth) {
-  game::UiFactory::Panel(ui, "Tile" + item.itemIcon, at, size, eng::Palette::UIPanelLight, 2);
-  eng::Object& node = game::UiFactory::Node(ui, item.itemIcon, {at.x, at.y + 14});
-  const eng::Sprite icon = game::IconArt::Get(item.itemIcon);
+// One tile: panel, icon `iconWidth` across, the icon's name under it.
+void Tile(eng::Object& ui, std::string_view name, eng::Vec2 at, eng::Vec2 size, float iconWidth) {
+  const std::string id(name);
+  game::UiFactory::Panel(ui, "Tile_" + id, at, size, eng::Palette::UIPanelLight, 2);
+  eng::Object& node = game::UiFactory::Node(ui, id, {at.x, at.y + 8});
+  const eng::Sprite icon = game::IconArt::Get(name);
   auto* s = node.Add<eng::UISprite>(icon, eng::Color::White());
   const eng::Vec2 native = icon.NativeSize();
   s->SetSize({iconWidth, native.x > 0 ? iconWidth * native.y / native.x : iconWidth});
   s->depth = 5;
-  game::UiFactory::Label(ui, "Name" + item.itemIcon, item.itemName, {at.x, at.y - size.y * 0.5f + 18}, 22, 6);
-}
-
-void Row(eng::Object& ui, const std::vector<game::ShopItemInfo>& items, size_t from, size_t to, float y, eng::Vec2 size,
-         float iconWidth) {
-  const float gap = 8, count = static_cast<float>(to - from);
-  const float left = -(count * size.x + (count - 1) * gap) * 0.5f + size.x * 0.5f;
-  for (size_t i = from; i < to && i < items.size(); ++i)
-    Tile(ui, items[i], {left + static_cast<float>(i - from) * (size.x + gap), y}, size, iconWidth);
+  game::UiFactory::Label(ui, "Name_" + id, id, {at.x, at.y - size.y * 0.5f + 10}, 13, 6);
 }
 
 }  // namespace
@@ -41,14 +35,23 @@ void Row(eng::Object& ui, const std::vector<game::ShopItemInfo>& items, size_t f
 void BuildIconSheet(eng::World& w) {
   eng::Object& cam = w.CreateObject("Main Camera");
   cam.GetTransform().SetPosition({0, 0, -10});
-  auto* camera = cam.Add<eng::Camera>();
-  camera->backgroundColor = eng::Palette::UIPanel;
+  cam.Add<eng::Camera>()->backgroundColor = eng::Palette::UIPanel;
   eng::Object& ui = game::UiFactory::Root(w, "UIRoot");
-  const game::Catalogue& c = game::Catalogue::Shared();
-  Row(ui, c.mainHandList, 0, 6, 245, {200, 130}, 180);
-  Row(ui, c.mainHandList, 6, 12, 105, {200, 130}, 180);
-  Row(ui, c.offHandList, 0, 5, -45, {150, 150}, 100);
-  Row(ui, c.skinList, 0, 6, -215, {150, 150}, 100);
+  // Guns six to a row, then the square icons eleven to a row, in table order.
+  std::vector<std::string_view> guns, squares;
+  for (std::string_view name : game::IconArt::Names()) {
+    const eng::Vec2 size = game::IconArt::Get(name).NativeSize();
+    (size.x > size.y ? guns : squares).push_back(name);
+  }
+  const eng::Vec2 gunTile{204, 112}, squareTile{108, 108};
+  for (size_t i = 0; i < guns.size(); ++i) {
+    const float x = -5 * (gunTile.x + 6) * 0.5f + static_cast<float>(i % 6) * (gunTile.x + 6);
+    Tile(ui, guns[i], {x, 290 - static_cast<float>(i / 6) * (gunTile.y + 6)}, gunTile, 184);
+  }
+  for (size_t i = 0; i < squares.size(); ++i) {
+    const float x = -10 * (squareTile.x + 6) * 0.5f + static_cast<float>(i % 11) * (squareTile.x + 6);
+    Tile(ui, squares[i], {x, 40 - static_cast<float>(i / 11) * (squareTile.y + 6)}, squareTile, 78);
+  }
 }
 
 }  // namespace icons

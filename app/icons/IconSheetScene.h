@@ -1,5 +1,5 @@
-// A review sheet of every item icon: weapons, off-hands and skins of the catalogue on the tiles
-// the menus use, named, so the whole set can be judged side by side in one picture.
+// A review sheet of every icon the game paints, each on a tile with its name, so the whole set
+// can be judged side by side in one picture.
 #pragma once
 
 namespace eng {

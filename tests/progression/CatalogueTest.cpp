@@ -112,6 +112,8 @@ TEST_F(CatalogueFaultTest, ErrorNamesTheFileAndTheField) {
       {"offhands.json", [](json& d) { d[1]["itemIcon"] = "offhand_Bombard"; },
        "[1].itemIcon: no icon is drawn under the name \"offhand_Bombard\""},
       {"skins.json", [](json& d) { d[2].erase("itemIcon"); }, "[2].itemIcon: missing"},
+      {"talents.json", [](json& d) { d[6]["itemIcon"] = "talent_crit"; },
+       "[6].itemIcon: no icon is drawn under the name \"talent_crit\""},
   };
   for (const Row& row : rows) {
     CopyWith(row.file, row.edit);
