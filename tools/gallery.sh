@@ -28,8 +28,15 @@ shots() {
       CHECK(type IN ('int','float','string')), value); INSERT INTO prefs VALUES('DailyReward','string','2026:12:24:0');"
   fi
   "$bin" --headless --scene "$scene" --save "$work/$name.sqlite" --log "$work/$name.log" --date 2026-12-24 \
-    --input "$work/$name.txt" --seconds "$(awk "BEGIN { print $last + 0.1 }")" "${caps[@]}" >/dev/null 2>&1 ||
+    --input "$work/$name.txt" --seconds "$(awk "BEGIN { print $last + 0.1 }")" --dump "$work/$name.json" \
+    "${caps[@]}" >/dev/null 2>&1 ||
     echo "gallery: $name failed (see $work/$name.log)" >&2
+}
+# expect NAME PANEL: says so when the run NAME did not end on that panel (its pictures then show
+# something else).
+expect() {
+  grep -q "\"panel\": *\"$2\"" "$work/$1.json" 2>/dev/null ||
+    echo "gallery: $1 did not reach $2; its pictures show something else" >&2
 }
 # seed NAME KEY TYPE VALUE...: saved values for the run NAME, on top of the day's reward taken
 # (call before its shot; "int" or "string" for TYPE).
@@ -100,7 +107,7 @@ shot 26_talents menu 1.5 "0.5 click $menu/CharacterButton" "0.8 click UI/Panels/
 seed 27_missions "${owned[@]}"
 shot 27_missions menu 1.5 "0.5 click $menu/DailyMissionButton"
 seed 28_wheel "${owned[@]}"
-shots 28_wheel menu "1.5 5.5" "0.5 click $menu/SpinButton" "1.6 click UI/Panels/PanelSpin/SpinButton"
+shots 28_wheel menu "2.2 9.0" "0.5 click $menu/SpinButton" "1.6 click UI/Panels/PanelSpin/FreeSpinButton"
 seed 29_calendar_again "${owned[@]}"
 shot 29_calendar_again menu 1.5 "0.5 click $menu/CalendarButton"
 # The pause over a running round.
@@ -111,9 +118,11 @@ shot 30_pause game 4.5 "$go" "4.0 click GameUI/BackButton"
 # match shown asks for a rating.
 strong=(毁灭者_11_unlocked int 1 毁灭者_11_level int 80 CurrentMainHandId int 11)
 seed 31_results "${strong[@]}"
-shots 31_results game "9.0 11.0" "$go" "4.0 key down K"
+shots 31_results game "9.0 11.0" "$go" "4.0 key down K" "7.4 key up K"
+expect 31_results PanelEndgame
 seed 32_rate "${strong[@]}" RateGame int 4
-shot 32_rate game 11.0 "$go" "4.0 key down K"
+shot 32_rate game 11.0 "$go" "4.0 key down K" "7.4 key up K"
+expect 32_rate PanelEndgame
 # Every item icon side by side.
 shot 33_icons icons 0.3
 ls "$out"/*.png | wc -l | xargs echo "gallery: pictures in $out:"
