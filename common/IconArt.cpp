@@ -39,9 +39,15 @@ eng::Sprite IconArt::Get(std::string_view name) {
   std::lock_guard lock(mutex);
   auto it = painted.find(d->name);
   if (it != painted.end()) return it->second;
+  return painted[d->name] = Paint(name)->ToSprite("icon/" + std::string(d->name));
+}
+
+std::optional<eng::Canvas> IconArt::Paint(std::string_view name) {
+  const IconDrawing* d = Find(name);
+  if (!d) return std::nullopt;
   IconPainter painter(d->wide ? 320 : 160, 160);
   d->draw(painter);
-  return painted[d->name] = painter.Paint("icon/" + std::string(d->name));
+  return painter.Paint();
 }
 
 bool IconArt::Has(std::string_view name) { return Find(name) != nullptr; }

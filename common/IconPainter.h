@@ -6,6 +6,7 @@
 
 #include "platform/math/Color.h"
 #include "platform/math/Vector.h"
+#include "platform/render/Canvas.h"
 #include "platform/render/Sprite.h"
 
 namespace game {
@@ -25,7 +26,7 @@ class IconPainter {
   // The frost motif (the ice storm, the frost gun, the cooldown): six arms of radius `r`.
   void Snowflake(eng::Vec2 at, float r, eng::Color color);
 
-  eng::Sprite Paint(std::string_view name) const;
+  eng::Canvas Paint() const;
 
   // A colour `f` of the way to black or to white.
   static eng::Color Darker(eng::Color c, float f);

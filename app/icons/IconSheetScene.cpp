@@ -27,7 +27,7 @@ void Tile(eng::Object& ui, std::string_view name, eng::Vec2 at, eng::Vec2 size, 
   const eng::Vec2 native = icon.NativeSize();
   s->SetSize({iconWidth, native.x > 0 ? iconWidth * native.y / native.x : iconWidth});
   s->depth = 5;
-  game::UiFactory::Label(ui, "Name_" + id, id, {at.x, at.y - size.y * 0.5f + 10}, 13, 6);
+  game::UiFactory::Label(ui, "Name_" + id, id, {at.x, at.y - size.y * 0.5f + 10}, 11, 6);
 }
 
 }  // namespace
@@ -37,20 +37,20 @@ void BuildIconSheet(eng::World& w) {
   cam.GetTransform().SetPosition({0, 0, -10});
   cam.Add<eng::Camera>()->backgroundColor = eng::Palette::UIPanel;
   eng::Object& ui = game::UiFactory::Root(w, "UIRoot");
-  // Guns six to a row, then the square icons eleven to a row, in table order.
+  // Guns six to a row, then the square icons twelve to a row, in table order.
   std::vector<std::string_view> guns, squares;
   for (std::string_view name : game::IconArt::Names()) {
     const eng::Vec2 size = game::IconArt::Get(name).NativeSize();
     (size.x > size.y ? guns : squares).push_back(name);
   }
-  const eng::Vec2 gunTile{204, 112}, squareTile{108, 108};
+  const eng::Vec2 gunTile{204, 112}, squareTile{100, 104};
   for (size_t i = 0; i < guns.size(); ++i) {
     const float x = -5 * (gunTile.x + 6) * 0.5f + static_cast<float>(i % 6) * (gunTile.x + 6);
-    Tile(ui, guns[i], {x, 290 - static_cast<float>(i / 6) * (gunTile.y + 6)}, gunTile, 184);
+    Tile(ui, guns[i], {x, 294 - static_cast<float>(i / 6) * (gunTile.y + 6)}, gunTile, 184);
   }
   for (size_t i = 0; i < squares.size(); ++i) {
-    const float x = -10 * (squareTile.x + 6) * 0.5f + static_cast<float>(i % 11) * (squareTile.x + 6);
-    Tile(ui, squares[i], {x, 40 - static_cast<float>(i / 11) * (squareTile.y + 6)}, squareTile, 78);
+    const float x = -11 * (squareTile.x + 5) * 0.5f + static_cast<float>(i % 12) * (squareTile.x + 5);
+    Tile(ui, squares[i], {x, 40 - static_cast<float>(i / 12) * (squareTile.y + 6)}, squareTile, 72);
   }
 }
 
