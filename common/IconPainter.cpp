@@ -59,8 +59,8 @@ eng::Canvas IconPainter::Paint() const {
   }
   if (parts.empty()) return canvas;
   const float room = kMargin * unit + outline;
-  const float fit = std::min((width - 2 * room) / std::max(right - left, 1.f),
-                             (height - 2 * room) / std::max(top - bottom, 1.f));
+  const float fit =
+      std::min((width - 2 * room) / std::max(right - left, 1.f), (height - 2 * room) / std::max(top - bottom, 1.f));
   const eng::Vec2 middle{(left + right) * 0.5f, (bottom + top) * 0.5f};
   auto place = [&](const Part& p) { return eng::Vec2{(p.at.x - middle.x) * fit, (p.at.y - middle.y) * fit}; };
   const auto size = [&](const Part& p) { return eng::Vec2{p.size.x * fit, p.size.y * fit}; };
