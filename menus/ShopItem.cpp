@@ -20,7 +20,7 @@ ShopItem& ShopItem::Build(eng::Object& grid, PanelShop& shop, int index) {
   auto* tile = root.Add<ShopItem>();
   tile->shop = &shop;
   root.Add<eng::UIButton>()->onClick.Add([tile] { tile->OnSelectButton(); }, tile);
-  tile->icon = &UiFactory::Node(root, "Icon", {0, 40});
+  tile->icon = &UiFactory::Node(root, "Icon", {0, 38});
   tile->itemName = &UiFactory::Label(root, "ItemName", "", {0, -22}, 26, 15);
   tile->content = &UiFactory::Label(root, "Content", "", {85, 66}, 22, 15);
   tile->content->color = eng::Palette::HealthGreen;
@@ -39,7 +39,7 @@ void ShopItem::SetItemInfo(const ShopItemInfo& info) {
   itemId = info.itemId;
   itemLevel = info.ItemLevel();
   const bool owned = info.IsUnlocked();
-  if (eng::Object* i = icon.Get()) ItemIcon::Show(*i, info, info.shopItemType == ShopItemType::MainHand ? 170 : 96, 15);
+  if (eng::Object* i = icon.Get()) ItemIcon::Show(*i, info, info.shopItemType == ShopItemType::MainHand ? 170 : 92, 15);
   if (eng::UILabel* n = itemName.Get()) n->SetText(info.itemName);
   if (eng::UILabel* c = content.Get())
     c->SetText(info.value != 0 ? UiText::Format(TextId::ShopValue, std::to_string(static_cast<int>(info.value))) : "");
