@@ -108,6 +108,8 @@ seed 27_missions "${owned[@]}"
 shot 27_missions menu 1.5 "0.5 click $menu/DailyMissionButton"
 seed 28_wheel "${owned[@]}"
 shots 28_wheel menu "2.2 9.0" "0.5 click $menu/SpinButton" "1.6 click UI/Panels/PanelSpin/FreeSpinButton"
+# The calendar's first day paid: its reward overlay (a fresh save, so the day is due).
+shot 29_calendar_claimed menu 1.6 "1.2 click UI/Panels/PanelDailyReward/ClaimButton"
 seed 29_calendar_again "${owned[@]}"
 shot 29_calendar_again menu 1.5 "0.5 click $menu/CalendarButton"
 # The pause over a running round.
