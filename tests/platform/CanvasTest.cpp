@@ -1,11 +1,13 @@
 // Pictures painted by code: shapes cover the area their size says, land where their position
 // says (y up from the centre), turn and grow as asked, lay over each other, and draw on the
-// screen the right way round and in their own colours, on GL and on the software fallback.
+// screen the right way round and in their own colours, on GL and on the software fallback,
+// all from one shared page (so they batch), pictures painted after the first frame included.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <string>
 
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
@@ -174,6 +176,28 @@ TEST_P(CanvasDrawTest, AWorldSpriteShowsThePictureTheRightWayRound) {
   // 72 pixels to a unit at the default camera size.
   world.CreateObject("Flag").Add<SpriteRenderer>(picture, Color::White(), Vec2{400.f / 72, 200.f / 72});
   ExpectFlag(Frame());
+}
+
+TEST_P(CanvasDrawTest, PicturesPaintedLaterStillShowAndAllBatchTogether) {
+  // Twenty pictures, painted after the first frame made the page's texture, each a different colour.
+  Object& ui = world.CreateObject("UIRoot");
+  ui.Add<UIRoot>();
+  world.CreateObject("First", &ui.GetTransform()).Add<UISprite>(picture)->SetSize({40, 20});
+  Frame();
+  for (int i = 0; i < 20; ++i) {
+    Canvas c(32, 32);
+    c.Fill(SpriteShape::Square, {0, 0}, {32, 32}, Color(i / 19.f, 1 - i / 19.f, 0.5f));
+    Object& o = world.CreateObject("Late", &ui.GetTransform());
+    o.GetTransform().SetLocalPosition({-600.f + 60 * i, -300, 0});
+    o.Add<UISprite>(c.ToSprite("canvas-test/late" + std::to_string(i)))->SetSize({48, 48});
+  }
+  const FrameImage img = Frame();
+  for (int i : {0, 19}) {
+    const Color8 got = img.At(640 - 600 + 60 * i, 360 + 300);
+    EXPECT_NEAR(got.r, i == 0 ? 0 : 255, 12) << i;
+    EXPECT_NEAR(got.g, i == 0 ? 255 : 0, 12) << i;
+  }
+  EXPECT_EQ(renderer->DrawCallsLastFrame(), 1);  // one page, one call
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, CanvasDrawTest, testing::Values(true, false),

@@ -22,6 +22,8 @@ class ImageLibrary {
   // Decodes on first call; nullptr (after one logged error) when the file is unusable.
   static SDL_Surface* Surface(int index);
   static Vec2 Size(int index);
+  // Where a painted picture sits on the painted page; false for files and pictures off the page.
+  static bool PageRegion(int index, int& x, int& y, int& w, int& h);
   static int Count();
 };
 
