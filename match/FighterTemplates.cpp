@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ai/PlayerAI.h"
+#include "common/IconArt.h"
 #include "feel/EffectLook.h"
 #include "feel/ImpactSparks.h"
 #include "fighter/ArmRenderer.h"
@@ -62,6 +63,7 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
+#include "progression/Catalogue.h"
 #include "progression/UiText.h"
 #include "weapons/Aim.h"
 #include "weapons/ForceMultiplier.h"
@@ -109,6 +111,13 @@ eng::SpriteRenderer* Shape(Object& o, eng::SpriteShape shape, eng::Color color, 
   return sr;
 }
 
+// The catalogue's picture of off-hand `id` (the same one the menus show).
+eng::Sprite OffHandIcon(int id) {
+  const auto& list = Catalogue::Shared().offHandList;
+  return id >= 0 && id < static_cast<int>(list.size()) ? IconArt::Get(list[static_cast<size_t>(id)].itemIcon)
+                                                       : eng::Sprite();
+}
+
 void BuildOffHand(Object& root, BaseCharacter& hub, const FighterConfig& cfg) {
   Object& holder = Child(root, "OffHand", cfg.offHandPos);
   auto* trigger = holder.Add<BlockTrigger>();
@@ -130,8 +139,8 @@ void BuildOffHand(Object& root, BaseCharacter& hub, const FighterConfig& cfg) {
     Object& o = Child(holder, kinds[i].name);
     Shape(o, kinds[i].shape, eng::Palette::Outline, {0.34f, 0.34f}, cfg.sortingLayer, 3);
     Shape(Child(o, "Face"), kinds[i].shape, kinds[i].color, {0.24f, 0.24f}, cfg.sortingLayer, 4);
-    icons.push_back(eng::Sprite::Generated(kinds[i].shape, false));
-    colors.push_back(kinds[i].color);
+    icons.push_back(OffHandIcon(i));
+    colors.push_back(eng::Color::White());  // the icon is painted in its own colours
     // The main reaction of the use chain runs the shown off-hand's ability.
     auto* ability = o.Add<OffHandAbility>();
     ability->kind = static_cast<OffHandAbility::Kind>(i);
@@ -547,16 +556,15 @@ void FighterTemplates::BuildControls(Object& root, const FighterConfig& cfg) {
   attack->onRelease.Add([input] { input->EndAttack(); }, input);
 
   eng::UIButton* offHand = button("OffHand", cfg.offHand, eng::SpriteShape::Circle);
-  controller->blockList = {
-      eng::Sprite::Generated(eng::SpriteShape::RoundedBox, true),
-      eng::Sprite::Generated(eng::SpriteShape::Circle, true), eng::Sprite::Generated(eng::SpriteShape::Triangle, true),
-      eng::Sprite::Generated(eng::SpriteShape::Ring, true), eng::Sprite::Generated(eng::SpriteShape::Square, true)};
+  for (int id = 0; id < static_cast<int>(Catalogue::Shared().offHandList.size()); ++id)
+    controller->blockList.push_back(OffHandIcon(id));
   // The picture is shown at its own pixel size; its node's scale fits that into the button.
   Object& iconNode = Child(offHand->GetObject(), "Icon");
-  const float native = controller->blockList.front().NativeSize().x;
-  const float fit = native > 0 ? cfg.offHand.size * 0.45f / native : 1.f;
+  const eng::Sprite first = controller->blockList.empty() ? eng::Sprite() : controller->blockList.front();
+  const float native = first.NativeSize().x;
+  const float fit = native > 0 ? cfg.offHand.size * 0.62f / native : 1.f;
   iconNode.GetTransform().SetLocalScale({fit, fit, 1});
-  auto* icon = iconNode.Add<eng::UISprite>(controller->blockList.front(), eng::Palette::UIText);
+  auto* icon = iconNode.Add<eng::UISprite>(first, eng::Color::White());
   icon->MakePixelPerfect();
   controller->blockImage = icon;
   offHand->onPress.Add([input] { input->UseOffHand(); }, input);

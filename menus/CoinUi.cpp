@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "feel/Sound.h"
+#include "menus/ItemIcon.h"
 #include "menus/UiController.h"
 #include "menus/UiFactory.h"
 #include "platform/core/Time.h"
@@ -23,7 +24,7 @@ CoinUi& CoinUi::Build(eng::Object& parent) {
   auto* coins = root.Add<CoinUi>();
   eng::Object& group = UiFactory::Node(root, "Currency", {430, 320});
   coins->currencyParent = &group;
-  auto counter = [&](const char* name, float x, eng::Color color) {
+  auto counter = [&](const char* name, float x) {
     eng::UISprite& back =
         UiFactory::Panel(group, std::string(name) + "Back", {x, 0}, {190, 52}, eng::Palette::UIPanel, 30);
     auto* button = back.GetObject().Add<eng::UIButton>();
@@ -31,8 +32,8 @@ CoinUi& CoinUi::Build(eng::Object& parent) {
     const bool gold = std::string(name) == "Gold";
     button->onClick.Add([coins, gold] { gold ? coins->OnGoldButton() : coins->OnGemButton(); }, coins);
     eng::Object& icon = UiFactory::Node(group, std::string(name) + "Icon", {x - 70, 0});
-    auto* s = icon.Add<eng::UISprite>(eng::Sprite::Generated(eng::SpriteShape::Circle, true), color);
-    s->SetSize({36, 36});
+    auto* s = icon.Add<eng::UISprite>();
+    ItemIcon::Fit(*s, gold ? "gold" : "diamond", 44);
     s->depth = 31;
     eng::UILabel& label = UiFactory::Label(group, std::string(name) + "Text", "0", {x + 15, 0}, 30, 32);
     auto* ts = label.GetObject().Add<eng::TweenScale>();
@@ -42,8 +43,8 @@ CoinUi& CoinUi::Build(eng::Object& parent) {
     ts->SetEnabled(false);
     return std::make_pair(&label, ts);
   };
-  auto [gold, goldTween] = counter("Gold", -110, eng::Palette::AccentYellow);
-  auto [diamond, diamondTween] = counter("Diamond", 100, {0.35f, 0.85f, 1.0f});
+  auto [gold, goldTween] = counter("Gold", -110);
+  auto [diamond, diamondTween] = counter("Diamond", 100);
   coins->goldText = gold;
   coins->diamondText = diamond;
   coins->goldTs = goldTween;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "feel/Sound.h"
+#include "menus/ItemIcon.h"
 #include "menus/UiFactory.h"
 #include "platform/render/Font.h"
 #include "platform/render/Palette.h"
@@ -21,8 +22,8 @@ DailyMissionItem& DailyMissionItem::Build(eng::Object& parent, int index, eng::V
       UiFactory::Panel(parent, "Mission" + std::to_string(index), pos, {1000, 66}, eng::Palette::UIPanelLight, 3);
   eng::Object& row = back.GetObject();
   auto* item = row.Add<DailyMissionItem>();
-  UiFactory::Panel(row, "Icon", {-460, 0}, {46, 46}, eng::Palette::EnemyOrange, 4).sprite =
-      eng::Sprite::Generated(eng::SpriteShape::Circle);
+  item->icon = UiFactory::Node(row, "Icon", {-460, 0}).Add<eng::UISprite>();
+  item->icon->depth = 4;
   eng::UILabel& name = UiFactory::Label(row, "Name", "", {-120, 0}, 30, 5);
   name.SetOverflow(eng::UILabel::Overflow::Overhang);
   name.SetSize({620, 50});
@@ -47,6 +48,7 @@ DailyMissionItem& DailyMissionItem::Build(eng::Object& parent, int index, eng::V
 void DailyMissionItem::SetItem(const DailyMissionInfo& mission) {
   info = mission;
   if (eng::UILabel* l = missionName.Get()) l->SetText(info.ToString());
+  if (eng::UISprite* s = icon.Get()) ItemIcon::Fit(*s, info.missionIcon, 56);
   if (eng::UILabel* l = missionReward.Get())
     l->SetText(UiText::Format(TextId::MissionsReward, std::to_string(info.MissionReward())));
   const bool claimed = info.MissionClaimed(), done = info.MissionDone();

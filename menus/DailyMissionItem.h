@@ -9,6 +9,7 @@
 namespace eng {
 class UILabel;
 class UIButton;
+class UISprite;
 }  // namespace eng
 
 namespace game {
@@ -18,6 +19,7 @@ class DailyMissionItem : public eng::Component {
   eng::Ref<eng::UILabel> missionName, missionReward, buttonText;
   eng::Ref<eng::Object> progressFx, claimFx, claimedFx;
   eng::Ref<eng::UIButton> claimButton;
+  eng::Ref<eng::UISprite> icon;
   DailyMissionInfo info;
 
   static DailyMissionItem& Build(eng::Object& parent, int index, eng::Vec2 pos);

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "menus/ItemIcon.h"
 #include "menus/UiFactory.h"
 #include "platform/render/Palette.h"
 #include "platform/render/Sprite.h"
@@ -12,18 +13,18 @@
 
 namespace game {
 
-eng::Color DailyRewardItem::IconColor(DrType type) {
+std::string_view DailyRewardItem::IconOf(DrType type) {
   switch (type) {
     case DrType::Gold:
-      return eng::Palette::AccentYellow;
+      return "gold";
     case DrType::Diamond:
-      return eng::Palette::PlayerBlue;
+      return "diamond";
     case DrType::Talent:
-      return eng::Palette::HealthGreen;
+      return "talent_experience";
     case DrType::Random:
-      return eng::Palette::EnemyOrange;
+      return "gift";
   }
-  return eng::Palette::UIText;
+  return "gift";
 }
 
 DailyRewardItem& DailyRewardItem::Build(eng::Object& parent, int id, eng::Vec2 pos) {
@@ -35,14 +36,15 @@ DailyRewardItem& DailyRewardItem::Build(eng::Object& parent, int id, eng::Vec2 p
   eng::UISprite& mark = UiFactory::Panel(tile, "Today", {0, 0}, {164, 204}, eng::Palette::AccentYellow, 2);
   item->today = &mark.GetObject();
   item->lbDay = &UiFactory::Label(tile, "Day", "", {0, 66}, 28, 6);
-  eng::UISprite& icon = UiFactory::Panel(tile, "Icon", {0, 12}, {54, 54}, eng::Palette::AccentYellow, 5);
-  icon.sprite = eng::Sprite::Generated(eng::SpriteShape::Circle);
-  item->icon = &icon;
+  auto* icon = UiFactory::Node(tile, "Icon", {0, 10}).Add<eng::UISprite>();
+  icon->depth = 5;
+  item->icon = icon;
   item->lbValue = &UiFactory::Label(tile, "Value", "", {0, -52}, 24, 6);
   // Claimed days are greyed over.
   eng::UISprite& done = UiFactory::Panel(tile, "Rewarded", {0, 0}, {150, 190}, eng::Color(0, 0, 0, 0.55f), 8);
-  UiFactory::Panel(done.GetObject(), "Check", {0, 10}, {70, 70}, eng::Palette::HealthGreen, 9).sprite =
-      eng::Sprite::Generated(eng::SpriteShape::Circle);
+  auto* check = UiFactory::Node(done.GetObject(), "Check", {0, 10}).Add<eng::UISprite>();
+  ItemIcon::Fit(*check, "check", 80);
+  check->depth = 9;
   item->rewarded = &done.GetObject();
   return *item;
 }
@@ -61,7 +63,7 @@ void DailyRewardItem::SetItem(const DrSlotList& drSlotList, int todayOrder) {
   }
   if (eng::UILabel* l = lbValue.Get()) l->SetText(value);
   if (eng::UISprite* s = icon.Get(); s && !drSlotList.drSlots.empty())
-    s->color = IconColor(drSlotList.drSlots[0].drTypes);
+    ItemIcon::Fit(*s, IconOf(drSlotList.drSlots[0].drTypes), 66);
   if (eng::Object* o = today.Get()) o->SetActive(isToday);
   if (eng::Object* o = rewarded.Get()) o->SetActive(id < todayOrder);
 }

@@ -1,6 +1,8 @@
 // One day tile of the reward calendar: the day's name, what it pays, and whether it is today's
 // or already claimed in this cycle.
 #pragma once
+#include <string_view>
+
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
@@ -25,7 +27,8 @@ class DailyRewardItem : public eng::Component {
   static DailyRewardItem& Build(eng::Object& parent, int id, eng::Vec2 pos);
   void SetItem(const DrSlotList& drSlotList, int todayOrder);
   // The drawn icon of a reward kind: a coin, a diamond, a talent, a prize.
-  static eng::Color IconColor(DrType type);
+  // The picture of a day's first reward kind.
+  static std::string_view IconOf(DrType type);
 };
 
 }  // namespace game

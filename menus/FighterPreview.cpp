@@ -26,6 +26,17 @@ eng::UISprite& Shape(eng::Object& parent, const char* name, eng::SpriteShape sha
   return *s;
 }
 
+eng::UISprite& Picture(eng::Object& parent, const char* name, eng::Vec2 pos, int depth) {
+  auto* s = UiFactory::Node(parent, name, pos).Add<eng::UISprite>();
+  s->depth = depth;
+  return *s;
+}
+
+// Equipped ids come from the save and may point past a list: such a part shows nothing.
+const ShopItemInfo* Item(const std::vector<ShopItemInfo>& list, int id) {
+  return id >= 0 && id < static_cast<int>(list.size()) ? &list[static_cast<size_t>(id)] : nullptr;
+}
+
 }  // namespace
 
 FighterPreview& FighterPreview::Build(eng::Object& parent, eng::Vec2 pos, float scale) {
@@ -51,13 +62,11 @@ FighterPreview& FighterPreview::Build(eng::Object& parent, eng::Vec2 pos, float 
       .GetObject()
       .GetTransform()
       .SetLocalEulerAngles({0, 0, 25});
-  preview->head = &Shape(figure, "Head", eng::SpriteShape::Circle, {0, 75}, {74, 74}, ItemIcon::SkinColor(0), 41);
-  preview->mainHand =
-      &Shape(figure, "MainHand", eng::SpriteShape::RoundedBox, {62, 10}, {90, 26}, eng::Color(0.3f, 0.32f, 0.36f), 42);
+  // The equipped pictures go on at ShowEquipped; until then the parts draw nothing.
+  preview->head = &Picture(figure, "Head", {0, 78}, 41);
+  preview->mainHand = &Picture(figure, "MainHand", {66, 6}, 42);
   preview->mainHand->GetObject().GetTransform().SetLocalEulerAngles({0, 0, 45});
-  preview->offHand =
-      &Shape(figure, "OffHand", eng::SpriteShape::Capsule, {-58, 5}, {30, 70}, eng::Color(0.4f, 0.75f, 1.0f), 42);
-  preview->offHand->GetObject().GetTransform().SetLocalEulerAngles({0, 0, 180});
+  preview->offHand = &Picture(figure, "OffHand", {-62, 8}, 42);
   preview->caption = &UiFactory::Label(root, "Caption", "", {0, -165}, 26, 43);
   preview->playbackSpeed = eng::Rng::Global().Range(0.8f, 1.2f);
   preview->ShowEquipped();
@@ -65,15 +74,22 @@ FighterPreview& FighterPreview::Build(eng::Object& parent, eng::Vec2 pos, float 
 }
 
 void FighterPreview::ShowEquipped() {
-  const int skin = GameData::CurrentSkinId();
-  if (eng::UISprite* h = head.Get()) h->color = ItemIcon::SkinColor(skin);
   std::string text;
-  if (GameFollowData* data = GameFollowData::Find()) {
-    const int w = GameData::CurrentMainHandId(), o = GameData::CurrentOffHandId();
-    if (w < static_cast<int>(data->mainHandList.size())) text = data->mainHandList[static_cast<size_t>(w)].itemName;
-    if (o < static_cast<int>(data->offHandList.size()))
-      text += " · " + data->offHandList[static_cast<size_t>(o)].itemName;
-  }
+  GameFollowData* data = GameFollowData::Find();
+  const ShopItemInfo* skin = data ? Item(data->skinList, GameData::CurrentSkinId()) : nullptr;
+  const ShopItemInfo* gun = data ? Item(data->mainHandList, GameData::CurrentMainHandId()) : nullptr;
+  const ShopItemInfo* off = data ? Item(data->offHandList, GameData::CurrentOffHandId()) : nullptr;
+  auto show = [](eng::Ref<eng::UISprite>& part, const ShopItemInfo* item, float width) {
+    eng::UISprite* s = part.Get();
+    if (!s) return;
+    s->SetEnabled(item != nullptr);
+    if (item) ItemIcon::Fit(*s, *item, width);
+  };
+  show(head, skin, 96);
+  show(mainHand, gun, 150);
+  show(offHand, off, 74);
+  if (gun) text = gun->itemName;
+  if (off) text += " · " + off->itemName;
   if (eng::UILabel* c = caption.Get()) c->SetText(text);
 }
 

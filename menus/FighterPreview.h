@@ -1,6 +1,6 @@
-// A small picture of the player's fighter for the menu screens: head, body, the equipped weapon
-// turned 45 degrees and the off-hand turned 180, drawn with the interface's shapes, with the
-// names of what is equipped beneath. It idles (a slow bob) at a speed drawn per screen.
+// A small picture of the player's fighter for the menu screens: the skin's head on a stick body,
+// the equipped weapon's icon turned 45 degrees and the off-hand's icon upright in the other hand,
+// with the names of what is equipped beneath. It idles (a slow bob) at a speed drawn per screen.
 #pragma once
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"

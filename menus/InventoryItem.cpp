@@ -35,8 +35,7 @@ void InventoryItem::SetItemInfo(const ShopItemInfo& info) {
   itemId = info.itemId;
   itemLevel = info.ItemLevel();
   // Guns are long: on the weapon list the picture keeps its proportions at a fixed width.
-  if (eng::Object* i = icon.Get())
-    ItemIcon::Show(*i, info, info.shopItemType == ShopItemType::MainHand ? 150 : 110, 15);
+  if (eng::Object* i = icon.Get()) ItemIcon::Show(*i, info, info.shopItemType == ShopItemType::MainHand ? 150 : 96, 15);
   if (eng::UILabel* n = itemName.Get()) n->SetText(info.itemName);
   if (eng::UILabel* c = content.Get())
     c->SetText(info.value != 0 ? UiText::Format(TextId::ShopValue, std::to_string(static_cast<int>(info.value))) : "");

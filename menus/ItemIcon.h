@@ -1,10 +1,13 @@
-// The drawn picture of a catalogue item (a gun, an off-hand ability's sign, a skin's head), made
-// of the interface's shapes: the catalogue names its icon, and this is the one place that turns
-// the item into a picture.
+// The picture of a catalogue item (a gun, an off-hand ability's sign, a skin's head) on a menu:
+// the catalogue names the icon, `IconArt` paints it, and this places it at a width.
 #pragma once
+#include <string_view>
+
 #include "platform/core/Object.h"
-#include "platform/math/Color.h"
-#include "platform/math/Vector.h"
+
+namespace eng {
+class UISprite;
+}
 
 namespace game {
 
@@ -12,10 +15,13 @@ struct ShopItemInfo;
 
 class ItemIcon {
  public:
-  // Replaces whatever `holder` shows with the item's picture, `width` reference pixels across.
+  // Replaces whatever `holder` shows with the item's picture, `width` reference pixels across at
+  // the picture's own proportions (a gun is half as high as it is long).
   static void Show(eng::Object& holder, const ShopItemInfo& item, float width, int depth);
-  // The head colour of a skin, by id (the menu previews and the skin icons agree).
-  static eng::Color SkinColor(int id);
+  // The same on a sprite that already exists (the fighter preview's hands and head).
+  static void Fit(eng::UISprite& sprite, const ShopItemInfo& item, float width);
+  // Any picture of the icon table by its name (talents, missions, currencies, prizes).
+  static void Fit(eng::UISprite& sprite, std::string_view icon, float width);
 };
 
 }  // namespace game

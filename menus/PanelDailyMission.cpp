@@ -20,16 +20,16 @@ constexpr int kWatchRewardedVideoMission = 4;
 
 void PanelDailyMission::Build(eng::Object& root) {
   auto* panel = root.Add<PanelDailyMission>();
-  UiFactory::Panel(root, "Frame", {0, 0}, {1100, 640}, eng::Palette::UIPanel, 1);
-  eng::UILabel& title = UiFactory::Label(root, "Title", UiText::Get(TextId::MissionsTitle), {0, 265}, 56);
+  UiFactory::Panel(root, "Frame", {0, -25}, {1100, 600}, eng::Palette::UIPanel, 1);
+  eng::UILabel& title = UiFactory::Label(root, "Title", UiText::Get(TextId::MissionsTitle), {0, 244}, 50);
   title.color = eng::Palette::AccentYellow;
   title.SetOutlineWidth(5);
-  panel->parent = &UiFactory::Node(root, "Missions", {0, 20});
-  eng::UIButton& renew = UiFactory::Button(root, "WatchRenewButton", UiText::Get(TextId::MissionsRenew), {170, -265},
+  panel->parent = &UiFactory::Node(root, "Missions", {0, 8});
+  eng::UIButton& renew = UiFactory::Button(root, "WatchRenewButton", UiText::Get(TextId::MissionsRenew), {170, -274},
                                            {260, 70}, eng::Palette::HealthGreen);
   renew.onClick.Add([panel] { panel->OnWatchRenewButton(); }, panel);
   panel->watchRenewButton = &renew.GetObject();
-  eng::UIButton& back = UiFactory::Button(root, "BackButton", UiText::Get(TextId::MissionsBack), {-170, -265},
+  eng::UIButton& back = UiFactory::Button(root, "BackButton", UiText::Get(TextId::MissionsBack), {-170, -274},
                                           {220, 70}, eng::Palette::UITextDim);
   back.onClick.Add([panel] { panel->OnBackButton(); }, panel);
 }

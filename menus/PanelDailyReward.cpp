@@ -5,6 +5,7 @@
 
 #include "feel/Sound.h"
 #include "menus/DailyRewardItem.h"
+#include "menus/ItemIcon.h"
 #include "menus/UiController.h"
 #include "menus/UiFactory.h"
 #include "platform/core/World.h"
@@ -26,7 +27,7 @@ constexpr int kWatchRewardedVideoMission = 4;
 
 void PanelDailyReward::Build(eng::Object& root) {
   auto* panel = root.Add<PanelDailyReward>();
-  UiFactory::Panel(root, "Frame", {0, 0}, {1220, 620}, eng::Palette::UIPanel, 1);
+  UiFactory::Panel(root, "Frame", {0, -25}, {1220, 600}, eng::Palette::UIPanel, 1);
   eng::UILabel& title = UiFactory::Label(root, "Title", UiText::Get(TextId::CalendarTitle), {0, 240}, 64);
   title.color = eng::Palette::AccentYellow;
   title.SetOutlineWidth(5);
@@ -48,9 +49,9 @@ void PanelDailyReward::Build(eng::Object& root) {
   // Presses outside the continue button stay on the overlay.
   reward.Add<eng::UIButton>()->scaleOnPress = false;
   UiFactory::Panel(reward, "Frame", {0, 0}, {620, 420}, eng::Palette::UIPanelLight, 31);
-  eng::UISprite& icon = UiFactory::Panel(reward, "RewardIcon", {0, 70}, {120, 120}, eng::Palette::AccentYellow, 32);
-  icon.sprite = eng::Sprite::Generated(eng::SpriteShape::Circle);
-  panel->rewardIcon = &icon;
+  auto* icon = UiFactory::Node(reward, "RewardIcon", {0, 70}).Add<eng::UISprite>();
+  icon->depth = 32;
+  panel->rewardIcon = icon;
   panel->rewardText = &UiFactory::Label(reward, "RewardText", "", {0, -40}, 40, 33);
   eng::UIButton& cont = UiFactory::Button(reward, "ContinueButton", UiText::Get(TextId::CalendarContinue), {0, -140},
                                           {260, 84}, eng::Palette::AccentYellow, 34);
@@ -121,14 +122,15 @@ void PanelDailyReward::ShowRewardPanel(const DayRewards::ClaimResult& result, bo
   if (!overlay) return;
   overlay->SetActive(true);
   std::string text;
-  eng::Color color = eng::Palette::AccentYellow;
+  // What was granted shows its own picture; the consolation pays gold.
+  std::string picture = "gold";
   const std::vector<DrSlotList>& days = DrSlotList::Days();
   if (checkOrder == DrSlotList::kTalentDay) {
     text = result.talent.text;
-    color = result.talent.consolation ? eng::Palette::AccentYellow : DailyRewardItem::IconColor(DrType::Talent);
+    if (!result.talent.consolation && !result.talent.icon.empty()) picture = result.talent.icon;
   } else if (checkOrder == DrSlotList::kRandomDay) {
     text = result.item.text;
-    color = result.item.consolation ? eng::Palette::AccentYellow : DailyRewardItem::IconColor(DrType::Random);
+    if (!result.item.consolation && !result.item.icon.empty()) picture = result.item.icon;
   } else if (checkOrder >= 0 && checkOrder < static_cast<int>(days.size())) {
     const DrSlotList& day = days[static_cast<size_t>(checkOrder)];
     for (const DrSlot& slot : day.drSlots) {
@@ -137,10 +139,10 @@ void PanelDailyReward::ShowRewardPanel(const DayRewards::ClaimResult& result, bo
       text += std::to_string(currency && doubled ? slot.value * 2 : slot.value);
       text += ' ';
     }
-    if (!day.drSlots.empty()) color = DailyRewardItem::IconColor(day.drSlots[0].drTypes);
+    if (!day.drSlots.empty()) picture = DailyRewardItem::IconOf(day.drSlots[0].drTypes);
   }
   if (eng::UILabel* l = rewardText.Get()) l->SetText(text);
-  if (eng::UISprite* s = rewardIcon.Get()) s->color = color;
+  if (eng::UISprite* s = rewardIcon.Get()) ItemIcon::Fit(*s, picture, 130);
   GameEventTrackerProRMK::OnPlayerGetDayReward(checkOrder);
 }
 

@@ -86,9 +86,8 @@ void PanelEndGame::Build(eng::Object& root) {
   panel->expProgress = &UiFactory::Label(root, "ExpProgress", "", {-30, 55}, 24, 20);
   panel->expRewardText = &UiFactory::Label(root, "ExpReward", "", {-30, 8}, 32);
   eng::Object& coin = UiFactory::Node(root, "GoldIcon", {-120, -45});
-  auto* coinSprite =
-      coin.Add<eng::UISprite>(eng::Sprite::Generated(eng::SpriteShape::Circle, true), eng::Palette::AccentYellow);
-  coinSprite->SetSize({44, 44});
+  auto* coinSprite = coin.Add<eng::UISprite>();
+  ItemIcon::Fit(*coinSprite, "gold", 52);
   coinSprite->depth = 10;
   panel->goldReward = &UiFactory::Label(root, "GoldReward", "", {0, -45}, 46);
   panel->goldReward->color = eng::Palette::AccentYellow;

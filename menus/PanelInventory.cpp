@@ -90,8 +90,8 @@ void PanelInventory::Build(eng::Object& root) {
   upgrade.onClick.Add([panel] { panel->OnUpgradeButton(); }, panel);
   if (eng::UILabel* l = upgrade.Label()) l->GetObject().GetTransform().SetLocalPosition({18, 2, 0});
   eng::Object& coin = UiFactory::Node(upgrade.GetObject(), "Coin", {-58, 0});
-  auto* c = coin.Add<eng::UISprite>(eng::Sprite::Generated(eng::SpriteShape::Circle, true), eng::Palette::AccentYellow);
-  c->SetSize({30, 30});
+  auto* c = coin.Add<eng::UISprite>();
+  ItemIcon::Fit(*c, "gold", 38);
   c->depth = 22;
   panel->upgradeButton = &upgrade;
 }
@@ -135,7 +135,7 @@ void PanelInventory::SetItemInfo(const ShopItemInfo& info, InventoryItem* tile) 
   itemPrice = info.price;
   inventoryItem = tile;
   if (eng::Object* i = icon.Get())
-    ItemIcon::Show(*i, info, info.shopItemType == ShopItemType::MainHand ? 220 : 150, 20);
+    ItemIcon::Show(*i, info, info.shopItemType == ShopItemType::MainHand ? 220 : 124, 20);
   if (eng::UILabel* n = itemName.Get()) n->SetText(info.itemName);
   if (eng::UILabel* l = itemLevelText.Get())
     l->SetText(UiText::Format(TextId::InventoryLevel, std::to_string(itemLevel)));

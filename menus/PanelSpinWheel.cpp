@@ -4,8 +4,10 @@
 #include <cmath>
 #include <string>
 
+#include "common/IconArt.h"
 #include "feel/Sound.h"
 #include "menus/CoinUi.h"
+#include "menus/ItemIcon.h"
 #include "menus/UiController.h"
 #include "menus/UiFactory.h"
 #include "platform/core/Rng.h"
@@ -28,18 +30,18 @@ constexpr float kSlotStep = 36;
 constexpr float kRadius = 190;
 constexpr float kPi = 3.14159265f;
 
-eng::Color SlotColor(SlotInfo kind) {
+// A gun or skin slot pays one drawn at the spin, so the wheel shows a gift until then.
+std::string_view SlotIcon(SlotInfo kind) {
   switch (kind) {
     case SlotInfo::Gold:
-      return eng::Palette::AccentYellow;
+      return "gold";
     case SlotInfo::Diamond:
-      return eng::Palette::PlayerBlue;
+      return "diamond";
     case SlotInfo::Skin:
-      return eng::Palette::HealthGreen;
     case SlotInfo::Gun:
-      return eng::Palette::EnemyRed;
+      return "gift";
   }
-  return eng::Palette::UIText;
+  return "gift";
 }
 
 // Counter-clockwise angle from `d` to `p` (degrees, 0 to 360).
@@ -51,7 +53,7 @@ float AngleTo(eng::Vec2 d, eng::Vec2 p) {
 
 void PanelSpinWheel::Build(eng::Object& root) {
   auto* panel = root.Add<PanelSpinWheel>();
-  UiFactory::Panel(root, "Frame", {0, 0}, {1160, 660}, eng::Palette::UIPanel, 1);
+  UiFactory::Panel(root, "Frame", {0, -25}, {1160, 600}, eng::Palette::UIPanel, 1);
   eng::UILabel& title = UiFactory::Label(root, "Title", UiText::Get(TextId::WheelTitle), {330, 200}, 56);
   title.color = eng::Palette::AccentYellow;
   title.SetOutlineWidth(5);
@@ -75,8 +77,9 @@ void PanelSpinWheel::Build(eng::Object& root) {
         {-124.f * std::sin(kSlotStep / 2 * kPi / 180), 124.f * std::cos(kSlotStep / 2 * kPi / 180), 0});
     eng::Object& marker = UiFactory::Node(slot, "Marker", {0, kRadius});
     const PrizeInfo prize = i < static_cast<int>(prizes.size()) ? prizes[static_cast<size_t>(i)] : PrizeInfo{};
-    UiFactory::Panel(marker, "Icon", {0, 10}, {50, 50}, SlotColor(prize.slotInfo), 5).sprite =
-        eng::Sprite::Generated(eng::SpriteShape::Circle);
+    auto* icon = UiFactory::Node(marker, "Icon", {0, 12}).Add<eng::UISprite>();
+    ItemIcon::Fit(*icon, SlotIcon(prize.slotInfo), 58);
+    icon->depth = 5;
     UiFactory::Label(marker, "Value", UiText::Format(TextId::WheelSlotValue, std::to_string(prize.prizeAmount)),
                      {0, -40}, 26, 6);
     panel->sList.emplace_back(&slot);
@@ -106,9 +109,9 @@ void PanelSpinWheel::Build(eng::Object& root) {
   eng::Object& reward = overlay.GetObject();
   reward.Add<eng::UIButton>()->scaleOnPress = false;
   UiFactory::Panel(reward, "Frame", {0, 0}, {560, 380}, eng::Palette::UIPanelLight, 31);
-  eng::UISprite& icon = UiFactory::Panel(reward, "RewardIcon", {0, 60}, {100, 100}, eng::Palette::AccentYellow, 32);
-  icon.sprite = eng::Sprite::Generated(eng::SpriteShape::Circle);
-  panel->rewardIcon = &icon;
+  auto* icon = UiFactory::Node(reward, "RewardIcon", {0, 60}).Add<eng::UISprite>();
+  icon->depth = 32;
+  panel->rewardIcon = icon;
   panel->rewardText = &UiFactory::Label(reward, "RewardText", "", {0, -40}, 40, 33);
   eng::UIButton& cont = UiFactory::Button(reward, "ContinueButton", UiText::Get(TextId::WheelContinue), {0, -125},
                                           {240, 80}, eng::Palette::AccentYellow, 34);
@@ -251,9 +254,12 @@ void PanelSpinWheel::ShowRewardPanel() {
   if (eng::UILabel* l = rewardText.Get()) l->SetText(lastPaid.text);
   if (eng::UISprite* s = rewardIcon.Get()) {
     const std::vector<PrizeInfo>& prizes = PrizeInfo::Slots();
-    s->color = lastSlot >= 0 && lastSlot < static_cast<int>(prizes.size())
-                   ? SlotColor(prizes[static_cast<size_t>(lastSlot)].slotInfo)
-                   : eng::Palette::AccentYellow;
+    // The drawn gun or skin shows itself; gold and diamonds their coin and gem.
+    std::string_view picture = lastSlot >= 0 && lastSlot < static_cast<int>(prizes.size())
+                                   ? SlotIcon(prizes[static_cast<size_t>(lastSlot)].slotInfo)
+                                   : "gold";
+    if (IconArt::Has(lastPaid.icon)) picture = lastPaid.icon;
+    ItemIcon::Fit(*s, picture, 110);
     const float scale = lastPaid.doubleSize ? 2.f : 1.f;
     s->GetObject().GetTransform().SetLocalScale({scale, scale, 1});
   }

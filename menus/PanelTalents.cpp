@@ -6,6 +6,7 @@
 
 #include "feel/Sound.h"
 #include "menus/CoinUi.h"
+#include "menus/ItemIcon.h"
 #include "menus/PanelCharacter.h"
 #include "menus/TalentItem.h"
 #include "menus/UiController.h"
@@ -35,8 +36,8 @@ eng::Vec2 TilePosition(int index) {
 
 void PanelTalents::Build(eng::Object& root) {
   auto* panel = root.Add<PanelTalents>();
-  UiFactory::Panel(root, "Frame", {0, 0}, {1160, 640}, eng::Palette::UIPanel, 1);
-  eng::UILabel& title = UiFactory::Label(root, "Title", UiText::Get(TextId::TalentsTitle), {0, 265}, 56);
+  UiFactory::Panel(root, "Frame", {0, -25}, {1160, 600}, eng::Palette::UIPanel, 1);
+  eng::UILabel& title = UiFactory::Label(root, "Title", UiText::Get(TextId::TalentsTitle), {0, 238}, 52);
   title.color = eng::Palette::AccentYellow;
   title.SetOutlineWidth(5);
   eng::Object& grid = UiFactory::Node(root, "Grid", {0, 30});
@@ -55,9 +56,9 @@ void PanelTalents::Build(eng::Object& root) {
       &UiFactory::Panel(upgrade.GetObject(), "FxOn", {0, 0}, {294, 98}, eng::Palette::AccentYellow, 21).GetObject();
   panel->fxOff =
       &UiFactory::Panel(upgrade.GetObject(), "FxOff", {0, 0}, {280, 84}, eng::Color(0, 0, 0, 0.5f), 24).GetObject();
-  eng::UISprite& diamond =
-      UiFactory::Panel(upgrade.GetObject(), "Diamond", {-105, 0}, {30, 30}, eng::Palette::PlayerBlue, 23);
-  diamond.GetObject().GetTransform().SetLocalEulerAngles({0, 0, 45});
+  eng::UISprite& diamond = *UiFactory::Node(upgrade.GetObject(), "Diamond", {-105, 0}).Add<eng::UISprite>();
+  ItemIcon::Fit(diamond, "diamond", 40);
+  diamond.depth = 23;
   eng::UILabel& price = UiFactory::Label(upgrade.GetObject(), "Price", "1", {-70, 0}, 30, 23);
   panel->priceToUpgradeText = &price;
   upgrade.Label()->GetObject().GetTransform().SetLocalPosition({30, 2, 0});

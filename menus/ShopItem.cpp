@@ -12,9 +12,6 @@
 #include "progression/UiText.h"
 
 namespace game {
-namespace {
-const eng::Color kDiamond{0.35f, 0.85f, 1.0f};
-}
 
 ShopItem& ShopItem::Build(eng::Object& grid, PanelShop& shop, int index) {
   eng::UISprite& back =
@@ -23,16 +20,15 @@ ShopItem& ShopItem::Build(eng::Object& grid, PanelShop& shop, int index) {
   auto* tile = root.Add<ShopItem>();
   tile->shop = &shop;
   root.Add<eng::UIButton>()->onClick.Add([tile] { tile->OnSelectButton(); }, tile);
-  tile->icon = &UiFactory::Node(root, "Icon", {0, 35});
+  tile->icon = &UiFactory::Node(root, "Icon", {0, 38});
   tile->itemName = &UiFactory::Label(root, "ItemName", "", {0, -22}, 26, 15);
   tile->content = &UiFactory::Label(root, "Content", "", {85, 66}, 22, 15);
   tile->content->color = eng::Palette::HealthGreen;
   tile->fxNormal = &UiFactory::Panel(root, "FxNormal", {0, -64}, {200, 40}, eng::Palette::Outline, 13).GetObject();
   tile->fxOwned = &UiFactory::Panel(root, "FxOwned", {0, -64}, {200, 40}, eng::Palette::HealthGreen, 13).GetObject();
   eng::Object& currency = UiFactory::Node(root, "IconCurrency", {-60, -64});
-  tile->iconCurrency =
-      currency.Add<eng::UISprite>(eng::Sprite::Generated(eng::SpriteShape::Circle, true), eng::Palette::AccentYellow);
-  tile->iconCurrency->SetSize({28, 28});
+  tile->iconCurrency = currency.Add<eng::UISprite>();
+  ItemIcon::Fit(*tile->iconCurrency, "gold", 34);
   tile->iconCurrency->depth = 14;
   tile->price = &UiFactory::Label(root, "Price", "", {15, -64}, 26, 15);
   return *tile;
@@ -43,8 +39,7 @@ void ShopItem::SetItemInfo(const ShopItemInfo& info) {
   itemId = info.itemId;
   itemLevel = info.ItemLevel();
   const bool owned = info.IsUnlocked();
-  if (eng::Object* i = icon.Get())
-    ItemIcon::Show(*i, info, info.shopItemType == ShopItemType::MainHand ? 170 : 120, 15);
+  if (eng::Object* i = icon.Get()) ItemIcon::Show(*i, info, info.shopItemType == ShopItemType::MainHand ? 170 : 92, 15);
   if (eng::UILabel* n = itemName.Get()) n->SetText(info.itemName);
   if (eng::UILabel* c = content.Get())
     c->SetText(info.value != 0 ? UiText::Format(TextId::ShopValue, std::to_string(static_cast<int>(info.value))) : "");
@@ -54,7 +49,7 @@ void ShopItem::SetItemInfo(const ShopItemInfo& info) {
     p->GetObject().GetTransform().SetLocalPosition({owned ? 0.f : 15.f, -64, 0});
   }
   if (eng::UISprite* c = iconCurrency.Get()) {
-    c->color = info.currencyType == CurrencyType::Diamond ? kDiamond : eng::Palette::AccentYellow;
+    ItemIcon::Fit(*c, info.currencyType == CurrencyType::Diamond ? "diamond" : "gold", 34);
     c->GetObject().SetActive(!owned);
   }
   if (eng::Object* f = fxNormal.Get()) f->SetActive(!owned);

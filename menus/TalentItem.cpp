@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "menus/ItemIcon.h"
 #include "menus/UiFactory.h"
 #include "platform/render/Palette.h"
 #include "platform/render/Sprite.h"
@@ -11,22 +12,15 @@
 #include "platform/ui/UISprite.h"
 
 namespace game {
-namespace {
-// Each talent's drawn icon has its own colour.
-const eng::Color kIconColors[] = {eng::Palette::HealthGreen,  eng::Palette::EnemyRed,     eng::Palette::PlayerBlue,
-                                  eng::Palette::UITextDim,    eng::Palette::EnemyOrange,  eng::Palette::SkyDeep,
-                                  eng::Palette::AccentYellow, eng::Palette::AccentYellow, eng::Palette::Ground,
-                                  eng::Palette::PlayerBlue};
-}  // namespace
-
 TalentItem& TalentItem::Build(eng::Object& parent, int index, eng::Vec2 pos) {
   eng::UISprite& back =
       UiFactory::Panel(parent, "Talent" + std::to_string(index), pos, {190, 150}, eng::Palette::UIPanelLight, 4);
   eng::Object& tile = back.GetObject();
   auto* item = tile.Add<TalentItem>();
   item->itemId = index;
-  eng::UISprite& icon = UiFactory::Panel(tile, "Icon", {-50, 28}, {56, 56}, kIconColors[index % 10], 5);
-  icon.sprite = eng::Sprite::Generated(eng::SpriteShape::Circle);
+  // The talent's picture goes on with its record (SetItem).
+  item->icon = UiFactory::Node(tile, "Icon", {-48, 28}).Add<eng::UISprite>();
+  item->icon->depth = 5;
   eng::UILabel& level = UiFactory::Label(tile, "Level", "0", {38, 28}, 44, 6);
   level.color = eng::Palette::AccentYellow;
   item->itemLevel = &level;
@@ -47,6 +41,7 @@ void TalentItem::SetItem(const TalentItemInfo& info, bool upgrade) {
   itemInfo = info;
   itemId = info.itemId;
   if (eng::UILabel* l = itemName.Get()) l->SetText(info.itemName);
+  if (eng::UISprite* s = icon.Get()) ItemIcon::Fit(*s, info.itemIcon, 72);
   if (eng::UILabel* l = itemLevel.Get()) l->SetText(std::to_string(info.Level()));
   if (upgrade) {
     if (eng::TweenScale* t = levelTween.Get()) {

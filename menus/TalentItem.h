@@ -7,6 +7,7 @@
 
 namespace eng {
 class UILabel;
+class UISprite;
 class TweenScale;
 }  // namespace eng
 
@@ -17,6 +18,7 @@ class TalentItem : public eng::Component {
   TalentItemInfo itemInfo;
   int itemId = 0;
   eng::Ref<eng::UILabel> itemName, itemLevel;
+  eng::Ref<eng::UISprite> icon;
   eng::Ref<eng::TweenScale> levelTween;
 
   static TalentItem& Build(eng::Object& parent, int index, eng::Vec2 pos);

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/AssetDir.h"
+#include "common/IconArt.h"
 #include "platform/core/JsonFields.h"
 #include "platform/core/JsonFile.h"
 #include "platform/core/Log.h"
@@ -67,6 +68,12 @@ class EntryReader : public eng::JsonFields {
       out = CurrencyType::Diamond;
     else
       return Fail(field, "expected \"Gold\" or \"Diamond\", found " + Quote(name));
+    return true;
+  }
+  // A name with no picture would leave the item's tiles, and the off-hand button, blank.
+  bool Icon(std::string& out) {
+    if (!String("itemIcon", out)) return false;
+    if (!IconArt::Has(out)) return Fail("itemIcon", "no icon is drawn under the name " + Quote(out));
     return true;
   }
   bool Role(const std::string& expected) {
@@ -135,7 +142,7 @@ bool ReadShopList(const std::string& file, ShopItemType type, KeyOwners& owners,
     item.shopItemType = type;
     r.Keys(item.itemName, item.itemId);
     r.Currency("currencyType", item.currencyType);
-    r.String("itemIcon", item.itemIcon);
+    r.Icon(item.itemIcon);
     // Prices are paid out of the saved integer purses: the upgrade price at level 80 (×1.08^80,
     // about ×470) stays inside an int.
     r.Number("price", item.price, 0, kMaxPrice);
@@ -181,7 +188,7 @@ bool ReadTalents(const std::string& file, std::vector<TalentItemInfo>& out, std:
     EntryReader r(list[i], file, i, error);
     TalentItemInfo talent;
     r.Keys(talent.itemName, talent.itemId);
-    r.String("itemIcon", talent.itemIcon);
+    r.Icon(talent.itemIcon);
     r.Number("baseValue", talent.baseValue, 0, kMaxTalentPercent);
     r.Role(kTalentRoles[i]);
     r.NoOtherFields();

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "common/IconArt.h"
 #include "platform/core/JsonFields.h"
 #include "platform/core/JsonFile.h"
 #include "platform/core/Rng.h"
@@ -130,7 +131,8 @@ DailyMissionInfo::LoadResult DailyMissionInfo::Load(const std::string& file) {
       else if (seen[static_cast<size_t>(position)])
         f.Fail("type", "listed twice");
     }
-    f.String("icon", info.missionIcon);
+    if (f.String("icon", info.missionIcon) && !IconArt::Has(info.missionIcon))
+      f.Fail("icon", "no icon is drawn under the name \"" + info.missionIcon + "\"");
     f.Int("min", info.minValue, 1, GameData::kMaxCount);
     f.Int("max", info.maxValue, 2, GameData::kMaxCount);
     f.Int("goldPerUnit", info.baseGoldReward, 0, 100000);

@@ -28,8 +28,29 @@ shots() {
       CHECK(type IN ('int','float','string')), value); INSERT INTO prefs VALUES('DailyReward','string','2026:12:24:0');"
   fi
   "$bin" --headless --scene "$scene" --save "$work/$name.sqlite" --log "$work/$name.log" --date 2026-12-24 \
-    --input "$work/$name.txt" --seconds "$(awk "BEGIN { print $last + 0.1 }")" "${caps[@]}" >/dev/null 2>&1 ||
+    --input "$work/$name.txt" --seconds "$(awk "BEGIN { print $last + 0.1 }")" --dump "$work/$name.json" \
+    "${caps[@]}" >/dev/null 2>&1 ||
     echo "gallery: $name failed (see $work/$name.log)" >&2
+}
+# expect NAME PANEL: says so when the run NAME did not end on that panel (its pictures then show
+# something else).
+expect() {
+  grep -q "\"panel\": *\"$2\"" "$work/$1.json" 2>/dev/null ||
+    echo "gallery: $1 did not reach $2; its pictures show something else" >&2
+}
+# seed NAME KEY TYPE VALUE...: saved values for the run NAME, on top of the day's reward taken
+# (call before its shot; "int" or "string" for TYPE).
+seed() {
+  local name=$1 sql="INSERT INTO prefs VALUES('DailyReward','string','2026:12:24:0');"
+  shift
+  while (($# >= 3)); do
+    if [[ $2 == string ]]; then sql+="INSERT OR REPLACE INTO prefs VALUES('$1','$2','$3');"
+    else sql+="INSERT OR REPLACE INTO prefs VALUES('$1','$2',$3);"; fi
+    shift 3
+  done
+  rm -f "$work/$name.sqlite"
+  sqlite3 "$work/$name.sqlite" "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL
+    CHECK(type IN ('int','float','string')), value); $sql"
 }
 shot() {
   local name=$1 scene=$2 at=$3
@@ -103,4 +124,50 @@ offhand 41_offhand_bombard 1 4.6
 offhand 42_offhand_ice_storm 2 4.15
 offhand 43_offhand_ring 3 4.6
 offhand 44_offhand_medic 4 4.15
+
+# Every screen the menu reaches, then the match's pause and the results. A player who owns a few
+# items, so the loadout lists and the icons show more than the starting kit.
+owned=(左轮_1_unlocked int 1 霰弹枪_3_unlocked int 1 狙击枪_4_unlocked int 1 冰霜枪_10_unlocked int 1
+  轰炸_1_unlocked int 1 环射_3_unlocked int 1 医疗_4_unlocked int 1 忍者_2_unlocked int 1 外星人_5_unlocked int 1
+  CurrentMainHandId int 10 CurrentOffHandId int 3 CurrentSkinId int 2 金币 int 5400 钻石 int 120)
+menu="UI/Panels/PanelMenu"
+seed 20_shop_weapons "${owned[@]}"
+shot 20_shop_weapons menu 1.5 "0.5 click $menu/ShopButton"
+seed 21_shop_offhands "${owned[@]}"
+shot 21_shop_offhands menu 1.5 "0.5 click $menu/ShopButton" "0.8 click UI/Panels/PanelShop/OffHandButton"
+seed 22_shop_skins "${owned[@]}"
+shot 22_shop_skins menu 1.5 "0.5 click $menu/ShopButton" "0.8 click UI/Panels/PanelShop/SkinButton"
+seed 23_character "${owned[@]}"
+shot 23_character menu 1.5 "0.5 click $menu/CharacterButton"
+seed 24_loadout "${owned[@]}"
+shot 24_loadout menu 1.5 "0.5 click $menu/PlayButton"
+for list in MainHand OffHand Skin; do
+  seed "25_inventory_$list" "${owned[@]}"
+  shot "25_inventory_$list" menu 1.5 "0.5 click $menu/CharacterButton" "0.8 click UI/Panels/PanelCharacter/${list}Button"
+done
+seed 26_talents "${owned[@]}"
+shot 26_talents menu 1.5 "0.5 click $menu/CharacterButton" "0.8 click UI/Panels/PanelCharacter/Progress/TalentButton"
+seed 27_missions "${owned[@]}"
+shot 27_missions menu 1.5 "0.5 click $menu/DailyMissionButton"
+seed 28_wheel "${owned[@]}"
+shots 28_wheel menu "2.2 9.0" "0.5 click $menu/SpinButton" "1.6 click UI/Panels/PanelSpin/FreeSpinButton"
+# The calendar's first day paid: its reward overlay (a fresh save, so the day is due).
+shot 29_calendar_claimed menu 1.6 "1.2 click UI/Panels/PanelDailyReward/ClaimButton"
+seed 29_calendar_again "${owned[@]}"
+shot 29_calendar_again menu 1.5 "0.5 click $menu/CalendarButton"
+# The pause over a running round.
+seed 30_pause "${owned[@]}"
+shot 30_pause game 4.5 "$go" "4.0 click GameUI/BackButton"
+# The results: a first match with a heavy gun at its top level is won in about 8 s (a change to the
+# fight's rules moves the moment; the gallery says when the results do not show). The fifth
+# match shown asks for a rating.
+strong=(毁灭者_11_unlocked int 1 毁灭者_11_level int 80 CurrentMainHandId int 11)
+seed 31_results "${strong[@]}"
+shots 31_results game "9.0 11.0" "$go" "4.0 key down K" "7.4 key up K"
+expect 31_results PanelEndgame
+seed 32_rate "${strong[@]}" RateGame int 4
+shot 32_rate game 11.0 "$go" "4.0 key down K" "7.4 key up K"
+expect 32_rate PanelEndgame
+# Every item icon side by side.
+shot 33_icons icons 0.3
 ls "$out"/*.png | wc -l | xargs echo "gallery: pictures in $out:"

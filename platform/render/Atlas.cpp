@@ -33,9 +33,40 @@ const CellSpec kCells[] = {
 
 float Clamp01(float v) { return std::clamp(v, 0.f, 1.f); }
 
-// Signed distance in pixels (negative inside) from a point relative to the cell centre,
-// y up, for a shape whose half extents are (hx, hy).
-float Distance(SpriteShape shape, float px, float py, float hx, float hy) {
+void Paint(std::vector<uint8_t>& px, const CellSpec& spec) {
+  const AtlasCell& c = spec.cell;
+  // A pixel and a half of margin so the anti-aliased edge never touches the cell border.
+  float hx = c.w * 0.5f - 1.5f, hy = c.h * 0.5f - 1.5f;
+  float outline = std::min(c.w, c.h) * (kOutlinePx / 128.f);
+  for (int y = 0; y < c.h; ++y) {
+    for (int x = 0; x < c.w; ++x) {
+      float lx = x + 0.5f - c.w * 0.5f, ly = c.h * 0.5f - (y + 0.5f);
+      float shade = 1, alpha;
+      if (spec.shape == SpriteShape::Square && !spec.outlined) {
+        alpha = 1;
+      } else if (spec.shape == SpriteShape::SoftDot) {
+        float d = std::sqrt(lx * lx + ly * ly) / std::min(hx, hy);
+        float f = Clamp01(1 - d * d);
+        alpha = f * f;
+      } else {
+        float d = ShapeDistance(spec.shape, lx, ly, hx, hy);
+        alpha = Clamp01(0.5f - d);
+        if (spec.outlined) {
+          float inner = Clamp01(0.5f - (d + outline));
+          shade = kOutlineShade + (1 - kOutlineShade) * inner;
+        }
+      }
+      uint8_t* p = &px[((c.y + y) * kAtlasWidth + (c.x + x)) * 4];
+      uint8_t v = static_cast<uint8_t>(std::lround(shade * 255));
+      p[0] = p[1] = p[2] = v;
+      p[3] = static_cast<uint8_t>(std::lround(alpha * 255));
+    }
+  }
+}
+
+}  // namespace
+
+float ShapeDistance(SpriteShape shape, float px, float py, float hx, float hy) {
   switch (shape) {
     case SpriteShape::Circle:
     case SpriteShape::SoftDot:
@@ -70,39 +101,6 @@ float Distance(SpriteShape shape, float px, float py, float hx, float hy) {
   }
   return 1;
 }
-
-void Paint(std::vector<uint8_t>& px, const CellSpec& spec) {
-  const AtlasCell& c = spec.cell;
-  // A pixel and a half of margin so the anti-aliased edge never touches the cell border.
-  float hx = c.w * 0.5f - 1.5f, hy = c.h * 0.5f - 1.5f;
-  float outline = std::min(c.w, c.h) * (kOutlinePx / 128.f);
-  for (int y = 0; y < c.h; ++y) {
-    for (int x = 0; x < c.w; ++x) {
-      float lx = x + 0.5f - c.w * 0.5f, ly = c.h * 0.5f - (y + 0.5f);
-      float shade = 1, alpha;
-      if (spec.shape == SpriteShape::Square && !spec.outlined) {
-        alpha = 1;
-      } else if (spec.shape == SpriteShape::SoftDot) {
-        float d = std::sqrt(lx * lx + ly * ly) / std::min(hx, hy);
-        float f = Clamp01(1 - d * d);
-        alpha = f * f;
-      } else {
-        float d = Distance(spec.shape, lx, ly, hx, hy);
-        alpha = Clamp01(0.5f - d);
-        if (spec.outlined) {
-          float inner = Clamp01(0.5f - (d + outline));
-          shade = kOutlineShade + (1 - kOutlineShade) * inner;
-        }
-      }
-      uint8_t* p = &px[((c.y + y) * kAtlasWidth + (c.x + x)) * 4];
-      uint8_t v = static_cast<uint8_t>(std::lround(shade * 255));
-      p[0] = p[1] = p[2] = v;
-      p[3] = static_cast<uint8_t>(std::lround(alpha * 255));
-    }
-  }
-}
-
-}  // namespace
 
 AtlasCell CellOf(SpriteShape shape, bool outlined) {
   // Shapes without an outlined variant fall back to their plain cell.

@@ -17,6 +17,7 @@ using TextureKey = uint32_t;
 namespace texture_key {
 constexpr TextureKey kNone = 0;               // untextured colour
 constexpr TextureKey kAtlas = 1;              // the generated shapes
+constexpr TextureKey kPainted = 2;            // the page of painted pictures
 constexpr TextureKey kImageBase = 0x100;      // + image index
 constexpr TextureKey kTextBase = 0x40000000;  // + text cache slot
 }  // namespace texture_key

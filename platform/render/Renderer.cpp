@@ -21,6 +21,7 @@
 #include "platform/render/detail/Atlas.h"
 #include "platform/render/detail/ImageLibrary.h"
 #include "platform/render/detail/LibraryPin.h"
+#include "platform/render/detail/PaintedPage.h"
 #include "platform/render/detail/SoftwareGeometry.h"
 #include "platform/render/detail/TextCache.h"
 #include "platform/render/detail/UIPass.h"
@@ -72,6 +73,8 @@ struct Renderer::Impl {
   SDL_Texture* frame = nullptr;   // headless on GL: the 1280x720 frame drawn into
   SDL_Surface* target = nullptr;  // headless fallback: the software renderer's surface
   SDL_Texture* atlas = nullptr;
+  SDL_Texture* painted = nullptr;    // the painted pictures' page, made on first use
+  uint64_t paintedVersion = 0;       // of the page, as last copied into `painted`
   std::vector<SDL_Texture*> images;  // by image index, made on first use
   Font* font = nullptr;
   std::unique_ptr<detail::TextCache> text;
@@ -92,6 +95,7 @@ struct Renderer::Impl {
     for (SDL_Texture* t : images)
       if (t) SDL_DestroyTexture(t);
     if (atlas) SDL_DestroyTexture(atlas);
+    if (painted) SDL_DestroyTexture(painted);
     if (frame) SDL_DestroyTexture(frame);
     if (sdl) SDL_DestroyRenderer(sdl);
     if (target) SDL_FreeSurface(target);
@@ -168,6 +172,7 @@ struct Renderer::Impl {
   void DropDeviceTextures() {
     for (SDL_Texture*& t : images)
       if (t) SDL_DestroyTexture(t), t = nullptr;
+    if (painted) SDL_DestroyTexture(painted), painted = nullptr;
     if (text) text->Reset();
     MakeAtlas();
   }
@@ -186,9 +191,25 @@ struct Renderer::Impl {
     if (text) text->SetRasterScale(output.scale);
   }
 
+  // Pictures are painted on first use, some after the page's texture was made: a newer page is
+  // copied up before it is drawn.
+  SDL_Texture* PaintedTexture() {
+    if (!painted) {
+      painted = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, detail::PaintedPage::kWidth,
+                                  detail::PaintedPage::kHeight);
+      if (!painted) return nullptr;
+      SDL_SetTextureBlendMode(painted, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(painted, SDL_ScaleModeLinear);
+      paintedVersion = 0;
+    }
+    paintedVersion = detail::PaintedPage::Upload(painted, paintedVersion);
+    return painted;
+  }
+
   SDL_Texture* Resolve(TextureKey key) {
     if (key == texture_key::kNone) return nullptr;
     if (key == texture_key::kAtlas) return atlas;
+    if (key == texture_key::kPainted) return PaintedTexture();
     if (key >= texture_key::kTextBase) return text ? text->Texture(key) : nullptr;
     size_t index = key - texture_key::kImageBase;
     if (index >= images.size()) images.resize(index + 1, nullptr);

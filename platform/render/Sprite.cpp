@@ -4,14 +4,17 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/render/detail/Atlas.h"
 #include "platform/render/detail/ImageLibrary.h"
+#include "platform/render/detail/PaintedPage.h"
 
 namespace eng {
 
@@ -22,6 +25,7 @@ struct ImageEntry {
   std::string path;
   SDL_Surface* surface = nullptr;
   bool tried = false;
+  std::optional<PaintedPage::Region> region;  // a painted picture on the shared page
 };
 
 struct Images {
@@ -56,6 +60,32 @@ int ImageLibrary::Intern(std::string_view assetPath) {
   return static_cast<int>(lib.entries.size()) - 1;
 }
 
+int ImageLibrary::Adopt(std::string_view name, int width, int height, const std::vector<uint8_t>& rgba) {
+  const std::string key = "painted:" + std::string(name);
+  Images& lib = Lib();
+  std::lock_guard lock(lib.mutex);
+  for (size_t i = 0; i < lib.entries.size(); ++i)
+    if (lib.entries[i]->path == key) return static_cast<int>(i);
+  auto entry = std::make_unique<ImageEntry>();
+  entry->path = key;
+  entry->tried = true;  // nothing to load from disk
+  entry->region = PaintedPage::Place(width, height, rgba);
+  // Off the page (it is full, or the picture is larger): a texture of its own.
+  if (!entry->region && width > 0 && height > 0 && rgba.size() >= static_cast<size_t>(width) * height * 4) {
+    entry->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (entry->surface) {
+      for (int y = 0; y < height; ++y) {
+        std::memcpy(static_cast<uint8_t*>(entry->surface->pixels) + static_cast<size_t>(y) * entry->surface->pitch,
+                    rgba.data() + static_cast<size_t>(y) * width * 4, static_cast<size_t>(width) * 4);
+      }
+    } else {
+      Log::Error("painted picture '" + std::string(name) + "' has no surface: " + SDL_GetError());
+    }
+  }
+  lib.entries.push_back(std::move(entry));
+  return static_cast<int>(lib.entries.size()) - 1;
+}
+
 std::string ImageLibrary::PathOf(int index) {
   Images& lib = Lib();
   std::lock_guard lock(lib.mutex);
@@ -81,7 +111,18 @@ SDL_Surface* ImageLibrary::Surface(int index) {
   return e.surface;
 }
 
+bool ImageLibrary::PageRegion(int index, int& x, int& y, int& w, int& h) {
+  Images& lib = Lib();
+  std::lock_guard lock(lib.mutex);
+  if (index < 0 || index >= static_cast<int>(lib.entries.size()) || !lib.entries[index]->region) return false;
+  const PaintedPage::Region& r = *lib.entries[index]->region;
+  x = r.x, y = r.y, w = r.w, h = r.h;
+  return true;
+}
+
 Vec2 ImageLibrary::Size(int index) {
+  int x, y, w, h;
+  if (PageRegion(index, x, y, w, h)) return {static_cast<float>(w), static_cast<float>(h)};
   SDL_Surface* s = Surface(index);
   return s ? Vec2{static_cast<float>(s->w), static_cast<float>(s->h)} : Vec2{};
 }
@@ -112,6 +153,15 @@ std::string Sprite::Path() const { return image >= 0 ? detail::ImageLibrary::Pat
 SpriteFrame Sprite::Frame() const {
   SpriteFrame f;
   if (image >= 0) {
+    int x, y, w, h;
+    if (detail::ImageLibrary::PageRegion(image, x, y, w, h)) {
+      constexpr float kW = detail::PaintedPage::kWidth, kH = detail::PaintedPage::kHeight;
+      f.texture = texture_key::kPainted;
+      f.uv0 = {x / kW, y / kH};
+      f.uv1 = {(x + w) / kW, (y + h) / kH};
+      f.pixelSize = {static_cast<float>(w), static_cast<float>(h)};
+      return f;
+    }
     f.pixelSize = detail::ImageLibrary::Size(image);
     f.texture = f.pixelSize.x > 0 ? texture_key::kImageBase + static_cast<TextureKey>(image) : texture_key::kNone;
     return f;

@@ -51,6 +51,7 @@ class Sprite {
   bool operator==(const Sprite&) const = default;
 
  private:
+  friend class Canvas;  // makes sprites of painted pictures
   SpriteShape shape = SpriteShape::None;
   bool outlined = false;
   int image = -1;

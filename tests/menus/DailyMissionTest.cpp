@@ -178,16 +178,18 @@ TEST(DailyMissionPoolTest, TheShippedPoolLoadsAndBadEntriesNameTheirField) {
   ASSERT_EQ(r.pool.size(), 10u);
   for (DailyMissionType t : DailyMissionInfo::kTypes) EXPECT_EQ(r.pool[static_cast<size_t>(t)].type, t);
 
-  const std::string entry = R"({"type": "KillEnemy", "icon": "i", "min": 1, "max": 2, "goldPerUnit": 1})";
+  const std::string entry = R"({"type": "KillEnemy", "icon": "mission_kill", "min": 1, "max": 2, "goldPerUnit": 1})";
   const struct {
     std::string json, fault;
   } cases[] = {
       {R"({"missions": [)" + entry + "]}", "missions: PickCard missing"},
       {R"({"missions": [)" + entry + "," + entry + "]}", "missions[1].type: listed twice"},
-      {R"({"missions": [{"type": "KillEnemy", "icon": "i", "min": 5, "max": 5, "goldPerUnit": 1}]})",
+      {R"({"missions": [{"type": "KillEnemy", "icon": "mission_kill", "min": 5, "max": 5, "goldPerUnit": 1}]})",
        "missions[0].max: expected more than min"},
-      {R"({"missions": [{"type": "Dance", "icon": "i", "min": 1, "max": 2, "goldPerUnit": 1}]})",
+      {R"({"missions": [{"type": "Dance", "icon": "mission_kill", "min": 1, "max": 2, "goldPerUnit": 1}]})",
        "missions[0].type: expected a mission type name"},
+      {R"({"missions": [{"type": "KillEnemy", "icon": "mission_kills", "min": 1, "max": 2, "goldPerUnit": 1}]})",
+       "missions[0].icon: no icon is drawn under the name \"mission_kills\""},
   };
   const std::filesystem::path file =
       std::filesystem::temp_directory_path() / ("missions-" + std::to_string(::getpid()) + ".json");

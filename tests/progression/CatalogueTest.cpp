@@ -106,6 +106,14 @@ TEST_F(CatalogueFaultTest, ErrorNamesTheFileAndTheField) {
       {"talents.json", [](json& d) { d[3]["itemName"] = d[1]["itemName"]; },
        "[3].itemName: \"伤害\" shares its saved keys with [1]"},
       {"talents.json", [](json& d) { d[0].erase("role"); }, "[0].role: missing"},
+      // An icon name must be one that is drawn, or the item's tiles would show nothing.
+      {"weapons.json", [](json& d) { d[3]["itemIcon"] = "weapon_99"; },
+       "[3].itemIcon: no icon is drawn under the name \"weapon_99\""},
+      {"offhands.json", [](json& d) { d[1]["itemIcon"] = "offhand_Bombard"; },
+       "[1].itemIcon: no icon is drawn under the name \"offhand_Bombard\""},
+      {"skins.json", [](json& d) { d[2].erase("itemIcon"); }, "[2].itemIcon: missing"},
+      {"talents.json", [](json& d) { d[6]["itemIcon"] = "talent_crit"; },
+       "[6].itemIcon: no icon is drawn under the name \"talent_crit\""},
   };
   for (const Row& row : rows) {
     CopyWith(row.file, row.edit);

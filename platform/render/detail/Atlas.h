@@ -18,6 +18,9 @@ struct AtlasCell {
 };
 
 AtlasCell CellOf(SpriteShape shape, bool outlined);
+// Signed distance in pixels (negative inside) of a point relative to a shape's centre, y up, for
+// a shape whose half extents are (hx, hy). The soft dot measures as a circle.
+float ShapeDistance(SpriteShape shape, float px, float py, float hx, float hy);
 // RGBA bytes (r, g, b, a per pixel), rows top to bottom, straight (not premultiplied) alpha.
 std::vector<uint8_t> GenerateAtlasPixels();
 
