@@ -59,7 +59,7 @@ FighterPreview& FighterPreview::Build(eng::Object& parent, eng::Vec2 pos, float 
       &Shape(figure, "OffHand", eng::SpriteShape::Capsule, {-58, 5}, {30, 70}, eng::Color(0.4f, 0.75f, 1.0f), 42);
   preview->offHand->GetObject().GetTransform().SetLocalEulerAngles({0, 0, 180});
   preview->caption = &UiFactory::Label(root, "Caption", "", {0, -165}, 26, 43);
-  preview->playbackSpeed = eng::Rng::Global().Range(0.8f, 1.2f);
+  preview->playbackSpeed = eng::Rng::Cosmetic().Range(0.8f, 1.2f);
   preview->ShowEquipped();
   return *preview;
 }

@@ -1,5 +1,5 @@
-// Particle emission and simulation. Randomness comes from the global seeded source so a
-// replayed match throws the same sparks.
+// Particle emission and simulation. Sparks draw from the cosmetic stream: they are seen, never
+// felt, so more or fewer of them leave the match as it was.
 #include "platform/render/ParticleEffect.h"
 
 #include <algorithm>
@@ -14,7 +14,7 @@ namespace eng {
 
 namespace {
 constexpr float kDegToRad = 3.14159265358979f / 180.f;
-float Draw(FloatRange r) { return Rng::Global().Range(r.min, r.max); }
+float Draw(FloatRange r) { return Rng::Cosmetic().Range(r.min, r.max); }
 }  // namespace
 
 void ParticleEffect::EnsurePool() {
@@ -58,7 +58,7 @@ Vec2 ParticleEffect::EmitDirection() const {
 
 void ParticleEffect::Spawn(Vec2 origin, Vec2 dir) {
   if (alive >= static_cast<int>(pool.size())) return;
-  Rng& rng = Rng::Global();
+  Rng& rng = Rng::Cosmetic();
   Particle& p = pool[alive++];
   Vec2 offset{};
   if (shape == EmitShape::Circle && radius > 0) offset = rng.InsideUnitCircle() * radius;
