@@ -1,6 +1,7 @@
 // Writing and reading the replay format: one record per line, a keyword first.
 #include "platform/app/ReplayFile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -220,7 +221,6 @@ std::optional<ReplayFile> ReplayFile::Parse(std::string_view text, std::string& 
       ReplayEvent e;
       if (std::string why = ParseEvent(w, e); !why.empty()) return fail(why);
       if (!r.hashes.empty()) return fail("input lines come before the hashes");
-      if (!r.events.empty() && e.frame < r.events.back().frame) return fail("input out of frame order");
       if (e.frame > r.frames) return fail("input after the last frame");
       r.events.push_back(std::move(e));
     } else if (key == "hash") {
@@ -239,6 +239,9 @@ std::optional<ReplayFile> ReplayFile::Parse(std::string_view text, std::string& 
   }
   if (lineNo == 0) return fail("empty file");
   if (headerSeen < std::size(header) || !ended) return fail("the file ends early (no \"end\" line)");
+  // A line edited by hand may sit out of order; within a frame the file's order stands.
+  std::stable_sort(r.events.begin(), r.events.end(),
+                   [](const ReplayEvent& a, const ReplayEvent& b) { return a.frame < b.frame; });
   return r;
 }
 

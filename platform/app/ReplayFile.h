@@ -41,7 +41,7 @@ struct ReplayFile {
   std::vector<std::string> options;  // command-line words, as given
   long frames = 0;                   // the run's length; frames are 1/60 s
   std::vector<KeyValueStore::Entry> save;
-  std::vector<ReplayEvent> events;  // in frame order
+  std::vector<ReplayEvent> events;  // in frame order (sorted when read)
   std::vector<ReplayHash> hashes;   // in second order
 
   std::string Format() const;

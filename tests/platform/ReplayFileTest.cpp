@@ -76,6 +76,15 @@ TEST(ReplayFileTest, WhatIsWrittenReadsBackTheSame) {
   EXPECT_EQ(back->hashes[2].hash, 0x0123456789abcdefull);
   EXPECT_EQ(back->hashes[1].hash, 0xffffffffffffffffull);
   EXPECT_EQ(HashText(0xabcull), "0000000000000abc");
+
+  // A line moved by hand is played in its frame; events of one frame keep the file's order.
+  std::string moved = f.Format();
+  moved.replace(moved.find("input 30 click"), 14, "input 1 click");
+  const auto sorted = ReplayFile::Parse(moved, error);
+  ASSERT_TRUE(sorted) << error;
+  EXPECT_EQ(sorted->events[2].kind, ReplayEvent::Kind::Click);
+  EXPECT_EQ(sorted->events[1].kind, ReplayEvent::Kind::PointerDown);
+  EXPECT_EQ(sorted->events[3].kind, ReplayEvent::Kind::PointerMove);
 }
 
 TEST(ReplayFileTest, DamageIsReportedWithItsLine) {
@@ -104,7 +113,6 @@ TEST(ReplayFileTest, DamageIsReportedWithItsLine) {
       {edit("input 2 pointer move 9", "input 2 pointer move 10"), "line 12: bad finger"},
       {edit("input 2 pointer move 9 0 0", "input 2 pointer move 9 0 nan"), "line 12: bad pointer position"},
       {edit("input 30 click", "input 0 click"), "line 14: bad frame"},
-      {edit("input 30 click", "input 1 click"), "line 14: input out of frame order"},
       {edit("input 600 release", "input 601 release"), "line 15: input after the last frame"},
       {edit("hash 2 ffffffffffffffff", "hash 3 ffffffffffffffff"), "line 17: hash seconds must run"},
       {edit("hash 2 ffffffffffffffff", "hash 2 fffffffffffffff"), "line 17: expected: hash <second> <16 hex"},
