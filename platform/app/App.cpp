@@ -389,12 +389,15 @@ int RunApp(int argc, char** argv, const AppConfig& config) {
       }
       float dt = kHeadlessFrame;
       double real = (frame + 1) * static_cast<double>(kHeadlessFrame);
-      // A recorded run steps like a headless one (paced below), so its replay can repeat its frames.
-      if (!opt.headless && !recording) {
+      if (!opt.headless) {
         auto now = std::chrono::steady_clock::now();
-        dt = std::chrono::duration<float>(now - lastWall).count();
+        // A recorded run steps and keeps time like a headless one (paced below), so its replay
+        // repeats its frames and its clock.
+        if (!recording) {
+          dt = std::chrono::duration<float>(now - lastWall).count();
+          real = std::chrono::duration<double>(now - startWall).count();
+        }
         lastWall = now;
-        real = std::chrono::duration<double>(now - startWall).count();
       }
       world.RunFrame(dt, real);
       ++frame;
