@@ -13,6 +13,7 @@
 #include "platform/app/CommandLine.h"
 #include "platform/app/Dump.h"
 #include "platform/app/InputScript.h"
+#include "platform/app/LiveInputRecorder.h"
 #include "platform/app/ReplayFile.h"
 #include "platform/app/ReplaySession.h"
 #include "platform/audio/AudioSystem.h"
@@ -98,60 +99,6 @@ class RunDriver : public FrameSystem {
   KeyValueStore* store;
   ReplaySession* recorder;
 };
-
-// Live input while recording in a window, in the replay's terms, so what is played is exactly what
-// the file holds. Keys without a one-word name, other mouse buttons, touches and gamepads are left
-// out of a recorded run (a replay could not repeat them). False for events that are not input.
-bool RecordLiveInput(const SDL_Event& ev, World& world, Renderer& renderer, ReplaySession& recorder) {
-  ReplayEvent e;
-  switch (ev.type) {
-    case SDL_KEYDOWN:
-    case SDL_KEYUP: {
-      if (ev.key.repeat) return true;
-      const std::string name = SDL_GetKeyName(ev.key.keysym.sym);
-      if (name.empty() || name.find(' ') != std::string::npos) return true;
-      e.kind = ReplayEvent::Kind::Key;
-      e.down = ev.type == SDL_KEYDOWN;
-      e.name = name;
-      break;
-    }
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: {
-      if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) return true;
-      const Vec2 at = renderer.WindowToLogical({float(ev.button.x), float(ev.button.y)});
-      e.kind = ev.type == SDL_MOUSEBUTTONDOWN ? ReplayEvent::Kind::PointerDown : ReplayEvent::Kind::PointerUp;
-      e.finger = Input::kMouseFinger;
-      e.x = at.x;
-      e.y = at.y;
-      break;
-    }
-    case SDL_MOUSEMOTION: {
-      if (ev.motion.which == SDL_TOUCH_MOUSEID) return true;
-      const Vec2 at = renderer.WindowToLogical({float(ev.motion.x), float(ev.motion.y)});
-      e.kind = ReplayEvent::Kind::PointerMove;
-      e.finger = Input::kMouseFinger;
-      e.x = at.x;
-      e.y = at.y;
-      break;
-    }
-    case SDL_FINGERDOWN:
-    case SDL_FINGERMOTION:
-    case SDL_FINGERUP:
-    case SDL_CONTROLLERBUTTONDOWN:
-    case SDL_CONTROLLERBUTTONUP:
-    case SDL_CONTROLLERAXISMOTION:
-      return true;
-    case SDL_WINDOWEVENT:
-      if (ev.window.event != SDL_WINDOWEVENT_FOCUS_LOST) return false;
-      e.kind = ReplayEvent::Kind::Release;
-      break;
-    default:
-      return false;
-  }
-  recorder.Note(e);
-  ReplaySession::Apply(world, e);
-  return true;
-}
 
 std::string TempPath(const std::string& what) {
   std::error_code ec;
@@ -364,7 +311,9 @@ int RunApp(int argc, char** argv, const AppConfig& config) {
         SDL_Event ev;
         while (SDL_PollEvent(&ev)) {
           if (ev.type == SDL_WINDOWEVENT) renderer->HandleWindowEvent(&ev);
-          if (recording && RecordLiveInput(ev, world, *renderer, *session)) continue;
+          if (recording && LiveInputRecorder::Handle(
+                               &ev, world, [&](Vec2 px) { return renderer->WindowToLogical(px); }, *session))
+            continue;
           switch (ev.type) {
             case SDL_QUIT:
               running = false;
