@@ -1,11 +1,48 @@
 // stickduel: the game's entry point.
+#include <cstdio>
+#include <memory>
+
 #include "app/GameScene.h"
 #include "app/GameSetup.h"
+#include "match/MatchRunner.h"
+#include "match/StateHash.h"
 #include "platform/app/App.h"
+#include "platform/app/CommandLine.h"
+#include "platform/core/World.h"
+
+namespace {
+
+// Lives as long as the run's world; made only for --matches.
+std::unique_ptr<game::MatchRunner>& Runner() {
+  static std::unique_ptr<game::MatchRunner> runner;
+  return runner;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   eng::AppConfig config;
+  config.version = STICKDUEL_VERSION;
   config.registerGame = game::RegisterGame;
-  config.openScene = game::OpenScene;
-  return eng::RunApp(argc, argv, config);
+  config.stateHash = game::StateHash::Compute;
+  config.onStart = [](eng::World& world) {
+    const eng::Options& opt = eng::RunOptions();
+    if (!opt.matches) return;
+    game::MatchRunner::Settings s;
+    s.matches = *opt.matches;
+    s.limitSeconds = opt.matchLimitSeconds;
+    s.firstSeed = opt.seed.value_or(1);
+    Runner() = std::make_unique<game::MatchRunner>(
+        world, s, [](eng::World& w) { game::OpenScene(w, "game"); }, stdout, stderr);
+    world.AddSystem(Runner().get());
+  };
+  config.openScene = [](eng::World& world, const std::string& scene) {
+    if (Runner())
+      Runner()->Begin();
+    else
+      game::OpenScene(world, scene);
+  };
+  const int code = eng::RunApp(argc, argv, config);
+  Runner().reset();
+  return code;
 }

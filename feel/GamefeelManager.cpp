@@ -47,7 +47,7 @@ void GamefeelManager::AddUIGameFeelOverTime(float amount, float time) {
 eng::Task GamefeelManager::UIGameFeelOverTime(float amount, float time) {
   const float start = time;
   float t = time;
-  eng::Rng& rng = eng::Rng::Global();
+  eng::Rng& rng = eng::Rng::Cosmetic();
   while (t > 0) {
     const float u = eng::Time::unscaledDeltaTime;
     const eng::Vec2 r = rng.OnUnitSphere().xy();

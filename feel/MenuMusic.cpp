@@ -1,4 +1,4 @@
-// The track is drawn from the run's one random source, so a seeded run hears the same one.
+// The track is drawn from the cosmetic random stream: which song plays never shifts the game.
 #include "feel/MenuMusic.h"
 
 #include "platform/audio/AudioSource.h"
@@ -15,7 +15,7 @@ void MenuMusic::Awake() {
 void MenuMusic::Start() {
   eng::AudioSource* source = audioSource.Get();
   if (source && !clips.empty()) {
-    source->clip = clips[static_cast<size_t>(eng::Rng::Global().Range(0, static_cast<int>(clips.size())))];
+    source->clip = clips[static_cast<size_t>(eng::Rng::Cosmetic().Range(0, static_cast<int>(clips.size())))];
     source->loop = true;
     source->Play();
   }

@@ -46,7 +46,7 @@ void ShowDamage::Float(const std::string& tmpl, const std::string& text, eng::Ve
   const eng::Vec3 start(position, 0);
   number.GetTransform().SetLocalPosition(start);
 
-  eng::Rng& rng = eng::Rng::Global();
+  eng::Rng& rng = eng::Rng::Cosmetic();
   const eng::Vec3 end = start + eng::Vec3(rng.Range(-moveAmount.x, moveAmount.x), moveAmount.y, 0);
   auto* move = number.GetOrAdd<eng::TweenPosition>();
   move->from = start;

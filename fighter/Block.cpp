@@ -98,7 +98,7 @@ eng::Task Block::UseChain(bool firstBlock, bool dontSetCD, TriggerType triggerTy
   }
   blockedLastFrame = true;
   if (!dontSetCD) counter = 0;
-  float a = eng::Rng::Global().Range(0.f, 2 * eng::kPi);
+  float a = eng::Rng::Cosmetic().Range(0.f, 2 * eng::kPi);
   GamefeelManager::GameFeel({std::cos(a), std::sin(a)});
   if (!onlyBlockEffects) sinceBlock = 0;
   Spawn();

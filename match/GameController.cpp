@@ -251,7 +251,7 @@ eng::Task GameController::BetweenRoundsSequence() {
   DailyMission::AddProgress(kWinRoundMission, 1);
   SetFaces(true, true);
   if (eng::UILabel* label = endRoundText.Get()) {
-    label->SetText(winTextList[eng::Rng::Global().Range(0, static_cast<int>(winTextList.size()))]);
+    label->SetText(winTextList[eng::Rng::Cosmetic().Range(0, static_cast<int>(winTextList.size()))]);
     label->GetObject().SetActive(true);
   }
   co_await eng::Seconds{MatchTuning::Shared().tauntSeconds};
@@ -291,7 +291,7 @@ eng::Task GameController::EndSequence(bool win, float timeShowEndPanel) {
     SetFaces(win, true);
     if (eng::UILabel* label = endRoundText.Get()) {
       const std::vector<std::string>& list = win ? winTextList : loseTextList;
-      label->SetText(list[eng::Rng::Global().Range(0, static_cast<int>(list.size()))]);
+      label->SetText(list[eng::Rng::Cosmetic().Range(0, static_cast<int>(list.size()))]);
       label->GetObject().SetActive(true);
     }
     co_await eng::Seconds{timeShowEndPanel};

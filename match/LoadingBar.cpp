@@ -24,7 +24,7 @@ void LoadingBar::ShowProgress() const {
 float LoadingBar::Begin() {
   eng::TweenFill* tween = tweenFill.Get();
   if (!tween) return 0;
-  tween->duration = eng::Rng::Global().Range(1.f, 2.f);
+  tween->duration = eng::Rng::Cosmetic().Range(1.f, 2.f);
   tween->ResetToBeginning();
   tween->PlayForward();
   return tween->duration;

@@ -68,7 +68,7 @@ FighterPreview& FighterPreview::Build(eng::Object& parent, eng::Vec2 pos, float 
   preview->mainHand->GetObject().GetTransform().SetLocalEulerAngles({0, 0, 45});
   preview->offHand = &Picture(figure, "OffHand", {-62, 8}, 42);
   preview->caption = &UiFactory::Label(root, "Caption", "", {0, -165}, 26, 43);
-  preview->playbackSpeed = eng::Rng::Global().Range(0.8f, 1.2f);
+  preview->playbackSpeed = eng::Rng::Cosmetic().Range(0.8f, 1.2f);
   preview->ShowEquipped();
   return *preview;
 }

@@ -146,6 +146,7 @@ eng::Task PanelTalents::Hops(int landing) {
   while (i > 0) {
     // A new tile on every hop, the last one the talent that was upgraded (so the one before
     // it avoids that tile too). Every draw has a tile left to take, whatever the list's size.
+    // The hops only show the pick made above, so they draw from the cosmetic stream.
     int next = landing;
     if (i > 1) {
       auto allowed = [&](int n) {
@@ -153,7 +154,7 @@ eng::Task PanelTalents::Hops(int landing) {
         return !(i == 2 && tiles > 2 && n == landing);
       };
       do {
-        next = eng::Rng::Global().Range(0, tiles);
+        next = eng::Rng::Cosmetic().Range(0, tiles);
       } while (!allowed(next));
     }
     value = previousValue = next;

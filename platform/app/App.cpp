@@ -2,7 +2,9 @@
 #include "platform/app/App.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -11,6 +13,9 @@
 #include "platform/app/CommandLine.h"
 #include "platform/app/Dump.h"
 #include "platform/app/InputScript.h"
+#include "platform/app/LiveInputRecorder.h"
+#include "platform/app/ReplayFile.h"
+#include "platform/app/ReplaySession.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Calendar.h"
 #include "platform/core/Log.h"
@@ -33,8 +38,9 @@ constexpr float kHeadlessFrame = 1.f / 60.f;
 // the end of it (one transaction per frame).
 class RunDriver : public FrameSystem {
  public:
-  RunDriver(World& w, std::vector<ScriptEvent> events, std::vector<CaptureRequest> caps, Renderer* r, KeyValueStore* s)
-      : world(w), script(std::move(events)), renderer(r), store(s) {
+  RunDriver(World& w, std::vector<ScriptEvent> events, std::vector<CaptureRequest> caps, Renderer* r, KeyValueStore* s,
+            ReplaySession* recording)
+      : world(w), script(std::move(events)), renderer(r), store(s), recorder(recording) {
     for (auto& c : caps) captures.emplace_back(c);
   }
 
@@ -58,20 +64,31 @@ class RunDriver : public FrameSystem {
     PendingCapture(const CaptureRequest& c) : CaptureRequest(c) {}
   };
   void Apply(const ScriptEvent& e) {
+    ReplayEvent noted;
     switch (e.kind) {
       case ScriptEvent::Kind::Key:
-        Input::InjectKey(e.name, e.down);
+        noted.kind = ReplayEvent::Kind::Key;
+        noted.down = e.down;
+        noted.name = e.name;
         break;
       case ScriptEvent::Kind::Touch: {
-        Vec2 logical = renderer ? renderer->WindowToLogical({e.x, e.y}) : Vec2{e.x, e.y};
-        Input::InjectPointer(e.finger, logical, e.down);
+        const Vec2 logical = renderer ? renderer->WindowToLogical({e.x, e.y}) : Vec2{e.x, e.y};
+        noted.kind = e.down ? ReplayEvent::Kind::PointerDown : ReplayEvent::Kind::PointerUp;
+        noted.finger = e.finger;
+        noted.x = logical.x;
+        noted.y = logical.y;
         break;
       }
       case ScriptEvent::Kind::Click:
+        noted.kind = ReplayEvent::Kind::Click;
+        noted.name = e.name;
+        if (recorder) recorder->Note(noted);
         if (!UIDriver::Click(world, e.name))
           Log::Warn("Script line " + std::to_string(e.line) + ": could not click " + e.name);
-        break;
+        return;
     }
+    if (recorder) recorder->Note(noted);
+    ReplaySession::Apply(world, noted);
   }
 
   World& world;
@@ -80,7 +97,26 @@ class RunDriver : public FrameSystem {
   std::vector<PendingCapture> captures{};
   Renderer* renderer;
   KeyValueStore* store;
+  ReplaySession* recorder;
 };
+
+std::string TempPath(const std::string& what) {
+  std::error_code ec;
+  const std::filesystem::path dir = std::filesystem::temp_directory_path(ec);
+  return ((ec ? std::filesystem::path(".") : dir) /
+          ("stickduel-" + what + "-" + std::to_string(::getpid()) + ".sqlite"))
+      .string();
+}
+
+void RemoveDatabase(const std::string& path) {
+  std::error_code ec;
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(path + suffix, ec);
+}
+
+int& RequestedExitCode() {
+  static int code = 0;
+  return code;
+}
 
 Options& CurrentRunOptions() {
   static Options options;
@@ -102,6 +138,7 @@ std::string DataFolder(const AppConfig& config) {
 
 const Options& RunOptions() { return CurrentRunOptions(); }
 const std::string& RunDataFolder() { return CurrentDataFolder(); }
+void SetRunExitCode(int code) { RequestedExitCode() = std::max(RequestedExitCode(), code); }
 
 int RunApp(int argc, char** argv, const AppConfig& config) {
   if (config.registerGame) {
@@ -116,11 +153,51 @@ int RunApp(int argc, char** argv, const AppConfig& config) {
     std::fprintf(stderr, "%s: %s\n%s", config.program.c_str(), parsed.error.c_str(), Usage(config.program).c_str());
     return 2;
   }
-  const Options& opt = parsed.options;
+  Options& opt = parsed.options;
   if (opt.help) {
     std::fputs(Usage(config.program).c_str(), stdout);
     return 0;
   }
+  // A replay's run is the recorded one: its options, seed, date, length and save; the command line
+  // adds only what is seen or kept.
+  ReplayFile replay;
+  if (!opt.replayPath.empty()) {
+    std::string text, error;
+    int format = 0;
+    std::optional<ReplayFile> read;
+    if (ReadReplayText(opt.replayPath, text, error)) read = ReplayFile::Parse(text, error, &format);
+    if (read && read->version != config.version)
+      error = "recorded by version " + read->version + "; this is version " + config.version;
+    if (!read || !error.empty()) {
+      std::fprintf(stderr, "%s: %s: %s\n", config.program.c_str(), opt.replayPath.c_str(), error.c_str());
+      return 2;
+    }
+    replay = std::move(*read);
+    ParseResult recorded = ParseCommandLine(replay.options, Scenes::Names());
+    if (!recorded.error.empty()) {
+      std::fprintf(stderr, "%s: %s: recorded options: %s\n", config.program.c_str(), opt.replayPath.c_str(),
+                   recorded.error.c_str());
+      return 2;
+    }
+    Options run = std::move(recorded.options);
+    run.headless = true;
+    run.seed = replay.seed;
+    run.date = replay.date;
+    run.frames = replay.frames;
+    run.replayPath = opt.replayPath;
+    run.captures = opt.captures;
+    run.dumpPath = opt.dumpPath;
+    run.logPath = opt.logPath;
+    run.noInterpolation = opt.noInterpolation;
+    run.savePath = TempPath("replay");
+    opt = std::move(run);
+  }
+  // Whole matches in a row change the save as they go: they play on a scratch copy of nothing
+  // unless a save is named.
+  std::string scratchSave;
+  if (opt.matches && opt.savePath.empty()) opt.savePath = scratchSave = TempPath("matches");
+  if (!opt.replayPath.empty()) scratchSave = opt.savePath;
+  if (!scratchSave.empty()) RemoveDatabase(scratchSave);
   std::vector<ScriptEvent> script;
   if (!opt.inputPath.empty()) {
     std::string text, readError;
@@ -155,13 +232,24 @@ int RunApp(int argc, char** argv, const AppConfig& config) {
       opt.seed
           ? *opt.seed
           : (opt.headless ? 1u : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-  Rng::Global().Seed(seed);
+  Rng::SeedRun(seed);
   Transform::SetInterpolation(!opt.noInterpolation);
   Log::Info("Random seed " + std::to_string(seed));
+  RequestedExitCode() = 0;
+  const bool recording = !opt.recordPath.empty();
+  const bool replaying = !opt.replayPath.empty();
 
   int exitCode = 0;
   {
     auto store = std::make_unique<KeyValueStore>(opt.savePath.empty() ? data + "prefs.sqlite" : opt.savePath);
+    if (replaying) {
+      for (const KeyValueStore::Entry& e : replay.save) {
+        if (e.type == KeyValueStore::Type::Int) store->SetInt(e.key, e.intValue);
+        if (e.type == KeyValueStore::Type::Float) store->SetFloat(e.key, e.floatValue);
+        if (e.type == KeyValueStore::Type::String) store->SetString(e.key, e.stringValue);
+      }
+      store->Commit();
+    }
     Prefs::SetCurrent(store.get());
     World world;
     Physics2D physics(world);
@@ -186,7 +274,22 @@ int RunApp(int argc, char** argv, const AppConfig& config) {
       else
         UIInput::PointerUp(id, pos);
     });
-    RunDriver driver(world, std::move(script), opt.captures, renderer.get(), store.get());
+    std::unique_ptr<ReplaySession> session;
+    if (recording) {
+      ReplayFile header;
+      header.version = config.version;
+      header.seed = seed;
+      header.date = Calendar::Today();
+      header.options = opt.gameWords;
+      header.save = store->All();
+      session =
+          std::make_unique<ReplaySession>(world, ReplaySession::Mode::Record, std::move(header), config.stateHash);
+    } else if (replaying) {
+      session = std::make_unique<ReplaySession>(world, ReplaySession::Mode::Play, std::move(replay), config.stateHash);
+    }
+    RunDriver driver(world, std::move(script), opt.captures, renderer.get(), store.get(),
+                     recording ? session.get() : nullptr);
+    if (session) world.AddSystem(session.get());
     world.AddSystem(&driver);
     world.AddSystem(renderer.get());
     Dump::AddSection("widgets", [](World& w) { return UIDriver::DumpWidgets(w); });
@@ -207,6 +310,10 @@ int RunApp(int argc, char** argv, const AppConfig& config) {
       if (!opt.headless) {
         SDL_Event ev;
         while (SDL_PollEvent(&ev)) {
+          if (ev.type == SDL_WINDOWEVENT) renderer->HandleWindowEvent(&ev);
+          if (recording && LiveInputRecorder::Handle(
+                               &ev, world, [&](Vec2 px) { return renderer->WindowToLogical(px); }, *session))
+            continue;
           switch (ev.type) {
             case SDL_QUIT:
               running = false;
@@ -216,7 +323,6 @@ int RunApp(int argc, char** argv, const AppConfig& config) {
               store->Flush();
               break;
             case SDL_WINDOWEVENT:
-              renderer->HandleWindowEvent(&ev);
               // Focus loss also releases held keys and buttons (handled by input).
               Input::HandleSdlEvent(&ev, [&](Vec2 px) { return renderer->WindowToLogical(px); });
               break;
@@ -234,15 +340,20 @@ int RunApp(int argc, char** argv, const AppConfig& config) {
       double real = (frame + 1) * static_cast<double>(kHeadlessFrame);
       if (!opt.headless) {
         auto now = std::chrono::steady_clock::now();
-        dt = std::chrono::duration<float>(now - lastWall).count();
+        // A recorded run steps and keeps time like a headless one (paced below), so its replay
+        // repeats its frames and its clock.
+        if (!recording) {
+          dt = std::chrono::duration<float>(now - lastWall).count();
+          real = std::chrono::duration<double>(now - startWall).count();
+        }
         lastWall = now;
-        real = std::chrono::duration<double>(now - startWall).count();
       }
       world.RunFrame(dt, real);
       ++frame;
       if (world.QuitRequested()) running = false;
       if (opt.frames && frame >= *opt.frames) running = false;
       if (opt.seconds && Time::time + 1e-6 >= *opt.seconds) running = false;
+      if (session && session->Desynced()) running = false;
       if (!opt.headless && Time::targetFrameRate > 0) {
         // Pace to the target rate when vsync does not.
         auto budget = std::chrono::duration<double>(1.0 / Time::targetFrameRate);
@@ -253,16 +364,35 @@ int RunApp(int argc, char** argv, const AppConfig& config) {
     }
     world.Quit();
     if (!opt.dumpPath.empty() && !Dump::Write(opt.dumpPath, Dump::Build(world, store.get()))) exitCode = 1;
+    if (recording) {
+      session->File().frames = std::max(frame, 1L);
+      std::string error;
+      if (!WriteReplayText(opt.recordPath, session->File().Format(), error)) {
+        std::fprintf(stderr, "%s: %s\n", config.program.c_str(), error.c_str());
+        exitCode = 1;
+      }
+    } else if (replaying) {
+      session->Finish();
+      if (session->Desynced()) {
+        std::fprintf(stderr, "%s\n", session->DesyncLine().c_str());
+        exitCode = 3;
+      } else {
+        std::printf("replay matched: %zu hashes over %ld frames\n", session->File().hashes.size(), frame);
+      }
+    }
+    exitCode = std::max(exitCode, RequestedExitCode());
     store->Flush();
     // Objects go before the services they registered with.
     world.Clear();
     world.RemoveSystem(&driver);
+    if (session) world.RemoveSystem(session.get());
     audio.Shutdown();
     Input::RemovePointerListener(pointerListener);
     Input::Reset();
     Prefs::SetCurrent(nullptr);
   }
   SDL_Quit();
+  if (!scratchSave.empty()) RemoveDatabase(scratchSave);
   return exitCode;
 }
 

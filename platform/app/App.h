@@ -1,6 +1,7 @@
 // The run: command line, engine services, the frame loop in a window or headless, scripted
 // input, captures and the final dump.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -20,6 +21,10 @@ struct AppConfig {
   std::function<void(World&, const std::string& scene)> openScene;
   // Runs once the engine services exist and before the first scene opens.
   std::function<void(World&)> onStart;
+  // The build's version: a replay records it and refuses to play under another.
+  std::string version = "0";
+  // The checksum of the simulation that replays record each second; none: every hash is 0.
+  std::function<uint64_t(World&)> stateHash;
 };
 
 struct Options;
@@ -29,8 +34,11 @@ struct Options;
 const Options& RunOptions();
 const std::string& RunDataFolder();
 
-// Returns the process exit code: 0 on a normal quit, 2 for a bad command line or script,
-// 1 when the engine could not start.
+// Returns the process exit code: 0 on a normal quit, 2 for a bad command line, script or replay,
+// 1 when the engine could not start, 3 when a replay desynced.
 int RunApp(int argc, char** argv, const AppConfig& config);
+// For the game's own failures found during the run (a stuck match): the run ends with at least
+// this code. Outside RunApp it is kept for the next run.
+void SetRunExitCode(int code);
 
 }  // namespace eng

@@ -24,7 +24,8 @@ std::string Usage(const std::string& program) {
   return "usage: " + program +
          " [--headless] [--save PATH] [--seed N] [--date YYYY-MM-DD] [--scene NAME]\n"
          "       [--frames N | --seconds S] [--log PATH] [--input FILE] [--capture PATH@SECONDS]...\n"
-         "       [--dump PATH] [--ads complete|fail|close] [--no-interpolation] [--autoplay] [--help]\n"
+         "       [--dump PATH] [--ads complete|fail|close] [--no-interpolation] [--autoplay]\n"
+         "       [--record FILE | --replay FILE] [--matches N [--match-limit S]] [--help]\n"
          "  --headless        no window and no audio device; fixed 1/60 s frames as fast as possible\n"
          "  --save PATH       the saved-state database (default: the player's data folder)\n"
          "  --seed N          seed of the random source\n"
@@ -38,7 +39,11 @@ std::string Usage(const std::string& program) {
          "  --dump PATH       write the final state as JSON to PATH at exit\n"
          "  --ads A           answer every advertisement at once: complete, fail or close\n"
          "  --no-interpolation  draw moved objects where the last fixed step left them\n"
-         "  --autoplay        the game plays the human's fighter and answers every panel itself\n";
+         "  --autoplay        the game plays the human's fighter and answers every panel itself\n"
+         "  --record FILE     write a replay of the run to FILE (see docs/replay.md)\n"
+         "  --replay FILE     play FILE back headless; exit 3 when it desyncs, 2 when it cannot be played\n"
+         "  --matches N       play N whole matches in a row headless, one line per match\n"
+         "  --match-limit S   game seconds after which a match counts as stuck (default 600)\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::vector<std::string>& knownScenes) {
@@ -56,6 +61,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::ve
       return true;
     };
     std::string v;
+    const size_t first = i;
     if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--headless") {
@@ -64,9 +70,24 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::ve
       o.noInterpolation = true;
     } else if (a == "--autoplay") {
       o.autoplay = true;
-    } else if (a == "--save" || a == "--log" || a == "--input" || a == "--dump") {
+    } else if (a == "--save" || a == "--log" || a == "--input" || a == "--dump" || a == "--record" || a == "--replay") {
       if (!value(v) || v.empty()) return fail(a + " needs a path");
-      (a == "--save" ? o.savePath : a == "--log" ? o.logPath : a == "--input" ? o.inputPath : o.dumpPath) = v;
+      (a == "--save"     ? o.savePath
+       : a == "--log"    ? o.logPath
+       : a == "--input"  ? o.inputPath
+       : a == "--dump"   ? o.dumpPath
+       : a == "--record" ? o.recordPath
+                         : o.replayPath) = v;
+    } else if (a == "--matches") {
+      long n = 0;
+      if (!value(v) || !ParseNumber(v, n) || n <= 0)
+        return fail("--matches needs a positive integer, got \"" + v + "\"");
+      o.matches = n;
+    } else if (a == "--match-limit") {
+      double s = 0;
+      if (!value(v) || !ParseSeconds(v, s) || s <= 0)
+        return fail("--match-limit needs a positive number of seconds, got \"" + v + "\"");
+      o.matchLimitSeconds = s;
     } else if (a == "--seed") {
       uint64_t seed = 0;
       if (!value(v) || !ParseNumber(v, seed)) return fail("--seed needs a non-negative integer, got \"" + v + "\"");
@@ -117,8 +138,31 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::ve
     } else {
       return fail("unknown argument \"" + a + "\"");
     }
+    // Every option changes the game unless it is listed here, so one added later is recorded
+    // without anyone remembering to; the seed and the date are recorded as their effective values.
+    static const char* const kNotGame[] = {
+        "--help",    "-h",     "--headless", "--no-interpolation", "--save",       "--log",
+        "--input",   "--dump", "--record",   "--replay",           "--capture",    "--frames",
+        "--seconds", "--seed", "--date",     "--matches",          "--match-limit"};
+    if (std::find(std::begin(kNotGame), std::end(kNotGame), a) == std::end(kNotGame))
+      o.gameWords.insert(o.gameWords.end(), args.begin() + static_cast<std::ptrdiff_t>(first),
+                         args.begin() + static_cast<std::ptrdiff_t>(i) + 1);
   }
   if (o.frames && o.seconds) return fail("give --frames or --seconds, not both");
+  if (!o.replayPath.empty()) {
+    // A replay plays with what its file says; only what is seen or kept may be added.
+    if (!o.recordPath.empty() || o.matches || o.frames || o.seconds || !o.inputPath.empty() || !o.savePath.empty() ||
+        o.seed || o.date || !o.gameWords.empty())
+      return fail("--replay takes the run from its file; add only --capture, --dump, --log or --no-interpolation");
+    o.headless = true;
+  }
+  if (o.matches) {
+    if (o.frames || o.seconds || !o.recordPath.empty() || !o.scene.empty() || !o.inputPath.empty())
+      return fail(
+          "--matches plays whole matches; it cannot be combined with --frames, --seconds, --record, --scene or "
+          "--input");
+    o.headless = true;
+  }
   return r;
 }
 

@@ -13,6 +13,10 @@
 #endif
 
 namespace eng {
+namespace {
+// Any stream other than the gameplay one (54) would do; this one spells "cosm".
+constexpr uint64_t kCosmeticStream = 0x636f736dULL;
+}  // namespace
 
 Rng::Rng(uint64_t seed, uint64_t seq) { Seed(seed, seq); }
 
@@ -99,6 +103,16 @@ Vec3 Rng::OnUnitSphere() {
 Rng& Rng::Global() {
   static Rng instance;
   return instance;
+}
+
+Rng& Rng::Cosmetic() {
+  static Rng instance(0x853c49e6748fea9bULL, kCosmeticStream);
+  return instance;
+}
+
+void Rng::SeedRun(uint64_t seed) {
+  Global().Seed(seed);
+  Cosmetic().Seed(seed, kCosmeticStream);
 }
 
 }  // namespace eng

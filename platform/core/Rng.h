@@ -1,4 +1,5 @@
-// The one seedable random source (PCG32), with draws that give the same numbers on every platform.
+// The seedable random source (PCG32), with draws that give the same numbers on every platform: one
+// stream for the game and one for what is only seen or heard.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -27,6 +28,15 @@ class Rng {
   void Shuffle(std::vector<T>& items);
   // The process-wide instance the game draws from; the command line's --seed seeds it.
   static Rng& Global();
+  // Draws that change only what is drawn or heard (particles, number jitter, taunts, music, the
+  // loading bar) come from this second stream, so adding or removing an effect never shifts a
+  // match: replays and the state hash depend on Global alone.
+  static Rng& Cosmetic();
+  // Seeds both streams from one run seed; they never share a sequence.
+  static void SeedRun(uint64_t seed);
+  // The generator's position in its stream, for the state hash (the stream itself is fixed by
+  // the seeding).
+  uint64_t State() const { return state; }
 
  private:
   uint64_t state = 0;

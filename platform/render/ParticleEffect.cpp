@@ -1,5 +1,5 @@
-// Particle emission and simulation. Randomness comes from the global seeded source so a
-// replayed match throws the same sparks.
+// Particle emission and simulation. Sparks draw from the cosmetic stream: they are seen, never
+// felt, so more or fewer of them leave the match as it was.
 #include "platform/render/ParticleEffect.h"
 
 #include <algorithm>

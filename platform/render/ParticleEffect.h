@@ -67,8 +67,8 @@ class ParticleEffect : public Drawable {
   Curve sizeOverLife;  // empty: constant 1
   // --- look ---
   Sprite sprite = Sprite::Generated(SpriteShape::SoftDot);
-  // Where the particles' draws come from; none means the game's one source. Ambient scenery
-  // gives its own, so a sky full of snow does not shift the fight's random sequence.
+  // Where the particles' draws come from; none means the cosmetic stream. Ambient scenery gives
+  // its own, so a sky full of snow keeps its own sequence whatever else is drawn.
   Rng* random = nullptr;
 
   void Play();                             // restarts the cycle (keeps living particles)
@@ -94,7 +94,7 @@ class ParticleEffect : public Drawable {
   void EnsurePool();
   void Spawn(Vec2 origin, Vec2 dir);
   Vec2 EmitDirection() const;
-  Rng& Random() const { return random ? *random : Rng::Global(); }
+  Rng& Random() const { return random ? *random : Rng::Cosmetic(); }
 
   std::vector<Particle> pool;  // the first `alive` entries are live
   int alive = 0;

@@ -90,7 +90,9 @@ TEST_F(PanelSpinWheelTest, TheFreeSpinIsSpentAtThePressPaidAtOnceAndStopsUnderTh
     EXPECT_FALSE(eng::UIDriver::Click(*world, "UI/Panels/PanelSpin/WatchToSpinButton")) << "disabled while spinning";
     const float turned = SpinToTheEnd(*wheel);
     EXPECT_GT(turned, 6 * 360.f);
-    EXPECT_LT(wheel->OffPointer(wheel->lastSlot), 6.f) << "slot " << wheel->lastSlot;
+    // The stop is aimed up to 5 degrees off the marker, and the braking ends with up to
+    // 2 * 545 / 700 degrees still to turn; a slot is 36 degrees wide.
+    EXPECT_LT(wheel->OffPointer(wheel->lastSlot), 5.f + 2.f * 545.f / 700.f) << "slot " << wheel->lastSlot;
     EXPECT_TRUE(Shown(wheel->rewardPanel));
     EXPECT_EQ(wheel->rewardText->Text(), wheel->lastPaid.text);
     ASSERT_TRUE(Click("UI/Panels/PanelSpin/RewardPanel/ContinueButton"));

@@ -55,12 +55,44 @@ TEST(CommandLineTest, RejectsBadArgumentsWithOneLine) {
       {{"--frames", "3", "--seconds", "1"}, "not both"},
       {{"--ads", "maybe"}, "--ads needs complete, fail or close, got \"maybe\""},
       {{"--ads"}, "--ads needs complete"},
+      {{"--record"}, "--record needs a path"},
+      {{"--matches", "0"}, "--matches needs a positive integer"},
+      {{"--matches", "3", "--match-limit", "-1"}, "--match-limit needs a positive number"},
+      // A replay is the recorded run: nothing that would change it may be added.
+      {{"--replay", "r.txt", "--seed", "3"}, "--replay takes the run from its file"},
+      {{"--replay", "r.txt", "--scene", "game"}, "--replay takes the run from its file"},
+      {{"--replay", "r.txt", "--seconds", "4"}, "--replay takes the run from its file"},
+      {{"--replay", "r.txt", "--record", "s.txt"}, "--replay takes the run from its file"},
+      {{"--matches", "2", "--seconds", "4"}, "--matches plays whole matches"},
+      {{"--matches", "2", "--scene", "menu"}, "--matches plays whole matches"},
   };
   for (auto& [args, expected] : cases) {
     auto r = ParseCommandLine(args, kScenes);
     EXPECT_NE(r.error.find(expected), std::string::npos) << args[0] << " gave: " << r.error;
     EXPECT_EQ(r.error.find('\n'), std::string::npos);
   }
+}
+
+TEST(CommandLineTest, ReplaysAndMatchRunsAreHeadlessAndKeepOnlyTheWordsThatChangeTheGame) {
+  const std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> cases = {
+      {{"--headless", "--scene", "game", "--seconds", "120", "--record", "r.txt"}, {"--scene", "game"}},
+      {{"--ads", "fail", "--seed", "9", "--date", "2026-12-24", "--save", "s.sqlite", "--capture", "a.png@1",
+        "--no-interpolation", "--dump", "d.json", "--log", "l.txt", "--input", "in.txt"},
+       {"--ads", "fail"}},
+      {{"--replay", "r.txt", "--capture", "a.png@1", "--dump", "d.json"}, {}},
+  };
+  for (auto& [args, words] : cases) {
+    auto r = ParseCommandLine(args, kScenes);
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.options.gameWords, words) << args[0];
+  }
+  EXPECT_TRUE(ParseCommandLine({"--replay", "r.txt"}, kScenes).options.headless);
+  auto runner = ParseCommandLine({"--matches", "50", "--match-limit", "5"}, kScenes);
+  ASSERT_EQ(runner.error, "");
+  EXPECT_TRUE(runner.options.headless);
+  EXPECT_EQ(runner.options.matches, 50);
+  EXPECT_DOUBLE_EQ(runner.options.matchLimitSeconds, 5);
+  EXPECT_DOUBLE_EQ(ParseCommandLine({"--matches", "1"}, kScenes).options.matchLimitSeconds, 600);
 }
 
 TEST(InputScriptTest, ParsesEventsSortedByTimeAndSkipsComments) {

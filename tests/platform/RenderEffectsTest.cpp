@@ -90,7 +90,7 @@ TEST_F(RenderEffectsTest, RateLoopingAndStop) {
 
 TEST_F(RenderEffectsTest, SameSeedSameSparksWithinTheCone) {
   auto run = [&] {
-    Rng::Global().Seed(42);
+    Rng::Cosmetic().Seed(42);
     Object& o = world.CreateObject("Fx");
     o.GetTransform().PointUpAlong({1, 0, 0});  // emit along +x
     auto* fx = o.Add<ParticleEffect>();

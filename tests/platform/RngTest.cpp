@@ -44,6 +44,29 @@ TEST(RngTest, SeedAndStreamDetermineTheSequence) {
   EXPECT_EQ(a.NextU32(), first);
 }
 
+TEST(RngTest, TheCosmeticStreamNeverMovesTheGameStream) {
+  Rng::SeedRun(5);
+  Rng expected;
+  expected.Seed(5);
+  for (int i = 0; i < 100; ++i) {
+    // Any number of cosmetic draws between two game draws.
+    for (int k = 0; k < i % 7; ++k) Rng::Cosmetic().OnUnitSphere();
+    ASSERT_EQ(Rng::Global().NextU32(), expected.NextU32()) << "draw " << i;
+  }
+  // Same seed, different sequence: the two streams are not one stream read twice.
+  Rng::SeedRun(5);
+  int same = 0;
+  for (int i = 0; i < 1000; ++i) same += Rng::Global().NextU32() == Rng::Cosmetic().NextU32();
+  EXPECT_LT(same, 3);
+  // The state the hash reads follows the draws: equal states, equal futures.
+  Rng a(9), b(9);
+  EXPECT_EQ(a.State(), b.State());
+  a.NextU32();
+  EXPECT_NE(a.State(), b.State());
+  b.NextU32();
+  EXPECT_EQ(a.State(), b.State());
+}
+
 TEST(RngTest, IntRangeStaysInBoundsAndReachesBothEnds) {
   struct Case {
     int lo, hi;

@@ -1,0 +1,67 @@
+// Plays whole matches one after another in the game scene and reports each on one line: seed,
+// winner, rounds, game time, the human's weapon, off-hand and cards. Whatever drives the fighters
+// drives them here too; a match still going after the limit is reported stuck and the run fails.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/core/World.h"
+
+namespace game {
+
+class MatchRunner : public eng::FrameSystem {
+ public:
+  struct Settings {
+    long matches = 1;
+    double limitSeconds = 600;  // of game time
+    uint64_t firstSeed = 1;     // match k (from 0) plays with firstSeed + k
+  };
+  struct Outcome {
+    long index = 0;  // from 1
+    uint64_t seed = 0;
+    std::string winner;  // "human", "computer" or "stuck"
+    int roundsWon = 0, totalRounds = 0;
+    double seconds = 0;
+    std::string weapon;
+    int offHand = -1;
+    std::vector<std::string> cards;
+  };
+  // Opens a fresh match in the world (the game scene as the loading screen leaves it).
+  using OpenMatch = std::function<void(eng::World&)>;
+
+  // `out` takes the match lines and the summary; `progress`, when not null, a bar redrawn after
+  // each match.
+  MatchRunner(eng::World& world, Settings settings, OpenMatch open, std::FILE* out, std::FILE* progress);
+
+  // Begins the first match; later ones begin as each ends.
+  void Begin();
+  void EndFrame() override;
+
+  bool Finished() const { return finished; }
+  const std::vector<Outcome>& Outcomes() const { return outcomes; }
+  long Stuck() const;
+
+  static std::string Line(const Outcome& o);
+  // The cards the human holds; empty until the card pick gives fighters cards to hold.
+  static std::vector<std::string> HumanCards(eng::World& world);
+
+ private:
+  void StartMatch();
+  void Report(const std::string& winner);
+
+  eng::World& world;
+  Settings settings;
+  OpenMatch open;
+  std::FILE* out;
+  std::FILE* progress;
+  std::vector<Outcome> outcomes;
+  double startTime = 0;
+  int totalRounds = 0;
+  bool running = false;
+  bool finished = false;
+};
+
+}  // namespace game

@@ -1,0 +1,205 @@
+// Runs the real binary to record a scripted match and play it back: equal hashes with and without
+// drawing, the second at which an edited replay desyncs, replays of another version or a damaged
+// file refused, and the match runner's stuck-match report.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+namespace fs = std::filesystem;
+
+struct RunOutput {
+  int exitCode = -1;
+  std::string out, err;
+};
+
+// Every hash line of a replay, in order.
+std::vector<std::string> HashLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind("hash ", 0) == 0) lines.push_back(line);
+  return lines;
+}
+
+// Lines of stderr that are not the log's.
+std::vector<std::string> MessageLines(const std::string& err) {
+  std::vector<std::string> lines;
+  std::istringstream in(err);
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind("[", 0) != 0) lines.push_back(line);
+  return lines;
+}
+
+class ReplayRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("stickduel-replay-" + std::to_string(::getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    // The match waits on the card panel, then the human runs, jumps, fires and uses the off-hand
+    // while the computer fighters come for it.
+    Write("script.txt",
+          "0.2 click UI/Panels/PanelSelectCard/ContinueButton\n"
+          "4.5 key down D\n5.5 key up D\n5.6 key down Space\n5.7 key up Space\n6.0 key down A\n"
+          "7.0 key down K\n7.1 key up K\n7.2 key up A\n7.5 key down L\n7.6 key up L\n"
+          "8.0 key down D\n8.4 key down K\n8.5 key up K\n9.0 key up D\n");
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  RunOutput Start(const std::string& args) {
+    const std::string out = Path("stdout.txt"), err = Path("stderr.txt");
+    // The data folder goes to the test's own: nothing of the player's is read or written.
+    const std::string cmd = "XDG_DATA_HOME=" + Path("data") + " HOME=" + Path("home") + " " + STICKDUEL_BINARY + " " +
+                            args + " --log " + Path("log.txt") + " >" + out + " 2>" + err;
+    RunOutput r;
+    const int status = std::system(cmd.c_str());
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.out = Read("stdout.txt");
+    r.err = Read("stderr.txt");
+    return r;
+  }
+  // A scripted match of `seconds`, recorded to `name`, with a fresh save each time.
+  RunOutput Record(const std::string& name, const std::string& extra = "", const std::string& seconds = "10") {
+    fs::remove(dir / (name + ".sqlite"));
+    return Start("--headless --scene game --seed 5 --date 2026-12-24 --seconds " + seconds + " --input " +
+                 Path("script.txt") + " --save " + Path(name + ".sqlite") + " --record " + Path(name) + " " + extra);
+  }
+  std::string Path(const std::string& name) const { return (dir / name).string(); }
+  void Write(const std::string& name, const std::string& text) const {
+    std::ofstream(Path(name), std::ios::binary | std::ios::trunc) << text;
+  }
+  std::string Read(const std::string& name) const {
+    std::ifstream in(Path(name), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  // The file with the first line starting with `prefix` replaced by `line`.
+  std::string Edited(const std::string& name, const std::string& prefix, const std::string& line) const {
+    std::string text = Read(name);
+    const size_t found = text.rfind(prefix, 0) == 0 ? 0 : text.find("\n" + prefix);
+    const size_t at = found == 0 || found == std::string::npos ? found : found + 1;
+    EXPECT_NE(at, std::string::npos) << "no line starts with " << prefix;
+    if (at == std::string::npos) return text;
+    return text.replace(at, text.find('\n', at) - at, line);
+  }
+
+  fs::path dir;
+};
+
+TEST_F(ReplayRunTest, ARecordedMatchReplaysWithTheSameHashesWhateverIsDrawn) {
+  ASSERT_EQ(Record("plain.txt").exitCode, 0);
+  const std::vector<std::string> hashes = HashLines(Read("plain.txt"));
+  ASSERT_EQ(hashes.size(), 10u);
+  // The hashes move as the match does: the fighters were released and fought.
+  EXPECT_NE(hashes[5], hashes[9]);
+
+  // Recorded again with a picture every second and drawn at the simulated placements: the same run.
+  std::string captures = "--no-interpolation";
+  for (int s = 1; s <= 10; ++s) {
+    const std::string second = std::to_string(s);
+    captures += " --capture ";
+    captures += Path("r" + second + ".png");
+    captures += "@";
+    captures += second;
+  }
+  ASSERT_EQ(Record("drawn.txt", captures).exitCode, 0);
+  EXPECT_TRUE(fs::exists(Path("r6.png")));
+  EXPECT_EQ(HashLines(Read("drawn.txt")), hashes);
+
+  for (const std::string& extra : {std::string(), captures}) {
+    const RunOutput r = Start("--replay " + Path("plain.txt") + " " + extra);
+    EXPECT_EQ(r.exitCode, 0) << extra << "\n" << r.err;
+    EXPECT_NE(r.out.find("replay matched: 10 hashes"), std::string::npos) << r.out;
+  }
+}
+
+TEST_F(ReplayRunTest, AReplayEditedByOneInputStopsAtTheSecondItDesyncs) {
+  ASSERT_EQ(Record("r.txt").exitCode, 0);
+  const std::string text = Read("r.txt");
+  const std::vector<std::string> hashes = HashLines(text);
+  // The second press of the gun, a second earlier (frame 504 → 444, in second 8).
+  ASSERT_NE(text.find("\ninput 504 key down K\n"), std::string::npos) << text;
+  Write("moved.txt", Edited("r.txt", "input 504 key down K", "input 444 key down K"));
+  const RunOutput r = Start("--replay " + Path("moved.txt"));
+  EXPECT_EQ(r.exitCode, 3) << r.err;
+  const std::vector<std::string> lines = MessageLines(r.err);
+  ASSERT_EQ(lines.size(), 1u) << r.err;
+  std::smatch m;
+  ASSERT_TRUE(std::regex_match(lines[0], m,
+                               std::regex(R"(desynced at (\d+) s \(expected ([0-9a-f]{16}), got ([0-9a-f]{16})\))")))
+      << lines[0];
+  const int second = std::stoi(m[1]);
+  // Not before the edit, and soon after it: the shot leaves at once.
+  EXPECT_GE(second, 8);
+  EXPECT_LE(second, 9);
+  EXPECT_EQ("hash " + std::to_string(second) + " " + m[2].str(), hashes[static_cast<size_t>(second - 1)]);
+  EXPECT_NE(m[2], m[3]);
+
+  // A hash changed by hand is found at its own second, with the hash the run really had.
+  const std::string third = hashes[2].substr(7);
+  Write("hash.txt", Edited("r.txt", "hash 3 ", "hash 3 00000000000000ff"));
+  const RunOutput h = Start("--replay " + Path("hash.txt"));
+  EXPECT_EQ(h.exitCode, 3);
+  EXPECT_EQ(MessageLines(h.err),
+            std::vector<std::string>{"desynced at 3 s (expected 00000000000000ff, got " + third + ")"});
+}
+
+TEST_F(ReplayRunTest, AReplayOfAnotherVersionOrADamagedFileIsRefusedWithOneLine) {
+  ASSERT_EQ(Record("r.txt", "", "3").exitCode, 0);
+  const std::string good = Read("r.txt");
+  Write("version.txt", Edited("r.txt", "version ", "version 0.0.0-other"));
+  Write("format.txt", Edited("r.txt", "stickduel-replay", "stickduel-replay 9"));
+  Write("cut.txt", good.substr(0, good.size() / 2));
+  Write("garbage.txt", "\x89PNG\r\n\x1a\n");
+  Write("options.txt", Edited("r.txt", "options ", "options [\"--scene\",\"moon\"]"));
+  fs::create_directories(dir / "folder.txt");
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"version.txt", "recorded by version 0.0.0-other; this is version "},
+      {"format.txt", "line 1: replay format 9, this build reads format 1"},
+      {"cut.txt", "line "},
+      {"garbage.txt", "line 1: not a stickduel replay"},
+      {"options.txt", "recorded options: unknown scene \"moon\""},
+      {"folder.txt", "is not a regular file"},
+      {"missing.txt", "cannot read replay"},
+  };
+  for (const auto& [name, expected] : cases) {
+    const RunOutput r = Start("--replay " + Path(name));
+    EXPECT_EQ(r.exitCode, 2) << name;
+    const std::vector<std::string> lines = MessageLines(r.err);
+    ASSERT_EQ(lines.size(), 1u) << name << ": " << r.err;
+    EXPECT_EQ(lines[0].rfind("stickduel: " + Path(name) + ": ", 0), 0u) << lines[0];
+    EXPECT_NE(lines[0].find(expected), std::string::npos) << name << ": " << lines[0];
+  }
+}
+
+TEST_F(ReplayRunTest, MatchesThatCannotEndAreReportedStuckAndFailTheRun) {
+  // Nobody picks the card or drives the human, so no match can end.
+  const RunOutput r = Start("--headless --matches 3 --match-limit 2.5 --seed 40");
+  EXPECT_EQ(r.exitCode, 1) << r.err;
+  std::istringstream in(r.out);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 4u) << r.out;
+  const std::regex match(
+      R"(match (\d+) seed (\d+) winner stuck rounds 0/(\d+) time 2\.5\d s weapon (\S+) offhand (-?\d+) cards \[\])");
+  for (int i = 0; i < 3; ++i) {
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(lines[static_cast<size_t>(i)], m, match)) << lines[static_cast<size_t>(i)];
+    EXPECT_EQ(std::stoi(m[1]), i + 1);
+    EXPECT_EQ(std::stoi(m[2]), 40 + i) << "each match has its own seed";
+    EXPECT_NE(m[4], "-") << "the human holds a weapon";
+  }
+  EXPECT_EQ(lines[3], "matches 3: 0 won, 0 lost, 3 stuck");
+  // The run played on a scratch save: nothing of it stays in the data folder.
+  EXPECT_FALSE(fs::exists(dir / "data" / "StickDuelStudio" / "stickduel" / "prefs.sqlite"));
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+// The match runner through whole matches: what each line says for a match won, one lost and one
+// that cannot end, each match from its own seed.
+#include <cstdio>
+#include <regex>
+
+#include "match/MatchRunner.h"
+#include "tests/match/MatchTestWorld.h"
+
+namespace game::testing {
+namespace {
+
+class MatchRunnerTest : public MatchTestWorld {
+ protected:
+  // What happens in each match: the human wins it, loses it, or nobody does anything.
+  enum class Plot { Win, Lose, Idle };
+
+  // Plays the runner to its end, passing each card panel and acting out `plots` in turn; returns the
+  // lines it printed.
+  std::vector<std::string> Play(const std::vector<Plot>& plots, double limit) {
+    std::FILE* out = std::tmpfile();
+    MatchRunner::Settings s;
+    s.matches = static_cast<long>(plots.size());
+    s.limitSeconds = limit;
+    s.firstSeed = 70;
+    runner = std::make_unique<MatchRunner>(
+        *world, s, [](eng::World& w) { OpenScene(w, "game"); }, out, nullptr);
+    world->AddSystem(runner.get());
+    runner->Begin();
+    for (int frame = 0; frame < 60 * 120 && !runner->Finished(); ++frame) {
+      Frame();
+      const Plot plot = plots[runner->Outcomes().size() % plots.size()];
+      if (world->FindByPath("UI/Panels/PanelSelectCard") && plot != Plot::Idle)
+        eng::UIDriver::Click(*world, "UI/Panels/PanelSelectCard/ContinueButton");
+      GameController* gc = Gc();
+      const bool fighting = gc && !gc->startGame && !gc->gamePaused && !gc->MatchOver() && !gc->LossPending();
+      if (!fighting || plot == Plot::Idle) continue;
+      if (plot == Plot::Lose) {
+        if (Player* human = Fighter(0); human && !human->dead) Kill(*human, Fighter(1));
+      } else {
+        for (int id : {1, 2})
+          if (Player* ai = Fighter(id); ai && !ai->dead) Kill(*ai, Fighter(0));
+      }
+    }
+    world->RemoveSystem(runner.get());
+    std::vector<std::string> lines;
+    std::rewind(out);
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, out)) lines.emplace_back(buf, std::strcspn(buf, "\n"));
+    std::fclose(out);
+    return lines;
+  }
+  std::unique_ptr<MatchRunner> runner;
+};
+
+TEST_F(MatchRunnerTest, EachMatchIsReportedWonLostOrStuckOnItsOwnLine) {
+  GameData::SetMatchLevel(5);  // three rounds a match
+  const std::vector<std::string> lines = Play({Plot::Win, Plot::Lose, Plot::Idle}, 30);
+  ASSERT_TRUE(runner->Finished());
+  ASSERT_EQ(lines.size(), 4u);
+  const auto& o = runner->Outcomes();
+  ASSERT_EQ(o.size(), 3u);
+  EXPECT_EQ(o[0].winner, "human");
+  EXPECT_EQ(o[0].roundsWon, 3);
+  EXPECT_EQ(o[0].totalRounds, 3) << "the count of the match played, not of the level it raised";
+  EXPECT_EQ(o[1].winner, "computer");
+  EXPECT_EQ(o[1].roundsWon, 0);
+  EXPECT_EQ(o[1].totalRounds, 3) << "the first match's win raised the level, not past the next step";
+  EXPECT_EQ(o[2].winner, "stuck");
+  EXPECT_NEAR(o[2].seconds, 30, 0.05);
+  for (size_t i = 0; i < o.size(); ++i) {
+    EXPECT_EQ(o[i].seed, 70 + i);
+    EXPECT_FALSE(o[i].weapon.empty()) << i;
+    EXPECT_GE(o[i].offHand, 0) << i;
+    EXPECT_GT(o[i].seconds, 0) << i;
+    EXPECT_EQ(lines[i], MatchRunner::Line(o[i]));
+  }
+  EXPECT_LT(o[0].seconds, o[2].seconds);
+  EXPECT_TRUE(std::regex_match(
+      lines[0],
+      std::regex(R"(match 1 seed 70 winner human rounds 3/3 time \d+\.\d\d s weapon \S+ offhand \d+ cards \[\])")))
+      << lines[0];
+  EXPECT_EQ(lines[3], "matches 3: 1 won, 1 lost, 1 stuck");
+  EXPECT_EQ(runner->Stuck(), 1);
+  EXPECT_TRUE(world->QuitRequested());
+}
+
+}  // namespace
+}  // namespace game::testing
