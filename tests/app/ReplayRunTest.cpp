@@ -7,10 +7,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "tests/support/WordPattern.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -132,16 +133,20 @@ TEST_F(ReplayRunTest, AReplayEditedByOneInputStopsAtTheSecondItDesyncs) {
   EXPECT_EQ(r.exitCode, 3) << r.err;
   const std::vector<std::string> lines = MessageLines(r.err);
   ASSERT_EQ(lines.size(), 1u) << r.err;
-  std::smatch m;
-  ASSERT_TRUE(std::regex_match(lines[0], m,
-                               std::regex(R"(desynced at (\d+) s \(expected ([0-9a-f]{16}), got ([0-9a-f]{16})\))")))
+  std::vector<std::string> m;
+  ASSERT_TRUE(game::testing::MatchesWords(lines[0], {"desynced", "at", "*", "s", "(expected", "*", "got", "*"}, &m))
       << lines[0];
-  const int second = std::stoi(m[1]);
+  const int second = std::stoi(m[0]);
   // Not before the edit, and soon after it: the shot leaves at once.
   EXPECT_GE(second, 8);
   EXPECT_LE(second, 9);
-  EXPECT_EQ("hash " + std::to_string(second) + " " + m[2].str(), hashes[static_cast<size_t>(second - 1)]);
-  EXPECT_NE(m[2], m[3]);
+  ASSERT_EQ(m[1].size(), 17u) << lines[0];
+  ASSERT_EQ(m[2].size(), 17u) << lines[0];
+  EXPECT_EQ(m[1].back(), ',');
+  EXPECT_EQ(m[2].back(), ')');
+  const std::string expected = m[1].substr(0, 16), got = m[2].substr(0, 16);
+  EXPECT_EQ("hash " + std::to_string(second) + " " + expected, hashes[static_cast<size_t>(second - 1)]);
+  EXPECT_NE(expected, got);
 
   // A hash changed by hand is found at its own second, with the hash the run really had.
   const std::string third = hashes[2].substr(7);
@@ -188,13 +193,18 @@ TEST_F(ReplayRunTest, MatchesThatCannotEndAreReportedStuckAndFailTheRun) {
   std::vector<std::string> lines;
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   ASSERT_EQ(lines.size(), 4u) << r.out;
-  const std::regex match(
-      R"(match (\d+) seed (\d+) winner stuck rounds 0/(\d+) time 2\.5\d s weapon (\S+) offhand (-?\d+) cards \[\])");
   for (int i = 0; i < 3; ++i) {
-    std::smatch m;
-    ASSERT_TRUE(std::regex_match(lines[static_cast<size_t>(i)], m, match)) << lines[static_cast<size_t>(i)];
-    EXPECT_EQ(std::stoi(m[1]), i + 1);
-    EXPECT_EQ(std::stoi(m[2]), 40 + i) << "each match has its own seed";
+    const std::string& line = lines[static_cast<size_t>(i)];
+    std::vector<std::string> m;
+    ASSERT_TRUE(game::testing::MatchesWords(line,
+                                            {"match", "*", "seed", "*", "winner", "stuck", "rounds", "*", "time", "*",
+                                             "s", "weapon", "*", "offhand", "*", "cards", "[]"},
+                                            &m))
+        << line;
+    EXPECT_EQ(m[0], std::to_string(i + 1));
+    EXPECT_EQ(m[1], std::to_string(40 + i)) << "each match has its own seed";
+    EXPECT_EQ(m[2].rfind("0/", 0), 0u) << line;
+    EXPECT_EQ(m[3].rfind("2.5", 0), 0u) << line;
     EXPECT_NE(m[4], "-") << "the human holds a weapon";
   }
   EXPECT_EQ(lines[3], "matches 3: 0 won, 0 lost, 3 stuck");

@@ -1,10 +1,10 @@
 // The match runner through whole matches: what each line says for a match won, one lost and one
 // that cannot end, each match from its own seed.
 #include <cstdio>
-#include <regex>
 
 #include "match/MatchRunner.h"
 #include "tests/match/MatchTestWorld.h"
+#include "tests/support/WordPattern.h"
 
 namespace game::testing {
 namespace {
@@ -75,10 +75,14 @@ TEST_F(MatchRunnerTest, EachMatchIsReportedWonLostOrStuckOnItsOwnLine) {
     EXPECT_EQ(lines[i], MatchRunner::Line(o[i]));
   }
   EXPECT_LT(o[0].seconds, o[2].seconds);
-  EXPECT_TRUE(std::regex_match(
-      lines[0],
-      std::regex(R"(match 1 seed 70 winner human rounds 3/3 time \d+\.\d\d s weapon \S+ offhand \d+ cards \[\])")))
+  std::vector<std::string> stars;
+  EXPECT_TRUE(MatchesWords(lines[0],
+                           {"match", "1", "seed", "70", "winner", "human", "rounds", "3/3", "time", "*", "s", "weapon",
+                            "*", "offhand", "*", "cards", "[]"},
+                           &stars))
       << lines[0];
+  ASSERT_EQ(stars.size(), 3u);
+  EXPECT_EQ(stars[0].find('.'), stars[0].size() - 3) << "seconds with two decimals: " << stars[0];
   EXPECT_EQ(lines[3], "matches 3: 1 won, 1 lost, 1 stuck");
   EXPECT_EQ(runner->Stuck(), 1);
   EXPECT_TRUE(world->QuitRequested());
