@@ -17,8 +17,10 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "tests/match/MatchTestWorld.h"
+#include "weapons/Explosion.h"
 #include "weapons/Gun.h"
 #include "weapons/GunAmmo.h"
+#include "weapons/SpawnedAttack.h"
 
 namespace game::testing {
 namespace {
@@ -286,6 +288,31 @@ TEST_F(CardPickTest, ToggledStatsTurnOnOnceAndOffExactly) {
   toggle->TurnOff();
   EXPECT_FLOAT_EQ(human.maxHealth, maxHealth);
   EXPECT_FLOAT_EQ(human.stats->movementSpeed, speed);
+}
+
+TEST_F(CardPickTest, TheLandMineBlowsUpWhereTheOffHandWasUsedAndSparesItsOwner) {
+  OpenPick();
+  PlayFirstRound();
+  Player& human = *Fighter(0);
+  ASSERT_TRUE(Apply(CardInfo::LandMine, 0, false));
+  Run(2.2f);  // past the pick's revive protection, so only the blast's own rule spares the owner
+  const eng::Vec3 at = human.GetTransform().Position();
+  human.block->RPCA_DoBlock(true, false, Block::TriggerType::Default, {}, false);
+  Explosion* blast = nullptr;
+  float before = human.health, now = human.health;  // the computer fighters shoot on meanwhile
+  const float waited = RunUntil(3, [&] {
+    before = now;
+    now = human.health;
+    for (Explosion* e : world->FindObjectsOfType<Explosion>())
+      if (e->GetObject().name.find("LandMineBlast") != std::string::npos) blast = e;
+    return blast != nullptr;
+  });
+  ASSERT_GT(waited, 0.9f) << "the charge waits before it blows";
+  const SpawnedAttack* stamp = blast->GetObject().Get<SpawnedAttack>();
+  ASSERT_NE(stamp, nullptr);
+  EXPECT_EQ(stamp->spawner.Get(), &human);
+  EXPECT_LT((blast->GetTransform().Position() - at).Length(), 0.5f);
+  EXPECT_FLOAT_EQ(now, before) << "the blast spares the fighter who left it";
 }
 
 TEST_F(CardPickTest, InRoundKAComputerFighterHoldsKMinusOneCardsOnItsGunAndOnceOnItsBody) {
