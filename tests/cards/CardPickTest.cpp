@@ -12,6 +12,7 @@
 #include "fighter/Block.h"
 #include "fighter/CharacterStatModifiers.h"
 #include "fighter/Holding.h"
+#include "fighter/PlayerVelocity.h"
 #include "menus/PanelSelectCard.h"
 #include "platform/input/Input.h"
 #include "platform/ui/UIButton.h"
@@ -313,6 +314,23 @@ TEST_F(CardPickTest, TheLandMineBlowsUpWhereTheOffHandWasUsedAndSparesItsOwner) 
   EXPECT_EQ(stamp->spawner.Get(), &human);
   EXPECT_LT((blast->GetTransform().Position() - at).Length(), 0.5f);
   EXPECT_FLOAT_EQ(now, before) << "the blast spares the fighter who left it";
+}
+
+TEST_F(CardPickTest, SlowsDoNotAddUpAndOnlyTheirExcessBrakes) {
+  OpenPick();
+  Player& human = *Fighter(0);
+  CharacterStatModifiers& s = *human.stats;
+  human.playerVel->velocity = {10, 0};
+  s.RPCA_AddSlow(0.3f, false);
+  EXPECT_FLOAT_EQ(human.playerVel->velocity.x, 7) << "braked by the new slow";
+  Frame();  // the match holds game time here: the slow shows and does not decay
+  EXPECT_FLOAT_EQ(s.slow, 0.3f);
+  human.playerVel->velocity = {10, 0};
+  s.RPCA_AddSlow(0.2f, false);
+  EXPECT_FLOAT_EQ(s.slowSlow, 0.3f);
+  EXPECT_FLOAT_EQ(human.playerVel->velocity.x, 10) << "nothing beyond the slow it has";
+  s.RPCA_AddSlow(1.5f, true);
+  EXPECT_FLOAT_EQ(s.fastSlow, 1) << "never above 1";
 }
 
 TEST_F(CardPickTest, InRoundKAComputerFighterHoldsKMinusOneCardsOnItsGunAndOnceOnItsBody) {
