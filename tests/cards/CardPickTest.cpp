@@ -12,13 +12,16 @@
 #include "fighter/Block.h"
 #include "fighter/CharacterStatModifiers.h"
 #include "fighter/Holding.h"
+#include "fighter/PlayerVelocity.h"
 #include "menus/PanelSelectCard.h"
 #include "platform/input/Input.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "tests/match/MatchTestWorld.h"
+#include "weapons/Explosion.h"
 #include "weapons/Gun.h"
 #include "weapons/GunAmmo.h"
+#include "weapons/SpawnedAttack.h"
 
 namespace game::testing {
 namespace {
@@ -286,6 +289,48 @@ TEST_F(CardPickTest, ToggledStatsTurnOnOnceAndOffExactly) {
   toggle->TurnOff();
   EXPECT_FLOAT_EQ(human.maxHealth, maxHealth);
   EXPECT_FLOAT_EQ(human.stats->movementSpeed, speed);
+}
+
+TEST_F(CardPickTest, TheLandMineBlowsUpWhereTheOffHandWasUsedAndSparesItsOwner) {
+  OpenPick();
+  PlayFirstRound();
+  Player& human = *Fighter(0);
+  ASSERT_TRUE(Apply(CardInfo::LandMine, 0, false));
+  Run(2.2f);  // past the pick's revive protection, so only the blast's own rule spares the owner
+  const eng::Vec3 at = human.GetTransform().Position();
+  human.block->RPCA_DoBlock(true, false, Block::TriggerType::Default, {}, false);
+  Explosion* blast = nullptr;
+  float before = human.health, now = human.health;  // the computer fighters shoot on meanwhile
+  const float waited = RunUntil(3, [&] {
+    before = now;
+    now = human.health;
+    for (Explosion* e : world->FindObjectsOfType<Explosion>())
+      if (e->GetObject().name.find("LandMineBlast") != std::string::npos) blast = e;
+    return blast != nullptr;
+  });
+  ASSERT_GT(waited, 0.9f) << "the charge waits before it blows";
+  const SpawnedAttack* stamp = blast->GetObject().Get<SpawnedAttack>();
+  ASSERT_NE(stamp, nullptr);
+  EXPECT_EQ(stamp->spawner.Get(), &human);
+  EXPECT_LT((blast->GetTransform().Position() - at).Length(), 0.5f);
+  EXPECT_FLOAT_EQ(now, before) << "the blast spares the fighter who left it";
+}
+
+TEST_F(CardPickTest, SlowsDoNotAddUpAndOnlyTheirExcessBrakes) {
+  OpenPick();
+  Player& human = *Fighter(0);
+  CharacterStatModifiers& s = *human.stats;
+  human.playerVel->velocity = {10, 0};
+  s.RPCA_AddSlow(0.3f, false);
+  EXPECT_FLOAT_EQ(human.playerVel->velocity.x, 7) << "braked by the new slow";
+  Frame();  // the match holds game time here: the slow shows and does not decay
+  EXPECT_FLOAT_EQ(s.slow, 0.3f);
+  human.playerVel->velocity = {10, 0};
+  s.RPCA_AddSlow(0.2f, false);
+  EXPECT_FLOAT_EQ(s.slowSlow, 0.3f);
+  EXPECT_FLOAT_EQ(human.playerVel->velocity.x, 10) << "nothing beyond the slow it has";
+  s.RPCA_AddSlow(1.5f, true);
+  EXPECT_FLOAT_EQ(s.fastSlow, 1) << "never above 1";
 }
 
 TEST_F(CardPickTest, InRoundKAComputerFighterHoldsKMinusOneCardsOnItsGunAndOnceOnItsBody) {
