@@ -46,9 +46,10 @@ class ReplayRunTest : public ::testing::Test {
                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
     fs::create_directories(dir);
-    // The match waits on the card panel, then the human runs, jumps, fires and uses the off-hand
+    // The match waits on the card panel (a card, then continue), then the human runs, jumps, fires and uses the off-hand
     // while the computer fighters come for it.
     Write("script.txt",
+          "0.15 click UI/Panels/PanelSelectCard/Cards/Card0/PickButton\n"
           "0.2 click UI/Panels/PanelSelectCard/ContinueButton\n"
           "4.5 key down D\n5.5 key up D\n5.6 key down Space\n5.7 key up Space\n6.0 key down A\n"
           "7.0 key down K\n7.1 key up K\n7.2 key up A\n7.5 key down L\n7.6 key up L\n"

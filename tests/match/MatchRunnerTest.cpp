@@ -29,8 +29,10 @@ class MatchRunnerTest : public MatchTestWorld {
     for (int frame = 0; frame < 60 * 120 && !runner->Finished(); ++frame) {
       Frame();
       const Plot plot = plots[runner->Outcomes().size() % plots.size()];
-      if (world->FindByPath("UI/Panels/PanelSelectCard") && plot != Plot::Idle)
+      if (world->FindByPath("UI/Panels/PanelSelectCard") && plot != Plot::Idle) {
+        eng::UIDriver::Click(*world, "UI/Panels/PanelSelectCard/Cards/Card0/PickButton");
         eng::UIDriver::Click(*world, "UI/Panels/PanelSelectCard/ContinueButton");
+      }
       GameController* gc = Gc();
       const bool fighting = gc && !gc->startGame && !gc->gamePaused && !gc->MatchOver() && !gc->LossPending();
       if (!fighting || plot == Plot::Idle) continue;
