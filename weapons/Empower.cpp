@@ -23,6 +23,7 @@ void Empower::Start() {
   if (!owner) return;
   healthHandler = owner->healthHandler;
   gun = owner->HeldGun();
+  lastHeld = gun;
   componentInParent = owner->block;
   if (HealthHandler* h = healthHandler.Get()) reviveSub = h->reviveAction.Add([this] { ResetEmpower(); }, this);
   if (Gun* g = gun.Get()) shotSub = g->ShootPojectileAction.Add([this](eng::Object& p) { Attack(p); }, this);
@@ -34,6 +35,17 @@ void Empower::OnDestroy() {
   if (HealthHandler* h = healthHandler.Get()) h->reviveAction.Remove(reviveSub);
   if (Gun* g = gun.Get()) g->ShootPojectileAction.Remove(shotSub);
   if (game::Block* b = componentInParent.Get()) b->BlockAction.Remove(blockSub);
+}
+
+void Empower::FollowHeldGun() {
+  BaseCharacter* owner = data.Get();
+  Gun* held = owner ? owner->HeldGun() : nullptr;
+  if (held == lastHeld.Get()) return;
+  lastHeld = held;
+  if (!held) return;
+  if (Gun* old = gun.Get()) old->ShootPojectileAction.Remove(shotSub);
+  gun = held;
+  shotSub = held->ShootPojectileAction.Add([this](eng::Object& p) { Attack(p); }, this);
 }
 
 void Empower::Block(int triggerType) {
@@ -57,6 +69,7 @@ void Empower::Attack(eng::Object& projectile) {
 }
 
 void Empower::Update() {
+  FollowHeldGun();
   const Gun* g = gun.Get();
   if (empowered) {
     if (particleTransform && g && g->shootPosition) {

@@ -48,6 +48,10 @@ class Empower : public eng::Component {
   void OnDestroy() override;
 
  private:
+  // A new gun between rounds (a computer fighter's re-arming) takes the charge over.
+  void FollowHeldGun();
+
+  eng::Ref<Gun> lastHeld;  // the fighter's gun when last looked at
   eng::Subscription reviveSub = 0, shotSub = 0, blockSub = 0;
 };
 

@@ -6,6 +6,7 @@
 #include "fighter/BaseCharacter.h"
 #include "fighter/Block.h"
 #include "fighter/HealthHandler.h"
+#include "fighter/Holding.h"
 #include "fighter/PlayerMovement.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "tests/weapons/WeaponTestWorld.h"
@@ -248,6 +249,35 @@ TEST_F(SpawnedAttackTest, AnEmpoweredShotFollowsADefaultBlockOnlyOnce) {
   ASSERT_TRUE(e->empowered);
   p.healthHandler->Revive(true);
   EXPECT_FALSE(e->empowered) << "a revive clears the charge";
+}
+
+TEST_F(SpawnedAttackTest, TheEmpowerChargeGoesToTheGunTheFighterHoldsNow) {
+  // A computer fighter is re-armed between rounds; its card's charge must reach the new gun.
+  Player& p = Fighter(1, {0, 0});
+  Settle();
+  p.holding->holdableTemplate = p.weaponList[0];
+  p.holding->SpawnGun();
+  eng::Object& holder = world->CreateObject("Empower", &p.GetTransform());
+  auto* e = holder.Add<Empower>();
+  Frames(1);
+  p.holding->holdableTemplate = p.weaponList[1];
+  p.holding->SpawnGun();
+  Frames(1);
+  Gun* gun = p.HeldGun();
+  ASSERT_NE(gun, nullptr);
+  std::vector<float> damage;
+  gun->ShootPojectileAction.Add(
+      [&](eng::Object& o) {
+        if (auto* hit = o.Get<ProjectileHit>()) damage.push_back(hit->damage);
+      },
+      e);
+  p.block->TryBlock();
+  Frames(1);
+  ASSERT_TRUE(e->empowered);
+  gun->Attack(0, true, 1, 1, false);
+  ASSERT_FALSE(damage.empty()) << "the new gun fired";
+  EXPECT_FALSE(e->empowered) << "the new gun's shot spent the charge";
+  EXPECT_EQ(e->gun.Get(), gun);
 }
 
 }  // namespace
