@@ -1,4 +1,5 @@
-// Integration of the fighter's point mass: base gravity, then the position from the velocity.
+// Integration of the fighter's point mass: base gravity, then the position from the velocity; and
+// the torso's reel, drawn on the body node.
 #include "fighter/PlayerVelocity.h"
 
 #include <algorithm>

@@ -192,8 +192,9 @@ void BuildExplosion(Object& root, const AttackRecord& a) {
   Object& flash = Child(root, "Flash");
   Shape(flash, eng::SpriteShape::SoftDot, eng::Color::White().WithAlpha(0.9f), {d * 0.8f, d * 0.8f}, 2);
   FadeOut(flash, 0.02f);
+  // See-through, so a fighter caught in the middle of the blast (and its damage number) still shows.
   Object& core = Child(root, "Core");
-  Shape(core, eng::SpriteShape::Circle, a.color.WithAlpha(0.85f), {d * 0.35f, d * 0.35f}, 3);
+  Shape(core, eng::SpriteShape::Circle, a.color.WithAlpha(0.55f), {d * 0.3f, d * 0.3f}, 3);
   FadeOut(core, 0.05f);
   Sparks(root, a, 18, a.range * 5);
   if (a.bigAt > 0) {

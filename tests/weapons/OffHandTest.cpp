@@ -148,7 +148,9 @@ TEST_F(OffHandTest, TheRingThrowsOutATurretThatRidesWithItsFighterAndGivesThePic
   eng::Ref<eng::Object> alive = &turret;
   EXPECT_EQ(turret.Get<SpawnedAttack>()->spawner.Get(), &p);
   const eng::Vec3 offset = turret.GetTransform().Position() - p.GetTransform().Position();
-  EXPECT_GT(offset.y, 0.2f) << "on the chest";
+  const eng::Vec3 chest = p.blockTrigger->ring->Get<OffHandAbility>()->deployAt;
+  EXPECT_NEAR(offset.x, chest.x, 1e-3f) << "on the chest";
+  EXPECT_NEAR(offset.y, chest.y, 1e-3f) << "on the chest";
 
   // One barrel along each of its eight lines, in its owner's colour.
   eng::Transform* barrels = turret.GetTransform().Find("Barrels");
