@@ -46,8 +46,8 @@ class ReplayRunTest : public ::testing::Test {
                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
     fs::create_directories(dir);
-    // The match waits on the card panel (a card, then continue), then the human runs, jumps, fires and uses the off-hand
-    // while the computer fighters come for it.
+    // The match waits on the card panel (a card, then continue), then the human runs, jumps, fires and uses the
+    // off-hand while the computer fighters come for it.
     Write("script.txt",
           "0.15 click UI/Panels/PanelSelectCard/Cards/Card0/PickButton\n"
           "0.2 click UI/Panels/PanelSelectCard/ContinueButton\n"
