@@ -4,11 +4,18 @@
 
 namespace game {
 
-void FollowTransform::Start() {
-  if (const eng::Object* t = target.Get()) spawnOffset = GetTransform().Position() - t->GetTransform().Position();
+void FollowTransform::Start() { TakeOffset(); }
+
+void FollowTransform::TakeOffset() {
+  const eng::Object* t = target.Get();
+  if (!t) return;
+  spawnOffset = GetTransform().Position() - t->GetTransform().Position();
+  offsetTaken = true;
 }
 
 void FollowTransform::FixedUpdate() {
+  // A target handed over after the start keeps the place it found this object in.
+  if (!offsetTaken) TakeOffset();
   if (const eng::Object* t = target.Get(); t && !t->IsDestroyed())
     GetTransform().SetPosition(t->GetTransform().Position() + spawnOffset + offset);
 }

@@ -15,10 +15,14 @@ class FollowTransform : public eng::Component {
   eng::Ref<eng::Object> target;
   eng::Vec3 spawnOffset;
   eng::Vec3 offset;
+  bool offsetTaken = false;
 
  protected:
   void Start() override;
   void FixedUpdate() override;
+
+ private:
+  void TakeOffset();
 };
 
 }  // namespace game

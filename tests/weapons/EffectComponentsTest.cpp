@@ -11,6 +11,8 @@
 #include "weapons/DelayEvent.h"
 #include "weapons/DestroyEvent.h"
 #include "weapons/DontChangeMe.h"
+#include "weapons/FollowScale.h"
+#include "weapons/FollowTransform.h"
 #include "weapons/ForceMultiplier.h"
 #include "weapons/Populate.h"
 #include "weapons/RemoveAfterSeconds.h"
@@ -204,6 +206,33 @@ TEST_F(EffectComponentsTest, APopulatedRowIsRebuiltFromScratch) {
   pop->UpdateChild(1, false);
   EXPECT_FALSE(pop->list[1]->ActiveSelf());
   pop->UpdateChild(7, false);  // out of range: nothing
+}
+
+// Followers keep the place and take the scale of their target while it lives, whether the target
+// was there at their start or handed over later, and stay put once it is gone.
+TEST_F(EffectComponentsTest, FollowersKeepTheirPlaceAndScaleWhileTheTargetLives) {
+  for (const bool late : {false, true}) {
+    eng::Object& leader = Thing(1);
+    leader.GetTransform().SetPosition({2, 1, 0});
+    eng::Object& rider = Thing(1);
+    rider.GetTransform().SetPosition({2.5f, 2, 0});
+    auto* follow = rider.Add<FollowTransform>();
+    auto* scale = rider.Add<FollowScale>();
+    if (!late) follow->target = scale->target = &leader;
+    Frames(1);
+    if (late) follow->target = scale->target = &leader;
+    Frames(1);
+    leader.GetTransform().SetPosition({-3, 4, 0});
+    leader.GetTransform().SetLocalScale({2, 2, 2});
+    Frames(3);
+    EXPECT_NEAR(rider.GetTransform().Position().x, -2.5f, 1e-4f) << (late ? "handed over late" : "at start");
+    EXPECT_NEAR(rider.GetTransform().Position().y, 5, 1e-4f) << (late ? "handed over late" : "at start");
+    EXPECT_FLOAT_EQ(rider.GetTransform().LocalScale().x, 2);
+    world->Destroy(leader);
+    Frames(3);
+    EXPECT_NEAR(rider.GetTransform().Position().x, -2.5f, 1e-4f) << "stays where it was left";
+    EXPECT_FLOAT_EQ(rider.GetTransform().LocalScale().x, 2);
+  }
 }
 
 TEST_F(EffectComponentsTest, TheUprightSpringTurnsBackTowardUpAndStopsInATimeStop) {
