@@ -60,12 +60,28 @@ void PanelDailyReward::Build(eng::Object& root) {
   reward.SetActive(false);
 }
 
-void PanelDailyReward::Show(int order) {
+void PanelDailyReward::Show(int order, bool todayClaimed) {
   checkOrder = order;
   const std::vector<DrSlotList>& days = DrSlotList::Days();
   for (size_t i = 0; i < drItemList.size() && i < days.size(); ++i) {
-    if (DailyRewardItem* item = drItemList[i].Get()) item->SetItem(days[i], order);
+    if (DailyRewardItem* item = drItemList[i].Get()) item->SetItem(days[i], order, todayClaimed);
   }
+  if (todayClaimed) {
+    claimed = true;
+    SetButtonsEnabled(false);
+  }
+}
+
+void PanelDailyReward::ShowToday() {
+  if (const std::optional<int> due = DayRewards::DueToday()) {
+    Show(*due);
+    return;
+  }
+  // Nothing due: the last claim was today (or the clock went back past it).
+  const auto last = GameData::TryParseDailyReward(GameData::DailyReward());
+  const int days = static_cast<int>(DrSlotList::Days().size());
+  const int position = last && last->position >= 0 ? last->position : 0;
+  Show(days > 0 ? position % days : 0, true);
 }
 
 void PanelDailyReward::SetButtonsEnabled(bool enabled) {
