@@ -26,6 +26,8 @@ class PanelDailyReward : public eng::Component {
   eng::Ref<eng::UISprite> rewardIcon;
   eng::Ref<eng::UILabel> rewardText;
   eng::Ref<eng::UIButton> claimButton, claimX2Button;
+  // In the claim buttons' place once today is claimed: the way back to the main menu.
+  eng::Ref<eng::UIButton> backButton;
   bool videoPending = false;
   bool claimed = false;
 
@@ -38,6 +40,7 @@ class PanelDailyReward : public eng::Component {
   void OnClaimButton();
   void OnClaimX2Button();
   void OnContinueButton();
+  void OnBackButton();
 
  private:
   void Claim(bool doubled);

@@ -114,21 +114,23 @@ TEST_F(DailyRewardTest, TheMenuButtonShowsTheCalendarAsItStandsAndNothingMoreToC
   ASSERT_NE(Calendar(), nullptr);
   EXPECT_EQ(TileDay(2), "今天");
   for (int i = 0; i < 7; ++i) EXPECT_EQ(TileRewarded(i), i <= 2) << "day " << i + 1;
-  EXPECT_FALSE(Calendar()->claimButton->isEnabled);
-  EXPECT_FALSE(Calendar()->claimX2Button->isEnabled);
+  EXPECT_FALSE(Calendar()->claimButton->GetObject().ActiveInHierarchy());
+  EXPECT_FALSE(Calendar()->claimX2Button->GetObject().ActiveInHierarchy());
   const int gold = GameData::Gold();
   Calendar()->OnClaimButton();
   EXPECT_EQ(GameData::Gold(), gold);
   EXPECT_EQ(GameData::DailyReward(), "2026:12:25:2");
+  // The way out, with nothing left to claim.
+  ASSERT_TRUE(Click("UI/Panels/PanelDailyReward/BackButton"));
+  EXPECT_NE(PanelNamed("PanelMenu"), nullptr);
 
   // A day still due (the calendar was left without claiming): the button offers it.
   ClaimedOn(kChristmas.AddDays(-1), 2);
-  Ui()->GetPanel(UiController::PanelName::PanelMenu);
-  Frame();
   ASSERT_TRUE(Click("UI/Panels/PanelMenu/CalendarButton"));
   ASSERT_NE(Calendar(), nullptr);
   EXPECT_EQ(TileDay(3), "今天");
   EXPECT_FALSE(TileRewarded(3));
+  EXPECT_FALSE(Calendar()->backButton->GetObject().ActiveInHierarchy());
   ASSERT_TRUE(Click("UI/Panels/PanelDailyReward/ClaimButton"));
   EXPECT_EQ(GameData::DailyReward(), "2026:12:25:3");
 }
