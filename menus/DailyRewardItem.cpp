@@ -49,7 +49,7 @@ DailyRewardItem& DailyRewardItem::Build(eng::Object& parent, int id, eng::Vec2 p
   return *item;
 }
 
-void DailyRewardItem::SetItem(const DrSlotList& drSlotList, int todayOrder) {
+void DailyRewardItem::SetItem(const DrSlotList& drSlotList, int todayOrder, bool todayClaimed) {
   const bool isToday = id == todayOrder;
   if (eng::UILabel* l = lbDay.Get())
     l->SetText(isToday ? UiText::Get(TextId::CalendarToday)
@@ -65,7 +65,7 @@ void DailyRewardItem::SetItem(const DrSlotList& drSlotList, int todayOrder) {
   if (eng::UISprite* s = icon.Get(); s && !drSlotList.drSlots.empty())
     ItemIcon::Fit(*s, IconOf(drSlotList.drSlots[0].drTypes), 66);
   if (eng::Object* o = today.Get()) o->SetActive(isToday);
-  if (eng::Object* o = rewarded.Get()) o->SetActive(id < todayOrder);
+  if (eng::Object* o = rewarded.Get()) o->SetActive(id < todayOrder || (todayClaimed && isToday));
 }
 
 }  // namespace game

@@ -25,7 +25,8 @@ class DailyRewardItem : public eng::Component {
 
   // Lays out the tile of day `id` under `parent`.
   static DailyRewardItem& Build(eng::Object& parent, int id, eng::Vec2 pos);
-  void SetItem(const DrSlotList& drSlotList, int todayOrder);
+  // `todayClaimed`: today's tile is shown claimed too (the calendar opened after the claim).
+  void SetItem(const DrSlotList& drSlotList, int todayOrder, bool todayClaimed = false);
   // The drawn icon of a reward kind: a coin, a diamond, a talent, a prize.
   // The picture of a day's first reward kind.
   static std::string_view IconOf(DrType type);

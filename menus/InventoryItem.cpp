@@ -21,7 +21,9 @@ InventoryItem& InventoryItem::Build(eng::Object& grid, PanelInventory& panel, in
   auto* tile = root.Add<InventoryItem>();
   tile->panel = &panel;
   root.Add<eng::UIButton>()->onClick.Add([tile] { tile->OnSelectButton(); }, tile);
-  eng::UISprite& select = UiFactory::Panel(root, "SelectItem", {0, 0}, {200, 170}, eng::Palette::AccentYellow, 11);
+  eng::UISprite& select = UiFactory::Panel(root, "SelectItem", {0, 0}, {206, 176}, eng::Palette::AccentYellow, 11);
+  // Without the darker rim panels carry, so the ring round the tile shows bright.
+  select.sprite = eng::Sprite::Generated(eng::SpriteShape::RoundedBox);
   select.GetObject().SetActive(false);
   tile->selectItem = &select.GetObject();
   tile->icon = &UiFactory::Node(root, "Icon", {0, 18});

@@ -42,6 +42,11 @@ void PanelDailyReward::Build(eng::Object& root) {
                                         {280, 90}, eng::Palette::HealthGreen);
   x2.onClick.Add([panel] { panel->OnClaimX2Button(); }, panel);
   panel->claimX2Button = &x2;
+  eng::UIButton& back = UiFactory::Button(root, "BackButton", UiText::Get(TextId::CharacterBack), {0, -210}, {280, 90},
+                                          eng::Palette::UITextDim);
+  back.onClick.Add([panel] { panel->OnBackButton(); }, panel);
+  back.GetObject().SetActive(false);
+  panel->backButton = &back;
 
   eng::UISprite& overlay = UiFactory::Panel(root, "RewardPanel", {0, 0}, {1300, 740}, eng::Color(0, 0, 0, 0.7f), 30);
   overlay.sprite = eng::Sprite::Generated(eng::SpriteShape::Square);
@@ -60,12 +65,37 @@ void PanelDailyReward::Build(eng::Object& root) {
   reward.SetActive(false);
 }
 
-void PanelDailyReward::Show(int order) {
+void PanelDailyReward::Show(int order, bool todayClaimed) {
   checkOrder = order;
   const std::vector<DrSlotList>& days = DrSlotList::Days();
   for (size_t i = 0; i < drItemList.size() && i < days.size(); ++i) {
-    if (DailyRewardItem* item = drItemList[i].Get()) item->SetItem(days[i], order);
+    if (DailyRewardItem* item = drItemList[i].Get()) item->SetItem(days[i], order, todayClaimed);
   }
+  if (todayClaimed) {
+    claimed = true;
+    SetButtonsEnabled(false);
+    // Nothing to claim: the claim buttons give way to the way out.
+    for (eng::Ref<eng::UIButton>* b : {&claimButton, &claimX2Button})
+      if (eng::UIButton* button = b->Get()) button->GetObject().SetActive(false);
+    if (eng::UIButton* b = backButton.Get()) b->GetObject().SetActive(true);
+  }
+}
+
+void PanelDailyReward::OnBackButton() {
+  Sound::Play(Sound::SoundData::ButtonClick);
+  if (UiController* ui = UiController::Find()) ui->GetPanel(UiController::PanelName::PanelMenu);
+}
+
+void PanelDailyReward::ShowToday() {
+  if (const std::optional<int> due = DayRewards::DueToday()) {
+    Show(*due);
+    return;
+  }
+  // Nothing due: the last claim was today (or the clock went back past it).
+  const auto last = GameData::TryParseDailyReward(GameData::DailyReward());
+  const int days = static_cast<int>(DrSlotList::Days().size());
+  const int position = last && last->position >= 0 ? last->position : 0;
+  Show(days > 0 ? position % days : 0, true);
 }
 
 void PanelDailyReward::SetButtonsEnabled(bool enabled) {

@@ -26,15 +26,21 @@ class PanelDailyReward : public eng::Component {
   eng::Ref<eng::UISprite> rewardIcon;
   eng::Ref<eng::UILabel> rewardText;
   eng::Ref<eng::UIButton> claimButton, claimX2Button;
+  // In the claim buttons' place once today is claimed: the way back to the main menu.
+  eng::Ref<eng::UIButton> backButton;
   bool videoPending = false;
   bool claimed = false;
 
   static void Build(eng::Object& root);
-  // Marks `order` as today's tile and the tiles before it as claimed.
-  void Show(int order);
+  // Marks `order` as today's tile and the tiles before it as claimed; `todayClaimed` shows
+  // today's claimed as well, with nothing left to claim.
+  void Show(int order, bool todayClaimed = false);
+  // Opened from the main menu: the day due today, or, once it is claimed, the days as claimed.
+  void ShowToday();
   void OnClaimButton();
   void OnClaimX2Button();
   void OnContinueButton();
+  void OnBackButton();
 
  private:
   void Claim(bool doubled);

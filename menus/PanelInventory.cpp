@@ -182,8 +182,14 @@ void PanelInventory::RefreshEquip() {
   const bool equipped = itemId == EquippedId(characterInfo);
   if (eng::UIButton* e = equipButton.Get()) {
     e->isEnabled = !equipped;
-    if (eng::UILabel* l = e->Label())
+    // Equipped reads as a state rather than a dimmed button: green words on the pane's dark.
+    e->disabledShade = 1;
+    if (auto* back = e->GetObject().Get<eng::UISprite>())
+      back->color = equipped ? eng::Palette::UIPanel : eng::Palette::AccentYellow;
+    if (eng::UILabel* l = e->Label()) {
       l->SetText(UiText::Get(equipped ? TextId::InventoryEquipped : TextId::InventoryEquip));
+      l->color = equipped ? eng::Palette::HealthGreen : eng::Palette::Outline;
+    }
   }
   if (eng::Object* f = fxEquip.Get()) f->SetActive(!equipped);
   if (eng::Object* f = fxEquipped.Get()) f->SetActive(equipped);

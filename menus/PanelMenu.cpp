@@ -5,6 +5,7 @@
 #include "menus/CoinUi.h"
 #include "menus/MenuTuning.h"
 #include "menus/PanelCharacter.h"
+#include "menus/PanelDailyReward.h"
 #include "menus/PanelRegistry.h"
 #include "menus/UiController.h"
 #include "menus/UiFactory.h"
@@ -149,7 +150,13 @@ void PanelMenu::OnSettingButton() { Open(static_cast<int>(Name::PanelMenuSetting
 void PanelMenu::OnShopButton() { Open(static_cast<int>(Name::PanelShop)); }
 void PanelMenu::OnSpinButton() { Open(static_cast<int>(Name::PanelSpin)); }
 void PanelMenu::OnDailyMissionButton() { Open(static_cast<int>(Name::DailyMission)); }
-void PanelMenu::OnCalendarButton() { Open(static_cast<int>(Name::PanelDailyReward)); }
+void PanelMenu::OnCalendarButton() {
+  Open(static_cast<int>(Name::PanelDailyReward));
+  // Opened by hand, not by the day check: it shows today's state itself.
+  UiController* ui = UiController::Find();
+  eng::Object* panel = ui ? ui->currentPanel.Get() : nullptr;
+  if (auto* calendar = panel ? panel->Get<PanelDailyReward>() : nullptr) calendar->ShowToday();
+}
 
 void PanelMenu::OnCharacterButton() {
   Sound::Play(Sound::SoundData::ButtonClick);

@@ -133,31 +133,44 @@ owned=(左轮_1_unlocked int 1 霰弹枪_3_unlocked int 1 狙击枪_4_unlocked i
 menu="UI/Panels/PanelMenu"
 seed 20_shop_weapons "${owned[@]}"
 shot 20_shop_weapons menu 1.5 "0.5 click $menu/ShopButton"
+expect 20_shop_weapons PanelShop
 seed 21_shop_offhands "${owned[@]}"
 shot 21_shop_offhands menu 1.5 "0.5 click $menu/ShopButton" "0.8 click UI/Panels/PanelShop/OffHandButton"
+expect 21_shop_offhands PanelShop
 seed 22_shop_skins "${owned[@]}"
 shot 22_shop_skins menu 1.5 "0.5 click $menu/ShopButton" "0.8 click UI/Panels/PanelShop/SkinButton"
+expect 22_shop_skins PanelShop
 seed 23_character "${owned[@]}"
 shot 23_character menu 1.5 "0.5 click $menu/CharacterButton"
+expect 23_character PanelCharacter
 seed 24_loadout "${owned[@]}"
 shot 24_loadout menu 1.5 "0.5 click $menu/PlayButton"
+expect 24_loadout PanelCharacter
 for list in MainHand OffHand Skin; do
   seed "25_inventory_$list" "${owned[@]}"
   shot "25_inventory_$list" menu 1.5 "0.5 click $menu/CharacterButton" "0.8 click UI/Panels/PanelCharacter/${list}Button"
+  expect "25_inventory_$list" PanelInventory
 done
 seed 26_talents "${owned[@]}"
 shot 26_talents menu 1.5 "0.5 click $menu/CharacterButton" "0.8 click UI/Panels/PanelCharacter/Progress/TalentButton"
+expect 26_talents PanelTalent
 seed 27_missions "${owned[@]}"
 shot 27_missions menu 1.5 "0.5 click $menu/DailyMissionButton"
+expect 27_missions DailyMission
 seed 28_wheel "${owned[@]}"
 shots 28_wheel menu "2.2 9.0" "0.5 click $menu/SpinButton" "1.6 click UI/Panels/PanelSpin/FreeSpinButton"
+expect 28_wheel PanelSpin
 # The calendar's first day paid: its reward overlay (a fresh save, so the day is due).
 shot 29_calendar_claimed menu 1.6 "1.2 click UI/Panels/PanelDailyReward/ClaimButton"
-seed 29_calendar_again "${owned[@]}"
-shot 29_calendar_again menu 1.5 "0.5 click $menu/CalendarButton"
+expect 29_calendar_claimed PanelDailyReward
+# The calendar opened from the menu once today is claimed.
+seed 29_calendar_from_menu "${owned[@]}"
+shot 29_calendar_from_menu menu 1.5 "0.5 click $menu/CalendarButton"
+expect 29_calendar_from_menu PanelDailyReward
 # The pause over a running round.
 seed 30_pause "${owned[@]}"
 shot 30_pause game 4.5 "$go" "4.0 click GameUI/BackButton"
+expect 30_pause PanelPause
 # The results: a first match with a heavy gun at its top level is won in about 8 s (a change to the
 # fight's rules moves the moment; the gallery says when the results do not show). The fifth
 # match shown asks for a rating.

@@ -1,13 +1,14 @@
 // The reward calendar: which day a date offers (first launch, the next day, after day 7, the
 // same day, the clock moved back), a claim paid once and followed by the main menu, the doubled
-// claim after a video and its guards, the day change run once per date, and the talent and
-// random rewards at their ends.
+// claim after a video and its guards, the day change run once per date, the calendar opened from
+// the main menu, and the talent and random rewards at their ends.
 #include <gtest/gtest.h>
 
 #include "../match/MatchTestWorld.h"
 #include "menus/DailyRewardItem.h"
 #include "menus/PanelDailyReward.h"
 #include "platform/core/Calendar.h"
+#include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "progression/DayRewards.h"
 #include "progression/GameData.h"
@@ -104,6 +105,34 @@ TEST_F(DailyRewardTest, FollowingDatesOfferFollowingDaysAndTheSameDayOffersNone)
   ASSERT_NE(Calendar(), nullptr);
   EXPECT_EQ(Calendar()->checkOrder, 0) << "the cycle starts again after day 7";
   for (int i = 0; i < 7; ++i) EXPECT_FALSE(TileRewarded(i));
+}
+
+TEST_F(DailyRewardTest, TheMenuButtonShowsTheCalendarAsItStandsAndNothingMoreToClaim) {
+  ClaimedOn(kChristmas, 2);
+  OpenMenuOn(kChristmas);
+  ASSERT_TRUE(Click("UI/Panels/PanelMenu/CalendarButton"));
+  ASSERT_NE(Calendar(), nullptr);
+  EXPECT_EQ(TileDay(2), "今天");
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(TileRewarded(i), i <= 2) << "day " << i + 1;
+  EXPECT_FALSE(Calendar()->claimButton->GetObject().ActiveInHierarchy());
+  EXPECT_FALSE(Calendar()->claimX2Button->GetObject().ActiveInHierarchy());
+  const int gold = GameData::Gold();
+  Calendar()->OnClaimButton();
+  EXPECT_EQ(GameData::Gold(), gold);
+  EXPECT_EQ(GameData::DailyReward(), "2026:12:25:2");
+  // The way out, with nothing left to claim.
+  ASSERT_TRUE(Click("UI/Panels/PanelDailyReward/BackButton"));
+  EXPECT_NE(PanelNamed("PanelMenu"), nullptr);
+
+  // A day still due (the calendar was left without claiming): the button offers it.
+  ClaimedOn(kChristmas.AddDays(-1), 2);
+  ASSERT_TRUE(Click("UI/Panels/PanelMenu/CalendarButton"));
+  ASSERT_NE(Calendar(), nullptr);
+  EXPECT_EQ(TileDay(3), "今天");
+  EXPECT_FALSE(TileRewarded(3));
+  EXPECT_FALSE(Calendar()->backButton->GetObject().ActiveInHierarchy());
+  ASSERT_TRUE(Click("UI/Panels/PanelDailyReward/ClaimButton"));
+  EXPECT_EQ(GameData::DailyReward(), "2026:12:25:3");
 }
 
 TEST_F(DailyRewardTest, AStaleNewDayFlagStillOpensTheMainMenu) {
