@@ -63,18 +63,20 @@ shot 02_calendar menu 1.0
 shot 02_menu menu 1.0
 shot 03_settings menu 1.5 "0.5 click UI/Panels/PanelMenu/SettingButton"
 shot 04_card_pick game 1.0
-shot 05_round_countdown game 3.2 "0.5 click UI/Panels/PanelSelectCard/ContinueButton"
-shot 06_round_running game 4.4 "0.5 click UI/Panels/PanelSelectCard/ContinueButton" "4.0 key down D"
-shot 07_round_landing game 5.0 "0.5 click UI/Panels/PanelSelectCard/ContinueButton" "4.0 key down D"
-shot 08_round_shooting game 4.15 "0.5 click UI/Panels/PanelSelectCard/ContinueButton" "4.0 key down K"
+# A round starts from the card pick: the first card taken, then continue.
+pick="0.4 click UI/Panels/PanelSelectCard/Cards/Card0/PickButton"
+go="0.5 click UI/Panels/PanelSelectCard/ContinueButton"
+shot 05_round_countdown game 3.2 "$pick" "$go"
+shot 06_round_running game 4.4 "$pick" "$go" "4.0 key down D"
+shot 07_round_landing game 5.0 "$pick" "$go" "4.0 key down D"
+shot 08_round_shooting game 4.15 "$pick" "$go" "4.0 key down K"
 shot 09_armory armory 2.5
 shot 10_sandbox sandbox 2.5
 # A round in each arena: running, firing, the sparks of the hits and the props on the move. The
 # first arena of a match is drawn at random and never the last one (kept in the save), so each run
 # starts from a save whose last arena is another one and takes the first seed that opens on its
 # arena (the arena's index in assets/maps/maps.json).
-go="0.5 click UI/Panels/PanelSelectCard/ContinueButton"
-fire=("$go" "4.0 key down D" "4.1 key down K" "4.9 key up D")
+fire=("$pick" "$go" "4.0 key down D" "4.1 key down K" "4.9 key up D")
 arena_shots() {
   local name=$1 map=$2 id seed found="" caps=()
   id=$(grep -o '"name": "Map[^"]*"' "$root/assets/maps/maps.json" | grep -n "\"$map\"" | cut -d: -f1)
@@ -107,17 +109,15 @@ arena_shots 11_arena_windmill MapWindmill
 arena_shots 11_arena_storm MapStorm
 # A death: the human holds the trigger until the top fighter falls (about 8.45 s into this run;
 # a change to the fight's rules moves the moment).
-shots 14_death game "8.5 8.6 8.8" "$go" "4.0 key down K"
+shots 14_death game "8.5 8.6 8.8" "$pick" "$go" "4.0 key down K"
 # The twelve guns of the rack in one volley (it starts at 2.0 s): flashes, shots in flight, hits.
 shots 13_weapons_firing armory "2.03 2.15 2.35"
 # The five off-hands in use: the round's first press of L with each one equipped (the saved
 # "CurrentOffHandId"), caught when its effect shows best.
 offhand() {
   local name=$1 id=$2 at=$3
-  sqlite3 "$work/$name.sqlite" "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL
-    CHECK(type IN ('int','float','string')), value); INSERT INTO prefs VALUES('DailyReward','string','2026:12:24:0');
-    INSERT INTO prefs VALUES('CurrentOffHandId','int',$id);"
-  shot "$name" game "$at" "$go" "4.0 key down L" "4.1 key up L"
+  seed "$name" CurrentOffHandId int "$id"
+  shot "$name" game "$at" "$pick" "$go" "4.0 key down L" "4.1 key up L"
 }
 offhand 40_offhand_block 0 4.05
 offhand 41_offhand_bombard 1 4.6
@@ -169,17 +169,17 @@ shot 29_calendar_from_menu menu 1.5 "0.5 click $menu/CalendarButton"
 expect 29_calendar_from_menu PanelDailyReward
 # The pause over a running round.
 seed 30_pause "${owned[@]}"
-shot 30_pause game 4.5 "$go" "4.0 click GameUI/BackButton"
+shot 30_pause game 4.5 "$pick" "$go" "4.0 click GameUI/BackButton"
 expect 30_pause PanelPause
 # The results: a first match with a heavy gun at its top level is won in about 8 s (a change to the
 # fight's rules moves the moment; the gallery says when the results do not show). The fifth
 # match shown asks for a rating.
 strong=(毁灭者_11_unlocked int 1 毁灭者_11_level int 80 CurrentMainHandId int 11)
 seed 31_results "${strong[@]}"
-shots 31_results game "9.0 11.0" "$go" "4.0 key down K" "7.4 key up K"
+shots 31_results game "9.0 11.0" "$pick" "$go" "4.0 key down K" "7.4 key up K"
 expect 31_results PanelEndgame
 seed 32_rate "${strong[@]}" RateGame int 4
-shot 32_rate game 11.0 "$go" "4.0 key down K" "7.4 key up K"
+shot 32_rate game 11.0 "$pick" "$go" "4.0 key down K" "7.4 key up K"
 expect 32_rate PanelEndgame
 # Every item icon side by side.
 shot 33_icons icons 0.3
