@@ -39,6 +39,8 @@ void Reveal(eng::Object& o) {
 
 void PanelSelectCard::Build(eng::Object& root) {
   auto* panel = root.Add<PanelSelectCard>();
+  // On a plate of its own: the round's label and bar sit at the same height behind the panel.
+  UiFactory::Panel(root, "TitlePlate", {0, 300}, {440, 92}, eng::Palette::UIPanel.WithAlpha(1), 5);
   UiFactory::Label(root, "Title", UiText::Get(TextId::SelectCardTitle), {0, 300}, 56);
   panel->parent = &UiFactory::Node(root, "Cards", {0, 20});
   eng::UIButton& go =
