@@ -2,6 +2,7 @@
 #include "menus/DailyRewardItem.h"
 
 #include <string>
+#include <vector>
 
 #include "menus/ItemIcon.h"
 #include "menus/UiFactory.h"
@@ -39,7 +40,14 @@ DailyRewardItem& DailyRewardItem::Build(eng::Object& parent, int id, eng::Vec2 p
   auto* icon = UiFactory::Node(tile, "Icon", {0, 10}).Add<eng::UISprite>();
   icon->depth = 5;
   item->icon = icon;
-  item->lbValue = &UiFactory::Label(tile, "Value", "", {0, -52}, 24, 6);
+  item->lbValue = &UiFactory::Label(tile, "Value", "", {0, -40}, 24, 6);
+  eng::Object& extra = UiFactory::Node(tile, "Extra", {0, -70});
+  auto* extraIcon = UiFactory::Node(extra, "Icon", {-24, 0}).Add<eng::UISprite>();
+  extraIcon->depth = 5;
+  item->extraIcon = extraIcon;
+  item->lbExtra = &UiFactory::Label(extra, "Value", "", {14, 0}, 24, 6);
+  item->extra = &extra;
+  extra.SetActive(false);
   // Claimed days are greyed over.
   eng::UISprite& done = UiFactory::Panel(tile, "Rewarded", {0, 0}, {150, 190}, eng::Color(0, 0, 0, 0.55f), 8);
   auto* check = UiFactory::Node(done.GetObject(), "Check", {0, 10}).Add<eng::UISprite>();
@@ -54,16 +62,18 @@ void DailyRewardItem::SetItem(const DrSlotList& drSlotList, int todayOrder, bool
   if (eng::UILabel* l = lbDay.Get())
     l->SetText(isToday ? UiText::Get(TextId::CalendarToday)
                        : UiText::Format(TextId::CalendarDay, std::to_string(id + 1)));
-  std::string value;
-  for (size_t i = 0; i < drSlotList.drSlots.size(); ++i) {
-    if (i > 0) value += "\n";
-    value += '+';
-    value += std::to_string(drSlotList.drSlots[i].value);
-    value += ' ';
+  const std::vector<DrSlot>& slots = drSlotList.drSlots;
+  if (eng::UILabel* l = lbValue.Get()) l->SetText(slots.empty() ? "" : "+" + std::to_string(slots[0].value));
+  if (eng::UISprite* s = icon.Get(); s && !slots.empty()) ItemIcon::Fit(*s, IconOf(slots[0].drTypes), 66);
+  // The second reward gets its own small picture; the tile has no room for a third row, so any
+  // further rewards (the shipped days have none) follow on the second one's line.
+  if (eng::Object* o = extra.Get()) o->SetActive(slots.size() > 1);
+  if (slots.size() > 1) {
+    std::string more;
+    for (size_t i = 1; i < slots.size(); ++i) more += (i > 1 ? " +" : "+") + std::to_string(slots[i].value);
+    if (eng::UILabel* l = lbExtra.Get()) l->SetText(more);
+    if (eng::UISprite* s = extraIcon.Get()) ItemIcon::Fit(*s, IconOf(slots[1].drTypes), 30);
   }
-  if (eng::UILabel* l = lbValue.Get()) l->SetText(value);
-  if (eng::UISprite* s = icon.Get(); s && !drSlotList.drSlots.empty())
-    ItemIcon::Fit(*s, IconOf(drSlotList.drSlots[0].drTypes), 66);
   if (eng::Object* o = today.Get()) o->SetActive(isToday);
   if (eng::Object* o = rewarded.Get()) o->SetActive(id < todayOrder || (todayClaimed && isToday));
 }

@@ -22,13 +22,16 @@ class DailyRewardItem : public eng::Component {
   eng::Ref<eng::UILabel> lbDay, lbValue;
   eng::Ref<eng::Object> rewarded, today;
   eng::Ref<eng::UISprite> icon;
+  // A day that pays two things shows the second under the first, with its own small picture.
+  eng::Ref<eng::Object> extra;
+  eng::Ref<eng::UILabel> lbExtra;
+  eng::Ref<eng::UISprite> extraIcon;
 
   // Lays out the tile of day `id` under `parent`.
   static DailyRewardItem& Build(eng::Object& parent, int id, eng::Vec2 pos);
   // `todayClaimed`: today's tile is shown claimed too (the calendar opened after the claim).
   void SetItem(const DrSlotList& drSlotList, int todayOrder, bool todayClaimed = false);
   // The drawn icon of a reward kind: a coin, a diamond, a talent, a prize.
-  // The picture of a day's first reward kind.
   static std::string_view IconOf(DrType type);
 };
 
