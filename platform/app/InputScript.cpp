@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
+
+#include "platform/app/ReadLimitedFile.h"
 
 namespace eng {
 namespace {
@@ -126,41 +126,7 @@ ScriptParse ParseInputScript(std::string_view text, const std::function<bool(std
 }
 
 bool ReadInputScriptFile(const std::string& path, std::string& text, std::string& error) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  const fs::file_status status = fs::status(path, ec);
-  if (ec || !fs::exists(status)) {
-    error = "cannot read input script \"" + path + "\"";
-    return false;
-  }
-  if (!fs::is_regular_file(status)) {
-    error = "input script \"" + path + "\" is not a regular file";
-    return false;
-  }
-  const std::string tooBig =
-      "input script \"" + path + "\" is larger than " + std::to_string(kMaxInputScriptBytes) + " bytes";
-  if (const uintmax_t size = fs::file_size(path, ec); !ec && size > kMaxInputScriptBytes) {
-    error = tooBig;
-    return false;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot read input script \"" + path + "\"";
-    return false;
-  }
-  // The size can lie (a file still growing, or one of /proc's, which report 0): never read past the limit.
-  text.assign(kMaxInputScriptBytes + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<size_t>(in.gcount()));
-  if (in.bad()) {
-    error = "cannot read input script \"" + path + "\"";
-    return false;
-  }
-  if (text.size() > kMaxInputScriptBytes) {
-    error = tooBig;
-    return false;
-  }
-  return true;
+  return ReadLimitedFile(path, "input script", kMaxInputScriptBytes, text, error);
 }
 
 }  // namespace eng

@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/app/ReadLimitedFile.h"
+
 namespace eng {
 namespace {
 
@@ -246,31 +248,7 @@ std::optional<ReplayFile> ReplayFile::Parse(std::string_view text, std::string& 
 }
 
 bool ReadReplayText(const std::string& path, std::string& text, std::string& error) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  const fs::file_status status = fs::status(path, ec);
-  if (ec || !fs::exists(status)) {
-    error = "cannot read replay \"" + path + "\"";
-    return false;
-  }
-  if (!fs::is_regular_file(status)) {
-    error = "replay \"" + path + "\" is not a regular file";
-    return false;
-  }
-  std::ifstream in(path, std::ios::binary);
-  // The size on disk can lie (a file still growing): never read past the limit.
-  text.assign(ReplayFile::kMaxBytes + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<size_t>(in.gcount()));
-  if (!in && !in.eof()) {
-    error = "cannot read replay \"" + path + "\"";
-    return false;
-  }
-  if (text.size() > ReplayFile::kMaxBytes) {
-    error = "replay \"" + path + "\" is larger than " + std::to_string(ReplayFile::kMaxBytes) + " bytes";
-    return false;
-  }
-  return true;
+  return ReadLimitedFile(path, "replay", ReplayFile::kMaxBytes, text, error);
 }
 
 bool WriteReplayText(const std::string& path, const std::string& text, std::string& error) {
