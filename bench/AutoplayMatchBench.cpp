@@ -139,7 +139,8 @@ void BM_AutoplayFight(benchmark::State& state) {
   }
   for (game::Player* p : roster->Live())
     if (p->healthHandler) p->healthHandler->canTakeDamage = false;
-  for (long i = 0; i < kSettleFrames; ++i) step();
+  // A minute of fighting first: every map piece, path and shot pool has met its peak.
+  for (long i = 0; i < 60 * 60; ++i) step();
   double worst = 0, total = 0;
   long frames = 0;
   const long allocBefore = AllocationCount();
