@@ -31,8 +31,8 @@ Gun* ProjectileInit::HeldGun(int senderID) {
 }
 
 Gun* ProjectileInit::GetChildGunWithID(int gunID, eng::Object& fighter) {
-  // The gunID-th gun in hierarchy order, counted in place: this runs for every shot of a
-  // separate gun, and a list of the fighter's guns each time was a heap allocation per shot.
+  // The gunID-th gun in hierarchy order, counted in place: this runs for every shot of a gun
+  // not held in hand, and building a list of the fighter's guns would allocate on each one.
   Gun* found = nullptr;
   int left = gunID;
   if (left < 0) return nullptr;
