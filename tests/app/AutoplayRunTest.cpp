@@ -149,8 +149,14 @@ TEST_F(AutoplayRunTest, TheDumpFollowsEachControllersTargetAndPathAndTheArenaInP
     ASSERT_GE(mapId, 0) << s;
     ASSERT_LT(mapId, static_cast<int>(maps["maps"].size())) << s;
     EXPECT_EQ(m["mapName"], maps["maps"][mapId]["name"]) << s;
-    const int round = Saved(d, "MatchLevel", 1) * 100 + m["RoundLevel"].get<int>();
-    if (roundMaps.empty() || roundMaps.back().first != round) roundMaps.emplace_back(round, mapId);
+    // Only while a round is being fought: during a map change the saved round and the map
+    // in play are not both the new ones yet.
+    if (!m["gamePaused"].get<bool>() && m["timeScale"].get<double>() > 0) {
+      const int round = Saved(d, "MatchLevel", 1) * 100 + m["RoundLevel"].get<int>();
+      if (roundMaps.empty() || roundMaps.back().first != round) roundMaps.emplace_back(round, mapId);
+      // A lost match starts again at the same level on another map: the latest one counts.
+      roundMaps.back().second = mapId;
+    }
     std::set<int> ids;
     for (const auto& f : m["fighters"]) ids.insert(f["playerID"].get<int>());
     for (const auto& f : m["fighters"]) {
