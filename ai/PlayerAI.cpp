@@ -25,6 +25,7 @@ constexpr float kStandStill = 0.15f;     // nearer than this sideways the fighte
 constexpr float kJumpStraightUp = 0.1f;  // a waypoint this close sideways and above is jumped to
 constexpr float kJumpRise = 0.25f;
 constexpr float kJumpCoolDown = 0.5f;
+constexpr size_t kPathRoom = 64;
 
 float Sign(float x) { return x >= 0 ? 1.f : -1.f; }
 float Random() { return eng::Rng::Global().Range(0.f, 1.f); }
@@ -46,6 +47,8 @@ void PlayerAI::Awake() {
 
 void PlayerAI::Start() {
   path.clear();
+  // Room for any path on the arenas' graphs, so the requests made every 0.8 s do not allocate.
+  path.reserve(kPathRoom);
   seeDistance = eng::Rng::Global().Range(9.f, 12.f);
   fakeDestination = &GetWorld().CreateObject("AI Fake Destination");
 }

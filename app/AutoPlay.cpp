@@ -83,7 +83,8 @@ void AutoPlay::AnswerPanel() {
   if (!panel || now - shownSince < lookSeconds || (lastTry >= 0 && now - lastTry < lookSeconds)) return;
   lastTry = now;
   if (name == "PanelSelectCard") {
-    if (auto* pick = panel->Get<PanelSelectCard>()) pick->OnContinueButton();
+    // The first card shown, then on: continue alone is not offered before a card is taken.
+    if (auto* pick = panel->Get<PanelSelectCard>()) pick->AutoPick();
     return;
   }
   // An advertisement in front is watched to its end, as the player would.

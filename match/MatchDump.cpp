@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "ai/PlayerAI.h"
 #include "common/TimeHandler.h"
 #include "fighter/Block.h"
 #include "fighter/BlockRechargeUI.h"
@@ -14,6 +15,7 @@
 #include "fighter/PlayerManager.h"
 #include "fighter/PlayerVelocity.h"
 #include "match/GameController.h"
+#include "match/MapController.h"
 #include "progression/GameData.h"
 #include "weapons/Explosion.h"
 #include "weapons/Gun.h"
@@ -37,6 +39,15 @@ nlohmann::json MatchDump::Build(eng::World& world) {
   m["TotalRound"] = GameController::TotalRound();
   m["timeScale"] = TimeHandler::timeScale;
   m["matchOver"] = gc->MatchOver();
+  const int mapId = MapController::CurrentMapId();
+  m["CurrentMapId"] = mapId;
+  // Each map's template is named after the map.
+  const MapController* maps = MapController::Find();
+  if (maps && mapId >= 0 && mapId < static_cast<int>(maps->mapTemplates.size())) {
+    m["mapName"] = maps->mapTemplates[mapId];
+  } else {
+    m["mapName"] = nullptr;
+  }
   nlohmann::json fighters = nlohmann::json::array();
   if (PlayerManager* pm = PlayerManager::Instance()) {
     for (Player* p : pm->Live()) {
@@ -57,6 +68,15 @@ nlohmann::json MatchDump::Build(eng::World& world) {
                           {"isStunned", p->isStunned}};
       // -1 before a skin has been applied.
       f["skinId"] = p->skinHandler && p->skinHandler->skin ? p->skinHandler->skin->skinId : -1;
+      {
+        // What the controller is after; a fighter it does not drive reads null and 0.
+        const PlayerAI* ai = p->GetObject().Get<PlayerAI>();
+        const bool driven = ai && ai->Enabled();
+        const BaseCharacter* target = driven ? ai->target.Get() : nullptr;
+        const Player* tp = target ? target->GetPlayer() : nullptr;
+        f["target"] = tp ? nlohmann::json(tp->playerID) : nlohmann::json(nullptr);
+        f["waypoints"] = driven ? ai->path.size() : 0;
+      }
       if (p->healthHandler) {
         f["immune"] = p->healthHandler->IsImmune();
         f["immunity"] = p->healthHandler->ImmunitySources();

@@ -31,8 +31,23 @@ Gun* ProjectileInit::HeldGun(int senderID) {
 }
 
 Gun* ProjectileInit::GetChildGunWithID(int gunID, eng::Object& fighter) {
-  std::vector<Gun*> guns = fighter.GetAllInChildren<Gun>(true);
-  return gunID >= 0 && gunID < static_cast<int>(guns.size()) ? guns[static_cast<size_t>(gunID)] : nullptr;
+  // The gunID-th gun in hierarchy order, counted in place: this runs for every shot of a gun
+  // not held in hand, and building a list of the fighter's guns would allocate on each one.
+  Gun* found = nullptr;
+  int left = gunID;
+  if (left < 0) return nullptr;
+  fighter.VisitSubtree(true, [&](const eng::Object& o) {
+    for (const auto& c : o.Components()) {
+      auto* gun = dynamic_cast<Gun*>(c.get());
+      if (!gun || c->IsDestroyed()) continue;
+      if (left-- == 0) {
+        found = gun;
+        return false;
+      }
+    }
+    return true;
+  });
+  return found;
 }
 
 void ProjectileInit::OFFLINE_Init(int senderID, int nrOfProj, float dmgM, float randomSeed, bool AI, Gun* fallback) {

@@ -34,6 +34,20 @@ void NavQuery::Restart(const NavGraph& graph) {
   }
   const size_t n = static_cast<size_t>(graph.NodeCount());
   if (seen.size() < n) {
+    // A moving arena's rebuilt graphs differ by a few nodes: room for half as many again
+    // means the searches repeated every fraction of a second stop allocating after the first.
+    // A path visits each node once at most and gives two waypoints per node at most (a
+    // jump's top and its landing).
+    if (seen.capacity() < n) {
+      const size_t room = n + n / 2;
+      seen.reserve(room);
+      closed.reserve(room);
+      cost.reserve(room);
+      parent.reserve(room);
+      nodes.reserve(room);
+      open.reserve(room);
+      waypoints.reserve(2 * room);
+    }
     seen.resize(n, 0);
     closed.resize(n, 0);
     cost.resize(n, 0);

@@ -63,6 +63,10 @@ class PlayerAITest : public MatchTestWorld {
     PlayerAI& ai = *Ai(1);
     ai.target = Fighter(0);
     ai.targetFindCoolDown = 1000;
+    // A path asked for on the arena the case builds, not one left over from the map the
+    // rotation drew.
+    ai.seekTime = 0;
+    ai.path.clear();
     return ai;
   }
   int CountShots(int id) {

@@ -1,15 +1,22 @@
 // The real binary under --autoplay: whole matches play out headless with nobody at the controls
-// (rounds won by kills, a match ended and paid, fighters kept inside the arena), and with videos
-// that complete, a lost round's revive brings the human back and spends the match's offer.
+// (rounds won by kills, a match ended and paid, fighters kept inside the arena, every one of
+// several matches in a row decided), the dump follows each controller's target and path and the
+// arena in play, and with videos that complete, a lost round's revive brings the human back and
+// spends the match's offer.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 namespace fs = std::filesystem;
@@ -88,6 +95,87 @@ TEST_F(AutoplayRunTest, WithCompletedVideosALostRoundsReviveBringsTheHumanBackOn
   EXPECT_GT(human["health"].get<double>(), 0);
   EXPECT_FALSE(after["match"]["matchOver"].get<bool>()) << "the round goes on after the revive";
   EXPECT_EQ(Saved(after, "MatchLevel", 1), Saved(before, "MatchLevel", 1)) << "in the same match";
+}
+
+TEST_F(AutoplayRunTest, SeveralMatchesInARowAreEachDecidedNoneStuck) {
+  // A generous limit: a decided match at level 1 takes well under two minutes of play, so only a
+  // match that cannot end (a fighter stuck out of reach, a panel nobody answers) reaches it.
+  constexpr int kMatches = 6;
+  const std::string cmd = std::string(STICKDUEL_BINARY) + " --headless --autoplay --seed 5 --matches " +
+                          std::to_string(kMatches) + " --match-limit 300 --save " + (dir / "s.sqlite").string() +
+                          " 2>/dev/null";
+  std::FILE* run = ::popen(cmd.c_str(), "r");
+  ASSERT_NE(run, nullptr);
+  std::string out;
+  char buf[512];
+  while (std::fgets(buf, sizeof buf, run)) out += buf;
+  const int status = ::pclose(run);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
+  std::istringstream lines(out);
+  std::string line;
+  int matches = 0;
+  while (std::getline(lines, line)) {
+    std::istringstream words(line);
+    std::string first, index, seedWord, seed, winnerWord, winner, roundsWord, rounds;
+    words >> first;
+    if (first != "match") continue;
+    words >> index >> seedWord >> seed >> winnerWord >> winner >> roundsWord >> rounds;
+    ++matches;
+    EXPECT_TRUE(winner == "human" || winner == "computer") << line;
+    // A won match has won all its rounds; a lost one stopped short of them.
+    const size_t slash = rounds.find('/');
+    ASSERT_NE(slash, std::string::npos) << line;
+    const int won = std::stoi(rounds.substr(0, slash)), of = std::stoi(rounds.substr(slash + 1));
+    EXPECT_EQ(won == of, winner == "human") << line;
+  }
+  EXPECT_EQ(matches, kMatches) << out;
+  EXPECT_NE(out.find("matches " + std::to_string(kMatches) + ": "), std::string::npos) << out;
+  EXPECT_NE(out.find(", 0 stuck"), std::string::npos) << out;
+}
+
+TEST_F(AutoplayRunTest, TheDumpFollowsEachControllersTargetAndPathAndTheArenaInPlay) {
+  std::ifstream mapsFile(std::string(STICKDUEL_ASSET_DIR) + "/maps/maps.json");
+  const nlohmann::json maps = nlohmann::json::parse(mapsFile, nullptr, false);
+  ASSERT_FALSE(maps.is_discarded());
+  // The same game cut at later and later moments.
+  std::vector<std::pair<int, int>> roundMaps;  // (MatchLevel * 100 + RoundLevel, CurrentMapId) in play order
+  bool sawTarget = false, sawPath = false;
+  for (int s = 15; s <= 195; s += 12) {
+    const nlohmann::json d = Play(s);
+    ASSERT_FALSE(d.is_discarded()) << s;
+    if (!d.contains("match")) continue;
+    const auto& m = d["match"];
+    const int mapId = m["CurrentMapId"];
+    ASSERT_GE(mapId, 0) << s;
+    ASSERT_LT(mapId, static_cast<int>(maps["maps"].size())) << s;
+    EXPECT_EQ(m["mapName"], maps["maps"][mapId]["name"]) << s;
+    // Only while a round is being fought: during a map change the saved round and the map
+    // in play are not both the new ones yet.
+    if (!m["gamePaused"].get<bool>() && m["timeScale"].get<double>() > 0) {
+      const int round = Saved(d, "MatchLevel", 1) * 100 + m["RoundLevel"].get<int>();
+      if (roundMaps.empty() || roundMaps.back().first != round) roundMaps.emplace_back(round, mapId);
+      // A lost match starts again at the same level on another map: the latest one counts.
+      roundMaps.back().second = mapId;
+    }
+    std::set<int> ids;
+    for (const auto& f : m["fighters"]) ids.insert(f["playerID"].get<int>());
+    for (const auto& f : m["fighters"]) {
+      ASSERT_TRUE(f.contains("target") && f.contains("waypoints")) << f.dump();
+      EXPECT_GE(f["waypoints"].get<int>(), 0) << f.dump();
+      if (f["target"].is_null()) continue;
+      const int target = f["target"];
+      EXPECT_NE(target, f["playerID"].get<int>()) << "nobody fights itself: " << f.dump();
+      EXPECT_EQ(ids.count(target), 1u) << "the target is a fighter of the match: " << f.dump();
+      sawTarget = true;
+      sawPath |= f["waypoints"].get<int>() > 0;
+    }
+  }
+  EXPECT_TRUE(sawTarget) << "no controller was ever after anyone";
+  EXPECT_TRUE(sawPath) << "no controller ever had a path to follow";
+  // A round won moves the match to a new arena, never the one just fought on.
+  ASSERT_GE(roundMaps.size(), 2u) << "the cuts never saw a second round";
+  for (size_t i = 1; i < roundMaps.size(); ++i)
+    EXPECT_NE(roundMaps[i].second, roundMaps[i - 1].second) << "round key " << roundMaps[i].first;
 }
 
 }  // namespace

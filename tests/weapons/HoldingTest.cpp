@@ -1,6 +1,6 @@
 // The held weapon: the test key's cycle over the whole list, the computer fighters' draw below
-// the strongest, the weapon ending with its fighter, the stored weapon id read safely, and a glued
-// object ending with its target.
+// the strongest, the weapon ending with its fighter, the stored weapon id read safely, a glued
+// object ending with its target, and a separate gun found among the fighter's guns by its id.
 #include <algorithm>
 #include <set>
 
@@ -10,6 +10,7 @@
 #include "fighter/PlayerMovement.h"
 #include "progression/GameData.h"
 #include "tests/weapons/WeaponTestWorld.h"
+#include "weapons/ProjectileInit.h"
 
 namespace game::testing {
 namespace {
@@ -100,6 +101,31 @@ TEST_F(HoldingTest, AGluedObjectEndsOnceItsTargetIsDeactivated) {
   target.SetActive(false);
   Run(0.05f);
   EXPECT_FALSE(ref);
+}
+
+TEST_F(HoldingTest, ASeparateGunsIdCountsTheFightersGunsInHierarchyOrderInactiveOnesIncluded) {
+  // Self first, then each child's subtree in turn; a switched-off gun still counts, one being
+  // destroyed does not.
+  eng::Object& fighter = world->CreateObject("Fighter");
+  const auto child = [&](eng::Object& parent, const char* name) -> eng::Object& {
+    eng::Object& o = world->CreateObject(name);
+    o.GetTransform().SetParent(&parent.GetTransform());
+    return o;
+  };
+  Gun* own = fighter.Add<Gun>();
+  eng::Object& arm = child(fighter, "Arm");
+  Gun* first = arm.Add<Gun>();
+  Gun* second = arm.Add<Gun>();
+  eng::Object& hidden = child(arm, "Hidden");
+  Gun* inactive = hidden.Add<Gun>();
+  hidden.SetActive(false);
+  eng::Object& back = child(fighter, "Back");
+  Gun* gone = back.Add<Gun>();
+  Gun* last = back.Add<Gun>();
+  world->Destroy(*gone);
+  const Gun* expected[] = {own, first, second, inactive, last, nullptr};
+  for (int id = 0; id < 6; ++id) EXPECT_EQ(ProjectileInit::GetChildGunWithID(id, fighter), expected[id]) << id;
+  EXPECT_EQ(ProjectileInit::GetChildGunWithID(-1, fighter), nullptr);
 }
 
 }  // namespace
