@@ -207,7 +207,6 @@ TEST_F(PlayerAITest, AStillTargetCloseByIsBackedOffFromForThreeQuartersOfASecond
   Place(*Fighter(1), 3);
   ai.playerAggressiveCounter = 0;
   ai.fightBackTime = 0;
-  ai.seekTime = 0;  // a path from where it stood before being placed would lead it astray
   // Backing off: away from the human, who stands to its left, until the charge begins.
   float backingOff = 0;
   for (int i = 0; i < 120 && ai.fightBackTime <= 0; ++i) {
