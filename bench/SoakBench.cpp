@@ -157,9 +157,8 @@ void BM_Soak(benchmark::State& state) {
     };
     config.openScene = [](eng::World&, const std::string&) { runner->Begin(); };
     const std::string count = std::to_string(matches), log = (dir / "log.txt").string();
-    std::vector<std::string> words = {"stickduel", "--headless", "--autoplay", "--matches", count,
-                                      "--seed",    "1",          "--date",     "2026-12-24", "--log",
-                                      log};
+    std::vector<std::string> words = {"stickduel", "--headless", "--autoplay", "--matches", count, "--seed",
+                                      "1",         "--date",     "2026-12-24", "--log",     log};
     std::vector<char*> argv;
     for (std::string& w : words) argv.push_back(w.data());
     eng::Log::SetQuiet(true);

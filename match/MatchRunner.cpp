@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "fighter/BlockRechargeUI.h"
+#include "fighter/CharacterStatModifiers.h"
+#include "fighter/HealthHandler.h"
 #include "fighter/Holding.h"
 #include "fighter/Player.h"
 #include "fighter/PlayerManager.h"
@@ -12,8 +14,6 @@
 #include "platform/app/ProgressBar.h"
 #include "platform/core/Rng.h"
 #include "platform/core/Time.h"
-#include "fighter/CharacterStatModifiers.h"
-#include "fighter/HealthHandler.h"
 #include "progression/Catalogue.h"
 #include "progression/GameData.h"
 
@@ -34,8 +34,10 @@ Player* Human() {
 
 MatchRunner::MatchRunner(eng::World& w, Settings s, OpenMatch o, std::FILE* lines, std::FILE* bar)
     : world(w), settings(s), open(std::move(o)), out(lines), progress(bar) {
-  healthLostSubscription = HealthHandler::healthLostAction.Add(
-      [this](BaseCharacter& victim, BaseCharacter* attacker, float amount) { CountHealthLost(victim, attacker, amount); });
+  healthLostSubscription =
+      HealthHandler::healthLostAction.Add([this](BaseCharacter& victim, BaseCharacter* attacker, float amount) {
+        CountHealthLost(victim, attacker, amount);
+      });
 }
 
 MatchRunner::~MatchRunner() { HealthHandler::healthLostAction.Remove(healthLostSubscription); }
@@ -156,7 +158,7 @@ std::string MatchRunner::WeaponName(const std::string& weaponTemplate, const std
 std::string MatchRunner::OffHandName(int offHandId) {
   const auto& list = Catalogue::Shared().offHandList;
   return offHandId >= 0 && offHandId < static_cast<int>(list.size()) ? list[static_cast<size_t>(offHandId)].itemName
-                                                                      : "-";
+                                                                     : "-";
 }
 
 }  // namespace game

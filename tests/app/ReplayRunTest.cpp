@@ -196,11 +196,10 @@ TEST_F(ReplayRunTest, MatchesThatCannotEndAreReportedStuckAndFailTheRun) {
   for (int i = 0; i < 3; ++i) {
     const std::string& line = lines[static_cast<size_t>(i)];
     std::vector<std::string> m;
-    ASSERT_TRUE(game::testing::MatchesWords(line,
-                                            {"match", "*", "seed", "*", "winner", "stuck", "rounds", "*", "time", "*",
-                                             "s", "weapon", "*", "offhand", "*", "dealt", "0.0", "taken", "0.0",
-                                             "cards", "[]"},
-                                            &m))
+    ASSERT_TRUE(game::testing::MatchesWords(
+        line, {"match",  "*", "seed",    "*", "winner", "stuck", "rounds", "*",   "time",  "*", "s",
+               "weapon", "*", "offhand", "*", "dealt",  "0.0",   "taken",  "0.0", "cards", "[]"},
+        &m))
         << line;
     EXPECT_EQ(m[0], std::to_string(i + 1));
     EXPECT_EQ(m[1], std::to_string(40 + i)) << "each match has its own seed";

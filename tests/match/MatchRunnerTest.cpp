@@ -106,8 +106,8 @@ TEST_F(MatchRunnerTest, EachMatchIsReportedWonLostOrStuckOnItsOwnLine) {
   for (const std::string& c : o[0].cards) EXPECT_TRUE(CardKindFromName(c).has_value()) << c;
   std::vector<std::string> stars;
   EXPECT_TRUE(MatchesWords(lines[0],
-                           {"match", "1", "seed", "70", "winner", "human", "rounds", "3/3", "time", "*", "s", "weapon",
-                            "*", "offhand", "*", "dealt", "*", "taken", "*", "cards", "*"},
+                           {"match",  "1", "seed",    "70", "winner", "human", "rounds", "3/3", "time",  "*", "s",
+                            "weapon", "*", "offhand", "*",  "dealt",  "*",     "taken",  "*",   "cards", "*"},
                            &stars))
       << lines[0];
   ASSERT_EQ(stars.size(), 6u);

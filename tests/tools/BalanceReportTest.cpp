@@ -29,11 +29,14 @@ TEST(BalanceReportTest, TablesCountWhatEachMatchLineSays) {
   std::ofstream(file)
       // A run that printed no line comes first: its row still shows, with no figures.
       << "weapons\t3\tmatch 1 seed 1 winner failed\n"
-      << "weapons\t0\tmatch 1 seed 1 winner human rounds 2/2 time 60.00" << tail << "dealt 200.0 taken 50.0 cards [Hp]\n"
+      << "weapons\t0\tmatch 1 seed 1 winner human rounds 2/2 time 60.00" << tail
+      << "dealt 200.0 taken 50.0 cards [Hp]\n"
       << "offhands\t2\tmatch 1 seed 1 winner computer rounds 0/2 time 12.50 s weapon 手枪 offhand 冰暴 dealt 30.0 "
          "taken 100.0 cards [Echo]\n"
-      << "weapons\t0\tmatch 1 seed 2 winner computer rounds 1/3 time 30.00" << tail << "dealt 100.0 taken 150.0 cards []\n"
-      << "weapons\t0\tmatch 1 seed 3 winner computer rounds 0/1 time 10.00" << tail << "dealt 0.0 taken 100.0 cards []\n"
+      << "weapons\t0\tmatch 1 seed 2 winner computer rounds 1/3 time 30.00" << tail
+      << "dealt 100.0 taken 150.0 cards []\n"
+      << "weapons\t0\tmatch 1 seed 3 winner computer rounds 0/1 time 10.00" << tail
+      << "dealt 0.0 taken 100.0 cards []\n"
       << "weapons\t0\tmatch 1 seed 4 winner human rounds 1/1 time 20.00" << tail << "dealt 100.0 taken 0.0 cards []\n"
       << "weapons\t0\tmatch 1 seed 5 winner stuck rounds 0/1 time 600.00" << tail << "dealt 5.0 taken 5.0 cards []\n";
   const fs::path tool = fs::path(STICKDUEL_ASSET_DIR).parent_path() / "tools" / "balance";
