@@ -93,7 +93,6 @@ void MatchRunner::Report(const std::string& winner) {
   // The round counter has moved past every round won.
   o.roundsWon = std::max(GameData::RoundLevel() - 1, 0);
   o.seconds = eng::Time::time - startTime;
-  o.weapon = o.offHand = "-";
   if (const Player* human = Human()) {
     if (human->holding) o.weapon = WeaponName(human->holding->holdableTemplate, human->weaponList);
     o.offHand = OffHandName(BlockRechargeUI::OffHandIdOf(human));
@@ -130,15 +129,24 @@ long MatchRunner::Stuck() const {
 }
 
 std::string MatchRunner::Line(const Outcome& o) {
-  char time[32], damage[64];
-  std::snprintf(time, sizeof time, "%.2f", o.seconds);
-  std::snprintf(damage, sizeof damage, " dealt %.1f taken %.1f", o.dealt, o.taken);
-  std::string cards;
-  for (const std::string& c : o.cards) cards += (cards.empty() ? "" : ",") + c;
-  return "match " + std::to_string(o.index) + " seed " + std::to_string(o.seed) + " winner " + o.winner + " rounds " +
-         std::to_string(o.roundsWon) + "/" + std::to_string(o.totalRounds) + " time " + time + " s weapon " +
-         (o.weapon.empty() ? "-" : o.weapon) + " offhand " + (o.offHand.empty() ? "-" : o.offHand) + damage +
-         " cards [" + cards + "]";
+  char numbers[160];
+  std::snprintf(numbers, sizeof numbers, "match %ld seed %llu winner ", o.index,
+                static_cast<unsigned long long>(o.seed));
+  std::string line = numbers;
+  line += o.winner;
+  std::snprintf(numbers, sizeof numbers, " rounds %d/%d time %.2f s weapon ", o.roundsWon, o.totalRounds, o.seconds);
+  line += numbers;
+  line += o.weapon.empty() ? "-" : o.weapon;
+  line += " offhand ";
+  line += o.offHand.empty() ? "-" : o.offHand;
+  std::snprintf(numbers, sizeof numbers, " dealt %.1f taken %.1f cards [", o.dealt, o.taken);
+  line += numbers;
+  for (size_t i = 0; i < o.cards.size(); ++i) {
+    if (i) line += ',';
+    line += o.cards[i];
+  }
+  line += ']';
+  return line;
 }
 
 std::vector<std::string> MatchRunner::HumanCards(eng::World&) {

@@ -29,10 +29,10 @@ class MatchRunner : public eng::FrameSystem {
     std::string winner;  // "human", "computer" or "stuck"
     int roundsWon = 0, totalRounds = 0;
     double seconds = 0;
-    std::string weapon;   // the catalogue's name ("-" when none)
-    std::string offHand;  // likewise
-    double dealt = 0;     // health the human's hits took from other fighters
-    double taken = 0;     // health the human lost, to anyone
+    std::string weapon = "-";   // the catalogue's name ("-" when none)
+    std::string offHand = "-";  // likewise
+    double dealt = 0;           // health the human's hits took from other fighters
+    double taken = 0;           // health the human lost, to anyone
     std::vector<std::string> cards;
   };
   // Opens a fresh match in the world (the game scene as the loading screen leaves it).
