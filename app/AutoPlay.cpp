@@ -2,9 +2,13 @@
 #include "app/AutoPlay.h"
 
 #include "ai/PlayerAI.h"
+#include "cards/ApplyCardStats.h"
+#include "cards/Card.h"
+#include "cards/CardTemplates.h"
 #include "fighter/Player.h"
 #include "fighter/PlayerManager.h"
 #include "fighter/PlayerMovement.h"
+#include "match/GameController.h"
 #include "menus/PanelSelectCard.h"
 #include "menus/UiController.h"
 #include "platform/app/App.h"
@@ -45,6 +49,41 @@ void AutoPlay::EnsureFor(eng::World& world) {
   world.CreateObject("AutoPlay").Add<AutoPlay>();
 }
 
+std::string AutoPlay::CheckOptions() {
+  const std::string& wanted = eng::RunOptions().autoplayCard;
+  if (wanted.empty() || CardKindFromName(wanted)) return "";
+  std::string kinds;
+  for (std::string_view k : kCardKindNames) kinds += (kinds.empty() ? "" : ", ") + std::string(k);
+  return "--autoplay-card: unknown card kind \"" + wanted + "\" (known: " + kinds + ")";
+}
+
+void AutoPlay::Pick(PanelSelectCard& panel, const std::string& wanted) {
+  const std::optional<CardInfo> kind = wanted.empty() ? std::nullopt : CardKindFromName(wanted);
+  if (kind && !panel.oneCardPicked) {
+    auto shown = [&panel, &kind]() -> Card* {
+      for (Card* c : panel.ShownCards())
+        if (c->cardInfo == *kind) return c;
+      return nullptr;
+    };
+    Card* card = shown();
+    const GameController* gc = GameController::Find();
+    if (!card && gc && gc->cardImageList.empty()) {
+      // The match's first pick: the offer is drawn again from the wanted card alone, so every
+      // match of a balance run holds it from the first round.
+      for (Card* c : panel.ShownCards()) panel.GetWorld().Destroy(c->GetObject());
+      panel.cardList.clear();
+      panel.cardTemplates = {CardTemplates::TemplateName(*kind)};
+      panel.ShowRandomCard();
+      card = shown();
+    }
+    if (card) {
+      card->OnSelect();
+      if (auto* apply = card->Get<ApplyCardStats>()) apply->Pick();
+    }
+  }
+  panel.AutoPick();
+}
+
 void AutoPlay::Update() {
   DriveHuman();
   AnswerPanel();
@@ -83,8 +122,7 @@ void AutoPlay::AnswerPanel() {
   if (!panel || now - shownSince < lookSeconds || (lastTry >= 0 && now - lastTry < lookSeconds)) return;
   lastTry = now;
   if (name == "PanelSelectCard") {
-    // The first card shown, then on: continue alone is not offered before a card is taken.
-    if (auto* pick = panel->Get<PanelSelectCard>()) pick->AutoPick();
+    if (auto* pick = panel->Get<PanelSelectCard>()) Pick(*pick, eng::RunOptions().autoplayCard);
     return;
   }
   // An advertisement in front is watched to its end, as the player would.

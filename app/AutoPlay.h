@@ -9,6 +9,8 @@
 
 namespace game {
 
+class PanelSelectCard;
+
 class AutoPlay : public eng::Component {
  public:
   float lookSeconds = 0.6f;  // real seconds a panel is shown before it is answered, and between tries
@@ -16,6 +18,13 @@ class AutoPlay : public eng::Component {
   static AutoPlay* Find();
   // Adds the autoplayer to the scene when the run asked for it; once per scene.
   static void EnsureFor(eng::World& world);
+  // What is wrong with the run's autoplay options (an unknown card kind), empty when nothing.
+  static std::string CheckOptions();
+
+  // A card pick as autoplay makes it: the card kind `wanted` names (empty: none) is taken at
+  // the match's first pick, drawn onto the offer alone when it is not there, and later whenever
+  // it is offered; otherwise the first card shown. Then on to the round.
+  static void Pick(PanelSelectCard& panel, const std::string& wanted);
 
  protected:
   void Update() override;

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/AutoPlay.h"
 #include "app/GameScene.h"
 #include "app/GameSetup.h"
 #include "match/MatchRunner.h"
@@ -27,6 +28,12 @@ int main(int argc, char** argv) {
   config.stateHash = game::StateHash::Compute;
   config.onStart = [](eng::World& world) {
     const eng::Options& opt = eng::RunOptions();
+    if (const std::string fault = game::AutoPlay::CheckOptions(); !fault.empty()) {
+      std::fprintf(stderr, "stickduel: %s\n", fault.c_str());
+      eng::SetRunExitCode(2);
+      world.RequestQuit();
+      return;
+    }
     if (!opt.matches) return;
     game::MatchRunner::Settings s;
     s.matches = *opt.matches;

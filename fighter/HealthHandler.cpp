@@ -113,8 +113,10 @@ void HealthHandler::TakeDamage(eng::Vec2 damage, float dmg, BaseCharacter* damag
 
   damageNumberAction.Invoke(d, GetTransform().Position(), critical);
 
+  const float before = data->health;
   data->health -= d;
   onHealthChange.Invoke();
+  if (before > 0) healthLostAction.Invoke(*data, damagingPlayer, std::min(d, before));
 
   if (damagingPlayer && damagingPlayer != data) {
     const int amount = static_cast<int>(d);

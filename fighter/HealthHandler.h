@@ -49,6 +49,9 @@ class HealthHandler : public Damagable {
   static inline eng::Event<float, eng::Vec3, bool> damageNumberAction;
   static inline eng::Event<float, eng::Vec3> healNumberAction;  // (amount healed, where)
   static inline eng::Event<BaseCharacter&, BaseCharacter*> deathAction;
+  // Health a hit took (victim, attacker or null, amount; never more than the victim had left):
+  // the match runner's damage figures.
+  static inline eng::Event<BaseCharacter&, BaseCharacter*, float> healthLostAction;
   // Destroy the whole fighter on death instead of hiding it. Ignored for a fighter the roster
   // holds: the roster keeps every fighter for the whole match.
   bool destroyOnDeath = false;

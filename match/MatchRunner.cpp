@@ -1,7 +1,11 @@
 // The match runner: one match after another, each from its own seed.
 #include "match/MatchRunner.h"
 
+#include <algorithm>
+
 #include "fighter/BlockRechargeUI.h"
+#include "fighter/CharacterStatModifiers.h"
+#include "fighter/HealthHandler.h"
 #include "fighter/Holding.h"
 #include "fighter/Player.h"
 #include "fighter/PlayerManager.h"
@@ -10,6 +14,7 @@
 #include "platform/app/ProgressBar.h"
 #include "platform/core/Rng.h"
 #include "platform/core/Time.h"
+#include "progression/Catalogue.h"
 #include "progression/GameData.h"
 
 namespace game {
@@ -28,7 +33,23 @@ Player* Human() {
 }  // namespace
 
 MatchRunner::MatchRunner(eng::World& w, Settings s, OpenMatch o, std::FILE* lines, std::FILE* bar)
-    : world(w), settings(s), open(std::move(o)), out(lines), progress(bar) {}
+    : world(w), settings(s), open(std::move(o)), out(lines), progress(bar) {
+  healthLostSubscription =
+      HealthHandler::healthLostAction.Add([this](BaseCharacter& victim, BaseCharacter* attacker, float amount) {
+        CountHealthLost(victim, attacker, amount);
+      });
+}
+
+MatchRunner::~MatchRunner() { HealthHandler::healthLostAction.Remove(healthLostSubscription); }
+
+void MatchRunner::CountHealthLost(const BaseCharacter& victim, const BaseCharacter* attacker, float amount) {
+  if (!running) return;
+  const Player* hurt = victim.GetPlayer();
+  const Player* by = attacker ? attacker->GetPlayer() : nullptr;
+  if (hurt && hurt->playerID == kHumanID) taken += amount;
+  // A fighter's hits on itself (its own blast) are no damage dealt.
+  if (by && by->playerID == kHumanID && attacker != &victim) dealt += amount;
+}
 
 void MatchRunner::Begin() {
   outcomes.clear();
@@ -43,6 +64,7 @@ void MatchRunner::StartMatch() {
   // Read before the match can change it: a won match raises the level, and with it the count.
   totalRounds = GameController::TotalRound();
   startTime = eng::Time::time;
+  dealt = taken = 0;
   running = true;
 }
 
@@ -72,9 +94,11 @@ void MatchRunner::Report(const std::string& winner) {
   o.roundsWon = std::max(GameData::RoundLevel() - 1, 0);
   o.seconds = eng::Time::time - startTime;
   if (const Player* human = Human()) {
-    if (human->holding) o.weapon = human->holding->holdableTemplate;
-    o.offHand = BlockRechargeUI::OffHandIdOf(human);
+    if (human->holding) o.weapon = WeaponName(human->holding->holdableTemplate, human->weaponList);
+    o.offHand = OffHandName(BlockRechargeUI::OffHandIdOf(human));
   }
+  o.dealt = dealt;
+  o.taken = taken;
   o.cards = HumanCards(world);
   outcomes.push_back(o);
   if (out) {
@@ -105,18 +129,44 @@ long MatchRunner::Stuck() const {
 }
 
 std::string MatchRunner::Line(const Outcome& o) {
-  char time[32];
-  std::snprintf(time, sizeof time, "%.2f", o.seconds);
-  std::string cards;
-  for (const std::string& c : o.cards) cards += (cards.empty() ? "" : ",") + c;
-  return "match " + std::to_string(o.index) + " seed " + std::to_string(o.seed) + " winner " + o.winner + " rounds " +
-         std::to_string(o.roundsWon) + "/" + std::to_string(o.totalRounds) + " time " + time + " s weapon " +
-         (o.weapon.empty() ? "-" : o.weapon) + " offhand " + std::to_string(o.offHand) + " cards [" + cards + "]";
+  char numbers[160];
+  std::snprintf(numbers, sizeof numbers, "match %ld seed %llu winner ", o.index,
+                static_cast<unsigned long long>(o.seed));
+  std::string line = numbers;
+  line += o.winner;
+  std::snprintf(numbers, sizeof numbers, " rounds %d/%d time %.2f s weapon ", o.roundsWon, o.totalRounds, o.seconds);
+  line += numbers;
+  line += o.weapon.empty() ? "-" : o.weapon;
+  line += " offhand ";
+  line += o.offHand.empty() ? "-" : o.offHand;
+  std::snprintf(numbers, sizeof numbers, " dealt %.1f taken %.1f cards [", o.dealt, o.taken);
+  line += numbers;
+  for (size_t i = 0; i < o.cards.size(); ++i) {
+    if (i) line += ',';
+    line += o.cards[i];
+  }
+  line += ']';
+  return line;
 }
 
 std::vector<std::string> MatchRunner::HumanCards(eng::World&) {
-  // The card pick gives fighters their cards; until they hold any there is nothing to list.
-  return {};
+  const Player* human = Human();
+  if (!human || !human->stats) return {};
+  return human->stats->cards;
+}
+
+std::string MatchRunner::WeaponName(const std::string& weaponTemplate, const std::vector<std::string>& weaponList) {
+  const auto it = std::find(weaponList.begin(), weaponList.end(), weaponTemplate);
+  const auto& list = Catalogue::Shared().mainHandList;
+  const size_t id = static_cast<size_t>(it - weaponList.begin());
+  // The fighter's weapon list is in catalogue order, so its index is the item's.
+  return it != weaponList.end() && id < list.size() ? list[id].itemName : "-";
+}
+
+std::string MatchRunner::OffHandName(int offHandId) {
+  const auto& list = Catalogue::Shared().offHandList;
+  return offHandId >= 0 && offHandId < static_cast<int>(list.size()) ? list[static_cast<size_t>(offHandId)].itemName
+                                                                     : "-";
 }
 
 }  // namespace game

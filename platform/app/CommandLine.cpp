@@ -25,7 +25,7 @@ std::string Usage(const std::string& program) {
          " [--headless] [--save PATH] [--seed N] [--date YYYY-MM-DD] [--scene NAME]\n"
          "       [--frames N | --seconds S] [--log PATH] [--input FILE] [--capture PATH@SECONDS]...\n"
          "       [--dump PATH] [--ads complete|fail|close] [--no-interpolation] [--autoplay]\n"
-         "       [--record FILE | --replay FILE] [--matches N [--match-limit S]] [--help]\n"
+         "       [--autoplay-card KIND] [--record FILE | --replay FILE] [--matches N [--match-limit S]] [--help]\n"
          "  --headless        no window and no audio device; fixed 1/60 s frames as fast as possible\n"
          "  --save PATH       the saved-state database (default: the player's data folder)\n"
          "  --seed N          seed of the random source\n"
@@ -40,6 +40,7 @@ std::string Usage(const std::string& program) {
          "  --ads A           answer every advertisement at once: complete, fail or close\n"
          "  --no-interpolation  draw moved objects where the last fixed step left them\n"
          "  --autoplay        the game plays the human's fighter and answers every panel itself\n"
+         "  --autoplay-card K  with --autoplay: take card kind K first each match, then whenever offered\n"
          "  --record FILE     write a replay of the run to FILE (see docs/replay.md)\n"
          "  --replay FILE     play FILE back headless; exit 3 when it desyncs, 2 when it cannot be played\n"
          "  --matches N       play N whole matches in a row headless, one line per match\n"
@@ -70,6 +71,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::ve
       o.noInterpolation = true;
     } else if (a == "--autoplay") {
       o.autoplay = true;
+    } else if (a == "--autoplay-card") {
+      if (!value(v) || v.empty()) return fail("--autoplay-card needs a card kind");
+      o.autoplayCard = v;
     } else if (a == "--save" || a == "--log" || a == "--input" || a == "--dump" || a == "--record" || a == "--replay") {
       if (!value(v) || v.empty()) return fail(a + " needs a path");
       (a == "--save"     ? o.savePath
@@ -149,6 +153,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::ve
                          args.begin() + static_cast<std::ptrdiff_t>(i) + 1);
   }
   if (o.frames && o.seconds) return fail("give --frames or --seconds, not both");
+  if (!o.autoplayCard.empty() && !o.autoplay) return fail("--autoplay-card goes with --autoplay");
   if (!o.replayPath.empty()) {
     // A replay plays with what its file says; only what is seen or kept may be added.
     if (!o.recordPath.empty() || o.matches || o.frames || o.seconds || !o.inputPath.empty() || !o.savePath.empty() ||

@@ -34,6 +34,7 @@ struct Options {
   AdsAnswer ads = AdsAnswer::None;  // None: the build's own advertising service
   bool noInterpolation = false;     // draw at the simulated placements (to compare dumps)
   bool autoplay = false;            // the game plays the human's side and answers its panels itself
+  std::string autoplayCard;         // with autoplay: the card kind its picks go for (balance runs)
   std::string recordPath;           // write a replay of the run there
   std::string replayPath;           // play that replay back and compare its hashes
   std::optional<long> matches;      // play this many whole matches in a row, headless

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -53,8 +54,59 @@ class AutoplayRunTest : public ::testing::Test {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
 
+  // A match run's stdout lines and exit code.
+  struct Run {
+    std::vector<std::string> lines;
+    int exitCode = -1;
+  };
+  Run Matches(const std::string& extra) {
+    fs::remove(dir / "m.sqlite");
+    const std::string cmd = std::string(STICKDUEL_BINARY) + " --headless --autoplay --seed 1 --date 2026-12-24" +
+                            " --save " + (dir / "m.sqlite").string() + " " + extra + " 2>/dev/null";
+    Run r;
+    FILE* p = ::popen(cmd.c_str(), "r");
+    char buf[1024];
+    while (p && std::fgets(buf, sizeof buf, p)) r.lines.emplace_back(buf, std::strcspn(buf, "\n"));
+    const int status = p ? ::pclose(p) : -1;
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+  }
+  // The card list at the end of a match line, as its words.
+  static std::vector<std::string> Cards(const std::string& line) {
+    const size_t open = line.find("cards [");
+    std::vector<std::string> out;
+    if (open == std::string::npos) return out;
+    std::string list = line.substr(open + 7, line.size() - open - 8);
+    for (size_t at = 0; !list.empty() && at != std::string::npos;) {
+      const size_t comma = list.find(',', at);
+      out.push_back(list.substr(at, comma == std::string::npos ? std::string::npos : comma - at));
+      at = comma == std::string::npos ? comma : comma + 1;
+    }
+    return out;
+  }
+
   fs::path dir;
 };
+
+TEST_F(AutoplayRunTest, EveryPickTakesACardAndANamedCardComesFirstInEveryMatch) {
+  // Empty: autoplay's own pick, the first card shown.
+  for (const std::string wanted : {"", "Giant", "LandMine"}) {
+    const Run r = Matches("--matches 6" + (wanted.empty() ? "" : " --autoplay-card " + wanted));
+    EXPECT_EQ(r.exitCode, 0) << wanted;
+    ASSERT_EQ(r.lines.size(), 7u) << wanted;
+    for (size_t i = 0; i < 6; ++i) {
+      const std::vector<std::string> cards = Cards(r.lines[i]);
+      // At least one round was played in each match, and a round starts only after a pick.
+      ASSERT_FALSE(cards.empty()) << r.lines[i];
+      if (!wanted.empty()) {
+        EXPECT_EQ(cards[0], wanted) << r.lines[i];
+      }
+    }
+  }
+  const Run bad = Matches("--matches 1 --autoplay-card Giants");
+  EXPECT_EQ(bad.exitCode, 2);
+  EXPECT_TRUE(bad.lines.empty()) << "no match is played with a misspelt card";
+}
 
 TEST_F(AutoplayRunTest, TenMinutesWithNobodyAtTheControlsPlayWholeMatches) {
   const nlohmann::json d = Play(600);

@@ -197,16 +197,17 @@ TEST_F(ReplayRunTest, MatchesThatCannotEndAreReportedStuckAndFailTheRun) {
   for (int i = 0; i < 3; ++i) {
     const std::string& line = lines[static_cast<size_t>(i)];
     std::vector<std::string> m;
-    ASSERT_TRUE(game::testing::MatchesWords(line,
-                                            {"match", "*", "seed", "*", "winner", "stuck", "rounds", "*", "time", "*",
-                                             "s", "weapon", "*", "offhand", "*", "cards", "[]"},
-                                            &m))
+    ASSERT_TRUE(game::testing::MatchesWords(
+        line, {"match",  "*", "seed",    "*", "winner", "stuck", "rounds", "*",   "time",  "*", "s",
+               "weapon", "*", "offhand", "*", "dealt",  "0.0",   "taken",  "0.0", "cards", "[]"},
+        &m))
         << line;
     EXPECT_EQ(m[0], std::to_string(i + 1));
     EXPECT_EQ(m[1], std::to_string(40 + i)) << "each match has its own seed";
     EXPECT_EQ(m[2].rfind("0/", 0), 0u) << line;
     EXPECT_EQ(m[3].rfind("2.5", 0), 0u) << line;
-    EXPECT_NE(m[4], "-") << "the human holds a weapon";
+    EXPECT_EQ(m[4], "手枪") << "a new player's weapon, by its name";
+    EXPECT_EQ(m[5], "格挡") << "and off-hand";
   }
   EXPECT_EQ(lines[3], "matches 3: 0 won, 0 lost, 3 stuck");
   // The run played on a scratch save: nothing of it stays in the data folder.

@@ -2,7 +2,9 @@
 // that cannot end, each match from its own seed.
 #include <cstdio>
 
+#include "cards/CardInfo.h"
 #include "match/MatchRunner.h"
+#include "menus/PanelSelectCard.h"
 #include "tests/match/MatchTestWorld.h"
 #include "tests/support/WordPattern.h"
 
@@ -29,18 +31,26 @@ class MatchRunnerTest : public MatchTestWorld {
     for (int frame = 0; frame < 60 * 120 && !runner->Finished(); ++frame) {
       Frame();
       const Plot plot = plots[runner->Outcomes().size() % plots.size()];
-      if (world->FindByPath("UI/Panels/PanelSelectCard") && plot != Plot::Idle) {
-        eng::UIDriver::Click(*world, "UI/Panels/PanelSelectCard/Cards/Card0/PickButton");
-        eng::UIDriver::Click(*world, "UI/Panels/PanelSelectCard/ContinueButton");
-      }
+      // Once the panel shows its cards: a panel made this frame has not drawn them yet.
+      if (eng::Object* o = world->FindByPath("UI/Panels/PanelSelectCard"); o && plot != Plot::Idle)
+        if (auto* panel = o->Get<PanelSelectCard>(); panel && !panel->ShownCards().empty()) panel->AutoPick();
       GameController* gc = Gc();
       const bool fighting = gc && !gc->startGame && !gc->gamePaused && !gc->MatchOver() && !gc->LossPending();
       if (!fighting || plot == Plot::Idle) continue;
+      const size_t match = runner->Outcomes().size();
+      expectedDealt.resize(match + 1);
+      expectedTaken.resize(match + 1);
       if (plot == Plot::Lose) {
-        if (Player* human = Fighter(0); human && !human->dead) Kill(*human, Fighter(1));
+        if (Player* human = Fighter(0); human && !human->dead) {
+          expectedTaken[match] += human->health;
+          Kill(*human, Fighter(1));
+        }
       } else {
         for (int id : {1, 2})
-          if (Player* ai = Fighter(id); ai && !ai->dead) Kill(*ai, Fighter(0));
+          if (Player* ai = Fighter(id); ai && !ai->dead) {
+            expectedDealt[match] += ai->health;
+            Kill(*ai, Fighter(0));
+          }
       }
     }
     world->RemoveSystem(runner.get());
@@ -52,6 +62,8 @@ class MatchRunnerTest : public MatchTestWorld {
     return lines;
   }
   std::unique_ptr<MatchRunner> runner;
+  // Health the kills took, by match: what the runner's damage figures must add up to.
+  std::vector<double> expectedDealt, expectedTaken;
 };
 
 TEST_F(MatchRunnerTest, EachMatchIsReportedWonLostOrStuckOnItsOwnLine) {
@@ -71,19 +83,34 @@ TEST_F(MatchRunnerTest, EachMatchIsReportedWonLostOrStuckOnItsOwnLine) {
   EXPECT_NEAR(o[2].seconds, 30, 0.05);
   for (size_t i = 0; i < o.size(); ++i) {
     EXPECT_EQ(o[i].seed, 70 + i);
-    EXPECT_FALSE(o[i].weapon.empty()) << i;
-    EXPECT_GE(o[i].offHand, 0) << i;
+    EXPECT_NE(o[i].weapon, "-") << i;
+    EXPECT_NE(o[i].offHand, "-") << i;
     EXPECT_GT(o[i].seconds, 0) << i;
     EXPECT_EQ(lines[i], MatchRunner::Line(o[i]));
   }
   EXPECT_LT(o[0].seconds, o[2].seconds);
+  // The figures are the health the kills took (not the hits' far larger amounts), counted afresh
+  // for each match; the idle match never fought.
+  expectedDealt.resize(3);
+  expectedTaken.resize(3);
+  for (size_t i = 0; i < o.size(); ++i) {
+    EXPECT_NEAR(o[i].dealt, expectedDealt[i], 0.01) << i;
+    EXPECT_NEAR(o[i].taken, expectedTaken[i], 0.01) << i;
+  }
+  EXPECT_GT(o[0].dealt, 0);
+  EXPECT_GT(o[1].taken, 0);
+  // A card picked before each round played, by kind, in pick order.
+  EXPECT_EQ(o[0].cards.size(), 3u);
+  EXPECT_EQ(o[1].cards.size(), 1u);
+  EXPECT_TRUE(o[2].cards.empty());
+  for (const std::string& c : o[0].cards) EXPECT_TRUE(CardKindFromName(c).has_value()) << c;
   std::vector<std::string> stars;
   EXPECT_TRUE(MatchesWords(lines[0],
-                           {"match", "1", "seed", "70", "winner", "human", "rounds", "3/3", "time", "*", "s", "weapon",
-                            "*", "offhand", "*", "cards", "[]"},
+                           {"match",  "1", "seed",    "70", "winner", "human", "rounds", "3/3", "time",  "*", "s",
+                            "weapon", "*", "offhand", "*",  "dealt",  "*",     "taken",  "*",   "cards", "*"},
                            &stars))
       << lines[0];
-  ASSERT_EQ(stars.size(), 3u);
+  ASSERT_EQ(stars.size(), 6u);
   EXPECT_EQ(stars[0].find('.'), stars[0].size() - 3) << "seconds with two decimals: " << stars[0];
   EXPECT_EQ(lines[3], "matches 3: 1 won, 1 lost, 1 stuck");
   EXPECT_EQ(runner->Stuck(), 1);

@@ -65,6 +65,8 @@ TEST(CommandLineTest, RejectsBadArgumentsWithOneLine) {
       {{"--replay", "r.txt", "--record", "s.txt"}, "--replay takes the run from its file"},
       {{"--matches", "2", "--seconds", "4"}, "--matches plays whole matches"},
       {{"--matches", "2", "--scene", "menu"}, "--matches plays whole matches"},
+      {{"--autoplay-card", "Giant"}, "--autoplay-card goes with --autoplay"},
+      {{"--autoplay", "--autoplay-card"}, "--autoplay-card needs a card kind"},
   };
   for (auto& [args, expected] : cases) {
     auto r = ParseCommandLine(args, kScenes);
@@ -80,6 +82,8 @@ TEST(CommandLineTest, ReplaysAndMatchRunsAreHeadlessAndKeepOnlyTheWordsThatChang
         "--no-interpolation", "--dump", "d.json", "--log", "l.txt", "--input", "in.txt"},
        {"--ads", "fail"}},
       {{"--replay", "r.txt", "--capture", "a.png@1", "--dump", "d.json"}, {}},
+      // The card a balance run forces changes the game, so a replay must repeat it.
+      {{"--autoplay", "--autoplay-card", "Giant", "--matches", "3"}, {"--autoplay", "--autoplay-card", "Giant"}},
   };
   for (auto& [args, words] : cases) {
     auto r = ParseCommandLine(args, kScenes);
