@@ -207,6 +207,9 @@ std::vector<Card*> PanelSelectCard::ShownCards() const {
 }
 
 void PanelSelectCard::AutoPick() {
+  // Asked on the panel's first frame, before its start has laid out the offer: lay it out now
+  // (the start then finds it there), so the pick is never skipped.
+  if (!oneCardPicked && cardList.empty()) ShowRandomCard();
   if (!oneCardPicked) {
     for (Card* card : ShownCards()) {
       card->OnSelect();

@@ -14,6 +14,7 @@
 #include "fighter/Holding.h"
 #include "fighter/PlayerVelocity.h"
 #include "menus/PanelSelectCard.h"
+#include "menus/UiController.h"
 #include "platform/input/Input.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
@@ -175,6 +176,18 @@ TEST_F(CardPickTest, AutoPickTakesTheFirstCardAndGoesOn) {
   Panel()->AutoPick();
   EXPECT_EQ(HumanCards(), std::vector<std::string>{std::string(CardKindName(first))});
   ASSERT_GT(RunUntil(5, [&] { return !Gc()->startGame; }), 0) << "continue played the first map's arrival";
+}
+
+TEST_F(CardPickTest, AutoPickOnThePanelsFirstFrameStillTakesACard) {
+  OpenPick();
+  // A panel opened this frame has not had its first frame, so its offer is not laid out yet.
+  world->Destroy(Panel()->GetObject());
+  Frame();
+  UiController::Find()->GetPanel(UiController::PanelName::PanelSelectCard);
+  ASSERT_NE(Panel(), nullptr);
+  ASSERT_TRUE(Panel()->ShownCards().empty());
+  Panel()->AutoPick();
+  EXPECT_EQ(HumanCards().size(), 1u) << "the pick was skipped";
 }
 
 TEST_F(CardPickTest, EachPartOfACardLandsWhereTheRulesSayAndEveryPickRevivesInFull) {
