@@ -3,7 +3,9 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
+#include "common/IconArt.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/render/Palette.h"
@@ -45,11 +47,24 @@ eng::UILabel& Text(eng::Object& parent, std::string name, std::string text, eng:
   return *label;
 }
 
-// A card of the promotion: a tilted tile with a coloured emblem.
-eng::Object& Card(eng::Object& root, int i, eng::Color emblem) {
+// A picture painted by the game's icon painter, `width` reference pixels across.
+eng::UISprite& Icon(eng::Object& parent, std::string name, std::string_view icon, eng::Vec2 pos, float width,
+                    int depth) {
+  eng::Object& o = Child(parent, std::move(name), pos);
+  auto* s = o.Add<eng::UISprite>(IconArt::Get(icon), eng::Color::White());
+  const eng::Vec2 native = s->sprite.NativeSize();
+  s->SetSize({width, native.x > 0 ? width * native.y / native.x : width});
+  s->depth = kDepth + depth;
+  return *s;
+}
+
+// A tile of the promotion: a tilted card with one of the game's pictures on it, in the colour of
+// what it promises (weapons, cards, skins).
+eng::Object& Card(eng::Object& root, int i, std::string_view icon, eng::Color rim) {
   eng::UISprite& card =
       Box(root, "Card" + std::to_string(i), {-330.f + 330.f * i, -20}, {180, 250}, eng::Palette::UIPanelLight, 4);
-  Box(card.GetObject(), "Emblem", {0, 30}, {110, 110}, emblem, 5, eng::SpriteShape::Circle);
+  Box(card.GetObject(), "Rim", {0, 0}, {196, 266}, rim, 3);
+  Icon(card.GetObject(), "Emblem", icon, {0, 30}, 150, 5);
   Box(card.GetObject(), "Line", {0, -75}, {130, 18}, eng::Palette::UITextDim, 5);
   return card.GetObject();
 }
@@ -73,10 +88,11 @@ HouseAd& HouseAd::Open(eng::World& world, float seconds, bool rewarded, std::fun
   title.color = eng::Palette::AccentYellow;
   title.SetOutlineWidth(7);
   Text(root, "Pitch", UiText::Get(TextId::HouseAdPitch), {0, 160}, 40, 2);
-  const eng::Color emblems[] = {eng::Palette::PlayerBlue, eng::Palette::EnemyRed, eng::Palette::HealthGreen};
-  for (int i = 0; i < 3; ++i) ad->promo.emplace_back(&Card(root, i, emblems[i]));
-  eng::UISprite& gun = Box(root, "Gun", {-560, -220}, {150, 40}, eng::Palette::Outline, 6, eng::SpriteShape::Capsule);
-  Box(gun.GetObject(), "Bullet", {110, 0}, {30, 14}, eng::Palette::AccentYellow, 6, eng::SpriteShape::Capsule);
+  const std::string_view pictures[] = {"weapon_11", "mission_card", "skin_robot"};
+  const eng::Color rims[] = {eng::Palette::PlayerBlue, eng::Palette::AccentYellow, eng::Palette::HealthGreen};
+  for (int i = 0; i < 3; ++i) ad->promo.emplace_back(&Card(root, i, pictures[i], rims[i]));
+  eng::UISprite& gun = Icon(root, "Gun", "weapon_4", {-560, -220}, 200, 6);
+  Box(gun.GetObject(), "Bullet", {130, 4}, {30, 14}, eng::Palette::AccentYellow, 6, eng::SpriteShape::Capsule);
   ad->promo.emplace_back(&gun.GetObject());
   if (rewarded) Text(root, "Reward", UiText::Get(TextId::HouseAdReward), {0, -300}, 34, 2, eng::Palette::UITextDim);
 
