@@ -8,11 +8,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "app/GameScene.h"
@@ -28,7 +26,6 @@
 #include "platform/render/Palette.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/SpriteMesh.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/store/Prefs.h"
@@ -46,7 +43,7 @@ struct Shot {
 
 struct Phase {
   double meanMs = 0, p95Ms = 0;
-  int drawCalls = 0;
+  int drawCalls = 0, vertices = 0;
 };
 
 // Wall time of each frame including the read-back (a GL frame is only done once its pixels
@@ -66,6 +63,7 @@ Phase Measure(int frames, const std::function<void()>& step, Renderer& renderer)
   std::sort(ms.begin(), ms.end());
   p.p95Ms = ms[static_cast<size_t>(0.95 * (frames - 1))];
   p.drawCalls = renderer.DrawCallsLastFrame();
+  p.vertices = renderer.VerticesLastFrame();
   return p;
 }
 
@@ -126,8 +124,6 @@ void BM_ArenaFrameShots(benchmark::State& state) {
     const Color colours[] = {Palette::AccentYellow, Palette::EnemyOrange, Palette::PlayerBlue};
     std::vector<ParticleEffect*> sparks;
     auto addShots = [&](int upTo) {
-      static const char* skipEnv = std::getenv("ARENA_SKIP");
-      const std::string skip = skipEnv ? skipEnv : "";
       while (static_cast<int>(shots.size()) < upTo) {
         const int i = static_cast<int>(shots.size());
         const Color c = colours[i % 3];
@@ -136,25 +132,20 @@ void BM_ArenaFrameShots(benchmark::State& state) {
         auto* o = outline.Add<SpriteRenderer>(Sprite::Generated(SpriteShape::Capsule, true), Palette::Outline,
                                               Vec2{0.17f, 0.37f});
         o->sortingLayer = kShotLayer;
-        o->covered = OpaqueCore(SpriteShape::Capsule, {0.12f, 0.32f});  // as the game's shots do
-        if (skip.find("nohole") != std::string::npos) o->covered = {};
-        if (skip.find("outline") != std::string::npos) o->SetEnabled(false);
         Object& body = world.CreateObject("Body", &root.GetTransform());
         auto* b = body.Add<SpriteRenderer>(Sprite::Generated(SpriteShape::Capsule, true), c, Vec2{0.12f, 0.32f});
         b->sortingLayer = kShotLayer;
         b->orderInLayer = 1;
-        if (skip.find("body") != std::string::npos) b->SetEnabled(false);
         auto* trail = root.Add<TrailRenderer>();
         trail->time = 0.12f;
         trail->widthMultiplier = 0.08f;
         trail->startColor = c.WithAlpha(0.8f);
         trail->endColor = c.WithAlpha(0);
-        trail->minVertexDistance = std::getenv("ARENA_MVD") ? std::atof(std::getenv("ARENA_MVD")) : 0.05f;
+        trail->minVertexDistance = 0.05f;
         trail->sortingLayer = kShotLayer;
-        if (skip.find("trail") != std::string::npos) trail->SetEnabled(false);
         shots.push_back({&root.GetTransform(), rng.Range(0.f, 6.28f), rng.Range(1.f, 8.f), rng.Range(1.f, 3.f)});
         // Sparks: one emitter per ten shots, each keeping about twenty particles alive.
-        if (i % 10 == 0 && skip.find("sparks") == std::string::npos) {
+        if (i % 10 == 0) {
           Object& fx = world.CreateObject("Sparks", &root.GetTransform());
           auto* p = fx.Add<ParticleEffect>();
           p->playOnEnable = false;
@@ -189,6 +180,9 @@ void BM_ArenaFrameShots(benchmark::State& state) {
     state.counters["s500_ms"] = phases[2].meanMs;
     state.counters["s500_p95_ms"] = phases[2].p95Ms;
     state.counters["s500_draws"] = phases[2].drawCalls;
+  // Vertices matter on a software rasteriser: each small triangle costs more than its pixels.
+  state.counters["empty_vertices"] = empty.vertices;
+  state.counters["s500_vertices"] = phases[2].vertices;
     state.counters["interpolated_nodes"] = interpolatedNodes;
     state.counters["ratio"] = empty.meanMs > 0 ? phases[2].meanMs / empty.meanMs : 0;
     state.counters["p95_ratio"] = empty.p95Ms > 0 ? phases[2].p95Ms / empty.p95Ms : 0;

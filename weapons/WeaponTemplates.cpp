@@ -20,7 +20,6 @@
 #include "platform/physics/RigidBody2D.h"
 #include "platform/render/Palette.h"
 #include "platform/render/ParticleEffect.h"
-#include "platform/render/SpriteMesh.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TrailRenderer.h"
 #include "progression/Catalogue.h"
@@ -288,11 +287,9 @@ void BuildProjectileTree(Object& root, const WeaponRecord& w) {
 
   Object& visual = Child(root, "Visual");
   visual.GetTransform().SetLocalRotation(kFlatOnFlight);
-  auto* outline = Shape(Child(visual, "Outline"), eng::SpriteShape::Capsule, eng::Palette::Outline,
-                        {p.look.x + 0.05f, p.look.y + 0.05f}, kShotSortingLayer, 0);
+  Shape(Child(visual, "Outline"), eng::SpriteShape::Capsule, eng::Palette::Outline,
+        {p.look.x + 0.05f, p.look.y + 0.05f}, kShotSortingLayer, 0);
   Shape(visual, eng::SpriteShape::Capsule, p.color, p.look, kShotSortingLayer, 1);
-  // Hundreds of shots can be in the air: the outline leaves out what its opaque fill paints over.
-  if (p.color.a >= 1) outline->covered = eng::OpaqueCore(eng::SpriteShape::Capsule, p.look);
   if (p.trail > 0) {
     auto* t = root.Add<eng::TrailRenderer>();
     t->time = 0.12f;

@@ -13,15 +13,6 @@ bool OutsideView(const Vec2 c[4]) {
   return x1 < 0 || y1 < 0 || x0 > Screen::kLogicalWidth || y0 > Screen::kLogicalHeight;
 }
 
-Rect OpaqueCore(SpriteShape shape, Vec2 size) {
-  if (shape != SpriteShape::Capsule) return {};
-  // The capsule's cell is twice as wide as high with round ends of the full height; this box
-  // reaches a little into the ends and stays two texels inside the edge (checked against the
-  // atlas in the tests).
-  constexpr float kAlong = 0.7f, kAcross = 0.85f;
-  return {-size.x * kAlong * 0.5f, -size.y * kAcross * 0.5f, size.x * kAlong, size.y * kAcross};
-}
-
 bool AppendSprite(DrawList& list, const SortKey& key, const SpriteFrame& frame, const Affine2& toLogical,
                   const Rect& local, Color8 color, const SpriteMeshOptions& opt) {
   if (frame.texture == texture_key::kNone || color.a == 0) return false;
@@ -36,27 +27,8 @@ bool AppendSprite(DrawList& list, const SortKey& key, const SpriteFrame& frame, 
 
   list.Begin(key, frame.texture, opt.clip);
   if (opt.sliceScale <= 0 || !frame.HasBorder()) {
-    Rect hole = local.Intersect(opt.hole);
-    if (opt.hole.w <= 0 || opt.hole.h <= 0 || hole.w <= 0 || hole.h <= 0) {
-      Vec2 uv[4] = {{frame.uv0.x, frame.uv1.y}, {frame.uv1.x, frame.uv1.y}, {frame.uv1.x, frame.uv0.y}, frame.uv0};
-      list.Quad(corners, uv, color);
-      return true;
-    }
-    // Bands below and above the hole across the whole width, then left and right of it.
-    auto u = [&](float x) { return frame.uv0.x + (frame.uv1.x - frame.uv0.x) * (x - local.x) / local.w; };
-    auto v = [&](float y) { return frame.uv1.y - (frame.uv1.y - frame.uv0.y) * (y - local.y) / local.h; };
-    auto band = [&](float x0, float y0, float x1, float y1) {
-      if (x1 <= x0 || y1 <= y0) return;
-      Vec2 q[4] = {m.Apply({x0, y0}), m.Apply({x1, y0}), m.Apply({x1, y1}), m.Apply({x0, y1})};
-      Vec2 uv[4] = {{u(x0), v(y0)}, {u(x1), v(y0)}, {u(x1), v(y1)}, {u(x0), v(y1)}};
-      list.Quad(q, uv, color);
-    };
-    const float x0 = local.x, x3 = local.x + local.w, y0 = local.y, y3 = local.y + local.h;
-    const float x1 = hole.x, x2 = hole.x + hole.w, y1 = hole.y, y2 = hole.y + hole.h;
-    band(x0, y0, x3, y1);
-    band(x0, y2, x3, y3);
-    band(x0, y1, x1, y2);
-    band(x2, y1, x3, y2);
+    Vec2 uv[4] = {{frame.uv0.x, frame.uv1.y}, {frame.uv1.x, frame.uv1.y}, {frame.uv1.x, frame.uv0.y}, frame.uv0};
+    list.Quad(corners, uv, color);
     return true;
   }
 

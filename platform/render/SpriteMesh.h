@@ -14,20 +14,12 @@ struct SpriteMeshOptions {
   // and only the middle stretches). 0 stretches the whole frame.
   float sliceScale = 0;
   int clip = -1;
-  // A local rect left undrawn (when w and h > 0, stretched frames only): something opaque drawn
-  // above covers it, so filling it would only be painted over. The rest goes out as four bands.
-  Rect hole{};
 };
 
 // Starts an item and appends the sprite over `local` (y up). Returns false, appending
 // nothing, when the frame is empty or the quad lies wholly outside the logical view.
 bool AppendSprite(DrawList& list, const SortKey& key, const SpriteFrame& frame, const Affine2& toLogical,
                   const Rect& local, Color8 color, const SpriteMeshOptions& options = {});
-
-// The centred part of a plain or outlined generated shape stretched over `size` that is fully
-// opaque however it is filtered, with a texel of margin: a shape drawn there hides whatever lies
-// under it. Empty for shapes not worked out (anything but the capsule).
-Rect OpaqueCore(SpriteShape shape, Vec2 size);
 
 // True when a quad with these logical corners cannot touch the 1280x720 view.
 bool OutsideView(const Vec2 corners[4]);

@@ -20,7 +20,6 @@ void SpriteRenderer::Submit(DrawList& list, const CameraView&, const Affine2& to
   SpriteMeshOptions opt;
   opt.flipX = flipX;
   opt.flipY = flipY;
-  opt.hole = covered;
   if (drawMode == DrawMode::Sliced && pixelsPerUnit > 0) opt.sliceScale = 1 / pixelsPerUnit;
   AppendSprite(list, WorldKey(world.m[2][3]), sprite.Frame(), m, local, Color8::From(color), opt);
 }

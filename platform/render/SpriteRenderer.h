@@ -17,9 +17,6 @@ class SpriteRenderer : public Drawable {
   bool flipX = false, flipY = false;  // mirror about the pivot
   DrawMode drawMode = DrawMode::Simple;
   float pixelsPerUnit = 100;  // how big a sliced sprite's border pixels are in the world
-  // Local rect (as `size` and `pivot` lay it out) that an opaque sprite drawn above always covers,
-  // as a fill covers its outline: left unfilled. Empty draws the whole sprite.
-  Rect covered{};
 
   SpriteRenderer() = default;
   explicit SpriteRenderer(Sprite s, Color c = Color::White(), Vec2 worldSize = {1, 1})
