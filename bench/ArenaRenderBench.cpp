@@ -43,7 +43,7 @@ struct Shot {
 
 struct Phase {
   double meanMs = 0, p95Ms = 0;
-  int drawCalls = 0;
+  int drawCalls = 0, vertices = 0;
 };
 
 // Wall time of each frame including the read-back (a GL frame is only done once its pixels
@@ -63,6 +63,7 @@ Phase Measure(int frames, const std::function<void()>& step, Renderer& renderer)
   std::sort(ms.begin(), ms.end());
   p.p95Ms = ms[static_cast<size_t>(0.95 * (frames - 1))];
   p.drawCalls = renderer.DrawCallsLastFrame();
+  p.vertices = renderer.VerticesLastFrame();
   return p;
 }
 
@@ -179,6 +180,9 @@ void BM_ArenaFrameShots(benchmark::State& state) {
     state.counters["s500_ms"] = phases[2].meanMs;
     state.counters["s500_p95_ms"] = phases[2].p95Ms;
     state.counters["s500_draws"] = phases[2].drawCalls;
+  // Vertices matter on a software rasteriser: each small triangle costs more than its pixels.
+  state.counters["empty_vertices"] = empty.vertices;
+  state.counters["s500_vertices"] = phases[2].vertices;
     state.counters["interpolated_nodes"] = interpolatedNodes;
     state.counters["ratio"] = empty.meanMs > 0 ? phases[2].meanMs / empty.meanMs : 0;
     state.counters["p95_ratio"] = empty.p95Ms > 0 ? phases[2].p95Ms / empty.p95Ms : 0;

@@ -2,6 +2,8 @@
 #include "platform/render/StripMesh.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 #include "platform/render/Sprite.h"
 
@@ -18,7 +20,41 @@ Vec2 SegmentDir(const StripPoint* p, int count, int i) {
   }
   return {};
 }
+// Colour levels a dropped point may differ by from its run's blend: under what the eye sees.
+constexpr int kColourSlack = 2;
+
+// Whether p would be drawn the same on the straight run from a to b.
+bool OnRun(const StripPoint& a, const StripPoint& b, const StripPoint& p, float tolerance) {
+  Vec2 ab = b.pos - a.pos;
+  float len2 = ab.SqrLength();
+  if (len2 <= 1e-12f) return false;
+  float f = Vec2::Dot(p.pos - a.pos, ab) / len2;
+  if (f < 0 || f > 1) return false;
+  if ((p.pos - (a.pos + ab * f)).SqrLength() > tolerance * tolerance) return false;
+  if (std::fabs(p.width - (a.width + (b.width - a.width) * f)) > tolerance) return false;
+  auto near = [f](uint8_t from, uint8_t to, uint8_t at) {
+    return std::fabs(static_cast<float>(at) - (from + (to - from) * f)) <= kColourSlack;
+  };
+  return near(a.color.r, b.color.r, p.color.r) && near(a.color.g, b.color.g, p.color.g) &&
+         near(a.color.b, b.color.b, p.color.b) && near(a.color.a, b.color.a, p.color.a);
+}
 }  // namespace
+
+int SimplifyStrip(StripPoint* p, int count, float tolerance) {
+  if (count < 3 || tolerance <= 0) return count;
+  // Writes only ever land at or before the point being looked at, so the originals still
+  // needed (the last kept one and those after it) are intact when read.
+  int kept = 1, anchor = 0;
+  for (int i = 1; i + 1 < count; ++i) {
+    bool redundant = true;
+    for (int j = anchor + 1; j <= i && redundant; ++j) redundant = OnRun(p[anchor], p[i + 1], p[j], tolerance);
+    if (redundant) continue;
+    p[kept++] = p[i];
+    anchor = i;
+  }
+  p[kept++] = p[count - 1];
+  return kept;
+}
 
 void AppendStrip(DrawList& list, const SortKey& key, const StripPoint* p, int count, const Affine2& toLogical) {
   if (count < 2) return;

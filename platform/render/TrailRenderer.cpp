@@ -2,6 +2,7 @@
 #include "platform/render/TrailRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -46,8 +47,10 @@ void TrailRenderer::Submit(DrawList& list, const CameraView&, const Affine2& toL
   for (const TrailPoint& p : points) add(p.pos, p.born);
   Vec3 head = GetTransform().DrawPosition();
   if (emitting && Vec3::Distance(head, points.back().pos) > 1e-4f) add(head, now);
-  AppendStrip(list, WorldKey(GetTransform().World().m[2][3]), scratch.data(), static_cast<int>(scratch.size()),
-              toLogical);
+  int count = static_cast<int>(scratch.size());
+  if (simplifyPixels > 0 && toLogical.a != 0)  // the camera never rotates: a is pixels per unit
+    count = SimplifyStrip(scratch.data(), count, simplifyPixels / std::fabs(toLogical.a));
+  AppendStrip(list, WorldKey(GetTransform().World().m[2][3]), scratch.data(), count, toLogical);
 }
 
 }  // namespace eng

@@ -17,6 +17,9 @@ class TrailRenderer : public Drawable {
   Color startColor = Color::White(), endColor = Color::White().WithAlpha(0);
   float minVertexDistance = 0.1f;  // world units between recorded points
   bool emitting = true;            // when false no new points are added; old ones still fade
+  // Logical pixels a point may sit off the straight run past it and still be left out of the
+  // drawn ribbon (a straight flight needs two points, not one a frame); 0 draws every point.
+  float simplifyPixels = 0.35f;
 
   // Forgets every point (a teleported projectile must not draw a streak across the map).
   void Clear() { points.clear(); }
