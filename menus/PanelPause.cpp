@@ -19,21 +19,21 @@ namespace game {
 
 void PanelPause::Build(eng::Object& root) {
   auto* panel = root.Add<PanelPause>();
-  UiFactory::Frame(root, {0, 0}, {720, 560}, 2);
-  UiFactory::Label(root, "Title", UiText::Get(TextId::PauseTitle), {0, 220}, 60);
+  UiFactory::Frame(root, {0, 0}, {720, 600}, 2);
+  UiFactory::Label(root, "Title", UiText::Get(TextId::PauseTitle), {0, 232}, 60);
   panel->switches = SettingsSwitches::Build(root, 110, panel);
-  eng::Object& cards = UiFactory::Node(root, "Cards", {0, -130});
+  eng::Object& cards = UiFactory::Node(root, "Cards", {0, -145});
   auto* grid = cards.Add<eng::UIGrid>();
-  grid->cellWidth = 64;
-  grid->cellHeight = 80;
+  grid->cellWidth = 74;
+  grid->cellHeight = 90;
   panel->cardParent = &cards;
-  eng::UIButton& back = UiFactory::Button(root, "BackButton", UiText::Get(TextId::CharacterBack), {-280, 225},
+  eng::UIButton& back = UiFactory::Button(root, "BackButton", UiText::Get(TextId::CharacterBack), {-265, 240},
                                           {140, 60}, eng::Palette::UITextDim);
   back.onClick.Add([panel] { panel->OnBackButton(); }, panel);
   eng::UIButton& resume =
-      UiFactory::Button(root, "ResumeButton", UiText::Get(TextId::PauseResume), {150, -220}, {240, 84});
+      UiFactory::Button(root, "ResumeButton", UiText::Get(TextId::PauseResume), {150, -240}, {240, 84});
   resume.onClick.Add([panel] { panel->OnResumeButton(); }, panel);
-  eng::UIButton& retreat = UiFactory::Button(root, "RetreatButton", UiText::Get(TextId::PauseRetreat), {-150, -220},
+  eng::UIButton& retreat = UiFactory::Button(root, "RetreatButton", UiText::Get(TextId::PauseRetreat), {-150, -240},
                                              {240, 84}, eng::Palette::EnemyRed);
   retreat.onClick.Add([panel] { panel->OnRetreatButton(); }, panel);
 }
@@ -56,11 +56,11 @@ void PanelPause::OnEnable() {
   int n = 0;
   for (const int kind : gc->cardImageList) {
     eng::Object& card = UiFactory::Node(*cards, "Card" + std::to_string(n++));
-    UiFactory::Panel(card, "Back", {0, 0}, {56, 72}, eng::Palette::UIPanelLight, 11);
-    CardArt::Show(UiFactory::Node(card, "Art"), kind, 48, 12);
+    UiFactory::Panel(card, "Back", {0, 0}, {66, 84}, eng::Palette::UIPanelLight, 11);
+    CardArt::Show(UiFactory::Node(card, "Art"), kind, 58, 12);
   }
   // Centred under the switches however many there are.
-  cards->GetTransform().SetLocalPosition({-32.f * static_cast<float>(n - 1), -130, 0});
+  cards->GetTransform().SetLocalPosition({-37.f * static_cast<float>(n - 1), -145, 0});
   if (auto* grid = cards->Get<eng::UIGrid>()) grid->Reposition();
 }
 
