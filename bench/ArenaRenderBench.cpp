@@ -180,9 +180,9 @@ void BM_ArenaFrameShots(benchmark::State& state) {
     state.counters["s500_ms"] = phases[2].meanMs;
     state.counters["s500_p95_ms"] = phases[2].p95Ms;
     state.counters["s500_draws"] = phases[2].drawCalls;
-  // Vertices matter on a software rasteriser: each small triangle costs more than its pixels.
-  state.counters["empty_vertices"] = empty.vertices;
-  state.counters["s500_vertices"] = phases[2].vertices;
+    // Vertices matter on a software rasteriser: each small triangle costs more than its pixels.
+    state.counters["empty_vertices"] = empty.vertices;
+    state.counters["s500_vertices"] = phases[2].vertices;
     state.counters["interpolated_nodes"] = interpolatedNodes;
     state.counters["ratio"] = empty.meanMs > 0 ? phases[2].meanMs / empty.meanMs : 0;
     state.counters["p95_ratio"] = empty.p95Ms > 0 ? phases[2].p95Ms / empty.p95Ms : 0;
