@@ -56,6 +56,7 @@ void BM_AutoplayMatch(benchmark::State& state) {
       return;
     }
     eng::World world;
+    world.SetDrawnPlacementsRead(false);  // as a headless run that neither captures nor dumps
     eng::Physics2D physics(world);
     eng::Input::Reset();
     game::OpenScene(world, "game");
@@ -117,6 +118,7 @@ void BM_AutoplayFight(benchmark::State& state) {
     return;
   }
   eng::World world;
+  world.SetDrawnPlacementsRead(false);  // as a headless run that neither captures nor dumps
   eng::Physics2D physics(world);
   eng::Input::Reset();
   game::OpenScene(world, "game");

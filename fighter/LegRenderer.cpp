@@ -39,7 +39,7 @@ void LegRenderer::LateUpdate() {
   const eng::Object* m = mid.Get();
   const eng::Object* e = end.Get();
   const size_t n = segments.size();
-  if (!s || !m || !e || n < 2) return;
+  if (!s || !m || !e || n < 2 || !GetWorld().DrawnPlacementsRead()) return;
   const eng::Vec3 p0 = s->GetTransform().Position();
   const eng::Vec3 p1 = m->GetTransform().Position();
   const eng::Vec3 p2 = e->GetTransform().Position();

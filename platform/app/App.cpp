@@ -252,6 +252,7 @@ int RunApp(int argc, char** argv, const AppConfig& config) {
     }
     Prefs::SetCurrent(store.get());
     World world;
+    world.SetDrawnPlacementsRead(!opt.headless || !opt.captures.empty() || !opt.dumpPath.empty());
     Physics2D physics(world);
     RenderSettings rs;
     rs.headless = opt.headless;

@@ -125,8 +125,18 @@ const Matrix34& Transform::World() const {
       worldRot = localRot;
     }
     dirty = false;
+    inverseStale = true;
   }
   return world;
+}
+
+const Matrix34& Transform::InverseWorld() const {
+  World();
+  if (inverseStale) {
+    inverseWorld = world.Inverse();
+    inverseStale = false;
+  }
+  return inverseWorld;
 }
 
 void Transform::SetLocalPosition(Vec3 p) {

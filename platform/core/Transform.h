@@ -52,11 +52,14 @@ class Transform {
   void Rotate(Vec3 localEulerDeg) { SetLocalRotation(localRot * Quat::Euler(localEulerDeg)); }
 
   Vec3 TransformPoint(Vec3 p) const { return World().MultiplyPoint(p); }
-  Vec3 InverseTransformPoint(Vec3 p) const { return World().Inverse().MultiplyPoint(p); }
+  Vec3 InverseTransformPoint(Vec3 p) const { return InverseWorld().MultiplyPoint(p); }
   Vec3 TransformDirection(Vec3 d) const { return Rotation() * d; }
   Vec3 InverseTransformDirection(Vec3 d) const { return Rotation().Inverse() * d; }
   Vec3 TransformVector(Vec3 v) const { return World().MultiplyVector(v); }
   const Matrix34& World() const;
+  // The inverse of World(), kept until the placement next changes: a limb lays all its
+  // segments under one parent each frame, and each world write goes through this.
+  const Matrix34& InverseWorld() const;
 
   // Re-parents. With keepWorld the world placement is unchanged, otherwise the local one.
   // Parenting under oneself or a descendant, or to or from a destroyed object, is refused
@@ -122,7 +125,9 @@ class Transform {
   Vec3 localScale{1, 1, 1};
   mutable Matrix34 world;
   mutable Quat worldRot;
+  mutable Matrix34 inverseWorld;
   mutable bool dirty = true;
+  mutable bool inverseStale = true;
   uint32_t changeCount = 1;
   uint32_t physicsWatches = 0;
   static inline uint64_t physicsChangeCount = 0;

@@ -101,6 +101,11 @@ class World {
   // Calls OnApplicationQuit on every live component; IsQuitting() is true from then on.
   void Quit();
   bool IsQuitting() const { return quitting; }
+  // Whether anything will look at placements made only to be drawn (a limb's segments): a
+  // window, a capture, a dump or a test. A headless run with none of those turns it off, and
+  // such placement is skipped; nothing simulated may read it.
+  bool DrawnPlacementsRead() const { return drawnPlacementsRead; }
+  void SetDrawnPlacementsRead(bool on) { drawnPlacementsRead = on; }
   bool QuitRequested() const { return quitRequested; }
   void RequestQuit() { quitRequested = true; }
 
@@ -195,6 +200,7 @@ class World {
   uint64_t nextSerial = 1;
   double accumulator = 0;
   bool quitting = false;
+  bool drawnPlacementsRead = true;
   bool quitRequested = false;
 };
 

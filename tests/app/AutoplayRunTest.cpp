@@ -149,6 +149,26 @@ TEST_F(AutoplayRunTest, WithCompletedVideosALostRoundsReviveBringsTheHumanBackOn
   EXPECT_EQ(Saved(after, "MatchLevel", 1), Saved(before, "MatchLevel", 1)) << "in the same match";
 }
 
+TEST_F(AutoplayRunTest, ARunThatNobodyLooksAtPlaysTheSameMatchAsOneThatIsDumped) {
+  // Without a dump or a capture the limbs' segments are never placed; a dumped run places them
+  // every frame. The recordings carry the state hash each second, so any effect on the match shows.
+  auto record = [&](const std::string& name, bool dumped) {
+    fs::remove(dir / "s.sqlite");
+    const std::string cmd = std::string(STICKDUEL_BINARY) + " --headless --autoplay --seed 5 --date 2026-12-24" +
+                            " --seconds 30 --save " + (dir / "s.sqlite").string() + " --record " +
+                            (dir / name).string() + (dumped ? " --dump " + (dir / "d.json").string() : "") +
+                            " 2>/dev/null >/dev/null";
+    const int status = std::system(cmd.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
+    std::ifstream f(dir / name);
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  };
+  const std::string unseen = record("unseen.txt", false);
+  const std::string dumped = record("dumped.txt", true);
+  ASSERT_NE(unseen.find("seed 5"), std::string::npos) << unseen;
+  EXPECT_EQ(unseen, dumped);
+}
+
 TEST_F(AutoplayRunTest, SeveralMatchesInARowAreEachDecidedNoneStuck) {
   // A generous limit: a decided match at level 1 takes well under two minutes of play, so only a
   // match that cannot end (a fighter stuck out of reach, a panel nobody answers) reaches it.
