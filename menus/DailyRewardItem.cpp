@@ -63,14 +63,23 @@ void DailyRewardItem::SetItem(const DrSlotList& drSlotList, int todayOrder, bool
     l->SetText(isToday ? UiText::Get(TextId::CalendarToday)
                        : UiText::Format(TextId::CalendarDay, std::to_string(id + 1)));
   const std::vector<DrSlot>& slots = drSlotList.drSlots;
-  if (eng::UILabel* l = lbValue.Get()) l->SetText(slots.empty() ? "" : "+" + std::to_string(slots[0].value));
+  // "+N", built by appending (g++ 12 sees a false overlap in "+" + std::to_string(n)).
+  const auto plus = [](int value) {
+    std::string text = "+";
+    text += std::to_string(value);
+    return text;
+  };
+  if (eng::UILabel* l = lbValue.Get()) l->SetText(slots.empty() ? std::string() : plus(slots[0].value));
   if (eng::UISprite* s = icon.Get(); s && !slots.empty()) ItemIcon::Fit(*s, IconOf(slots[0].drTypes), 66);
   // The second reward gets its own small picture; the tile has no room for a third row, so any
   // further rewards (the shipped days have none) follow on the second one's line.
   if (eng::Object* o = extra.Get()) o->SetActive(slots.size() > 1);
   if (slots.size() > 1) {
     std::string more;
-    for (size_t i = 1; i < slots.size(); ++i) more += (i > 1 ? " +" : "+") + std::to_string(slots[i].value);
+    for (size_t i = 1; i < slots.size(); ++i) {
+      if (i > 1) more += ' ';
+      more += plus(slots[i].value);
+    }
     if (eng::UILabel* l = lbExtra.Get()) l->SetText(more);
     if (eng::UISprite* s = extraIcon.Get()) ItemIcon::Fit(*s, IconOf(slots[1].drTypes), 30);
   }
