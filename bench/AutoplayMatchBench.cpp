@@ -8,23 +8,15 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
-#include <filesystem>
 
 #include "ai/PlayerAI.h"
 #include "app/AutoPlay.h"
-#include "app/GameScene.h"
-#include "app/GameSetup.h"
 #include "bench/AllocationCount.h"
+#include "bench/BenchMatch.h"
 #include "fighter/HealthHandler.h"
 #include "fighter/Player.h"
 #include "fighter/PlayerManager.h"
 #include "match/GameController.h"
-#include "platform/core/Log.h"
-#include "platform/core/Rng.h"
-#include "platform/core/World.h"
-#include "platform/input/Input.h"
-#include "platform/physics/Physics2D.h"
-#include "platform/store/Prefs.h"
 
 namespace {
 
@@ -40,28 +32,18 @@ double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 
 // One iteration is one whole match on a fresh save; the argument is the seed of the first one.
 void BM_AutoplayMatch(benchmark::State& state) {
-  namespace fs = std::filesystem;
-  const fs::path save = fs::temp_directory_path() / "stickduel-bench-autoplay.sqlite";
-  eng::Log::SetQuiet(true);
   uint64_t seed = static_cast<uint64_t>(state.range(0));
   double wallSeconds = 0, cpuSeconds = 0, worst = 0;
   long frames = 0, settledFrames = 0, settledAllocations = 0, decided = 0;
   for (auto _ : state) {
-    fs::remove(save);
-    eng::KeyValueStore store(save.string());
-    eng::Prefs::SetCurrent(&store);
-    eng::Rng::SeedRun(seed++);
-    if (!game::RegisterGame().empty()) {
+    BenchMatch m("stickduel-bench-autoplay.sqlite", seed++);
+    if (!m.LoadError().empty()) {
       state.SkipWithError("game data did not load");
       return;
     }
-    eng::World world;
-    world.SetDrawnPlacementsRead(false);  // as a headless run that neither captures nor dumps
-    eng::Physics2D physics(world);
-    eng::Input::Reset();
-    game::OpenScene(world, "game");
-    world.CreateObject("AutoPlay").Add<game::AutoPlay>();
-    double t = 0;
+    m.world.SetDrawnPlacementsRead(false);  // as a headless run that neither captures nor dumps
+    m.Open();
+    m.world.CreateObject("AutoPlay").Add<game::AutoPlay>();
     long allocStart = 0;
     const double cpuStart = CpuSeconds();
     const auto wallStart = std::chrono::steady_clock::now();
@@ -69,8 +51,7 @@ void BM_AutoplayMatch(benchmark::State& state) {
     for (; frame < kLimitFrames; ++frame) {
       if (frame == kSettleFrames) allocStart = AllocationCount();
       const auto start = std::chrono::steady_clock::now();
-      eng::Input::BeginFrame();
-      world.RunFrame(static_cast<float>(kFrame), t += kFrame);
+      m.Frame(BenchMatch::Human::Idle);
       if (frame >= kSceneFrames)
         worst = std::max(worst, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
       const game::GameController* gc = game::GameController::Find();
@@ -84,11 +65,7 @@ void BM_AutoplayMatch(benchmark::State& state) {
     }
     frames += frame;
     if (frame < kLimitFrames) ++decided;
-    world.Clear();
-    eng::Prefs::SetCurrent(nullptr);
-    eng::Input::Reset();
   }
-  fs::remove(save);
   const double gameSeconds = static_cast<double>(frames) * kFrame;
   state.counters["game_s_per_wall_s"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
   state.counters["game_s_per_cpu_s"] = cpuSeconds > 0 ? gameSeconds / cpuSeconds : 0;
@@ -106,28 +83,15 @@ BENCHMARK(BM_AutoplayMatch)->Unit(benchmark::kMillisecond)->Arg(1)->Iterations(8
 // anything. What is left each frame is the three controllers (targets, paths, sight, shield,
 // fire), their shots and the arena's rescans. One iteration is one frame, after a warm-up.
 void BM_AutoplayFight(benchmark::State& state) {
-  namespace fs = std::filesystem;
-  const fs::path save = fs::temp_directory_path() / "stickduel-bench-autoplay-fight.sqlite";
-  fs::remove(save);
-  eng::Log::SetQuiet(true);
-  eng::KeyValueStore store(save.string());
-  eng::Prefs::SetCurrent(&store);
-  eng::Rng::SeedRun(static_cast<uint64_t>(state.range(0)));
-  if (!game::RegisterGame().empty()) {
+  BenchMatch m("stickduel-bench-autoplay-fight.sqlite", static_cast<uint64_t>(state.range(0)));
+  if (!m.LoadError().empty()) {
     state.SkipWithError("game data did not load");
     return;
   }
-  eng::World world;
-  world.SetDrawnPlacementsRead(false);  // as a headless run that neither captures nor dumps
-  eng::Physics2D physics(world);
-  eng::Input::Reset();
-  game::OpenScene(world, "game");
-  world.CreateObject("AutoPlay").Add<game::AutoPlay>();
-  double t = 0;
-  auto step = [&] {
-    eng::Input::BeginFrame();
-    world.RunFrame(static_cast<float>(kFrame), t += kFrame);
-  };
+  m.world.SetDrawnPlacementsRead(false);  // as a headless run that neither captures nor dumps
+  m.Open();
+  m.world.CreateObject("AutoPlay").Add<game::AutoPlay>();
+  const auto step = [&] { m.Frame(BenchMatch::Human::Idle); };
   game::PlayerManager* roster = game::PlayerManager::Instance();
   const auto released = [&] {
     for (game::Player* p : roster->Live())
@@ -167,10 +131,6 @@ void BM_AutoplayFight(benchmark::State& state) {
   state.counters["worst_ms"] = worst * 1e3;
   state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
   state.counters["waypoints_left"] = static_cast<double>(waypoints);
-  world.Clear();
-  eng::Prefs::SetCurrent(nullptr);
-  eng::Input::Reset();
-  fs::remove(save);
 }
 BENCHMARK(BM_AutoplayFight)->Unit(benchmark::kMicrosecond)->Arg(1)->Arg(4)->Iterations(60 * 60);
 

@@ -5,22 +5,13 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 
-#include "app/GameScene.h"
-#include "app/GameSetup.h"
 #include "bench/AllocationCount.h"
+#include "bench/BenchMatch.h"
 #include "fighter/HealthHandler.h"
 #include "fighter/Player.h"
 #include "fighter/PlayerManager.h"
 #include "match/GameController.h"
-#include "platform/core/Log.h"
-#include "platform/core/Rng.h"
-#include "platform/core/World.h"
-#include "platform/input/Input.h"
-#include "platform/physics/Physics2D.h"
-#include "platform/store/Prefs.h"
-#include "platform/ui/UIDriver.h"
 #include "progression/GameData.h"
 #include "weapons/Gun.h"
 #include "weapons/GunAmmo.h"
@@ -30,41 +21,14 @@
 namespace {
 
 void BM_MatchFrame(benchmark::State& state) {
-  namespace fs = std::filesystem;
-  const fs::path save = fs::temp_directory_path() / "stickduel-bench-match.sqlite";
-  fs::remove(save);
-  eng::Log::SetQuiet(true);
-  eng::KeyValueStore store(save.string());
-  eng::Prefs::SetCurrent(&store);
-  eng::Rng::Global().Seed(3);
-  if (!game::RegisterGame().empty()) {
+  BenchMatch m("stickduel-bench-match.sqlite", 3);
+  if (!m.LoadError().empty()) {
     state.SkipWithError("game data did not load");
     return;
   }
-  eng::World world;
-  eng::Physics2D physics(world);
-  eng::Input::Reset();
-  game::OpenScene(world, "game");
-  double t = 0;
-  long frame = 0;
-  auto step = [&] {
-    eng::Input::BeginFrame();
-    const long phase = frame % 180;
-    if (phase == 0) eng::Input::InjectKey("D", true);
-    if (phase == 90) {
-      eng::Input::InjectKey("D", false);
-      eng::Input::InjectKey("A", true);
-    }
-    if (phase == 179) eng::Input::InjectKey("A", false);
-    if (frame % 42 == 0) eng::Input::InjectKey("Space", true);
-    if (frame % 42 == 3) eng::Input::InjectKey("Space", false);
-    world.RunFrame(1.f / 60, t += 1.0 / 60);
-    ++frame;
-  };
-  for (int i = 0; i < 30; ++i) step();
-  eng::UIDriver::Click(world, "UI/Panels/PanelSelectCard/Cards/Card0/PickButton");
-  eng::UIDriver::Click(world, "UI/Panels/PanelSelectCard/ContinueButton");
-  for (int i = 0; i < 240; ++i) step();  // map arrival and countdown: the fight is on
+  m.Open();
+  const auto step = [&] { m.Frame(BenchMatch::Human::Runs); };
+  m.StartFight(BenchMatch::Human::Runs);
   double worst = 0, total = 0;
   long frames = 0;
   const long allocBefore = AllocationCount();
@@ -81,10 +45,6 @@ void BM_MatchFrame(benchmark::State& state) {
   state.counters["mean_ms"] = frames ? total / frames : 0;
   state.counters["worst_ms"] = worst;
   state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
-  world.Clear();
-  eng::Prefs::SetCurrent(nullptr);
-  eng::Input::Reset();
-  fs::remove(save);
 }
 BENCHMARK(BM_MatchFrame)->Unit(benchmark::kMicrosecond)->Iterations(3600);
 
@@ -93,16 +53,10 @@ BENCHMARK(BM_MatchFrame)->Unit(benchmark::kMicrosecond)->Iterations(3600);
 // projectiles are in flight: frame mean and worst, live shots, and heap allocations per frame
 // after warm-up.
 void BM_MatchFrameFiring(benchmark::State& state) {
-  namespace fs = std::filesystem;
-  const fs::path save = fs::temp_directory_path() / "stickduel-bench-firing.sqlite";
-  fs::remove(save);
-  eng::Log::SetQuiet(true);
-  eng::KeyValueStore store(save.string());
-  eng::Prefs::SetCurrent(&store);
   // A seed whose first arena is open between the fighters, so the flight population builds up
   // (an arena with cover or falling blocks stops most shots within a metre).
-  eng::Rng::Global().Seed(9);
-  if (!game::RegisterGame().empty()) {
+  BenchMatch m("stickduel-bench-firing.sqlite", 9);
+  if (!m.LoadError().empty()) {
     state.SkipWithError("game data did not load");
     return;
   }
@@ -116,20 +70,9 @@ void BM_MatchFrameFiring(benchmark::State& state) {
     if (probe.usedCooldown() < best) best = probe.usedCooldown(), fastest = w.id;
   }
   game::GameData::SetCurrentMainHandId(fastest);
-  eng::World world;
-  eng::Physics2D physics(world);
-  eng::Input::Reset();
-  game::OpenScene(world, "game");
-  double t = 0;
-  auto step = [&] {
-    eng::Input::BeginFrame();
-    eng::Input::InjectKey("K", true);
-    world.RunFrame(1.f / 60, t += 1.0 / 60);
-  };
-  for (int i = 0; i < 30; ++i) step();
-  eng::UIDriver::Click(world, "UI/Panels/PanelSelectCard/Cards/Card0/PickButton");
-  eng::UIDriver::Click(world, "UI/Panels/PanelSelectCard/ContinueButton");
-  for (int i = 0; i < 240; ++i) step();
+  m.Open();
+  const auto step = [&] { m.Frame(BenchMatch::Human::Fires); };
+  m.StartFight(BenchMatch::Human::Fires);
   game::PlayerManager* pm = game::PlayerManager::Instance();
   game::Player* human = pm ? pm->GetPlayerWithID(0) : nullptr;
   game::Gun* gun = human ? human->HeldGun() : nullptr;
@@ -165,7 +108,7 @@ void BM_MatchFrameFiring(benchmark::State& state) {
     ++frames;
     // The count itself allocates its list; that is left out of the figure.
     const long countStart = AllocationCount();
-    live += static_cast<long>(world.FindObjectsOfType<game::ProjectileHit>().size());
+    live += static_cast<long>(m.world.FindObjectsOfType<game::ProjectileHit>().size());
     countAllocs += AllocationCount() - countStart;
   }
   const long allocations = AllocationCount() - allocBefore - countAllocs;
@@ -174,10 +117,6 @@ void BM_MatchFrameFiring(benchmark::State& state) {
   state.counters["live_shots"] = frames ? static_cast<double>(live) / frames : 0;
   state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / frames : 0;
   state.counters["shots"] = gun->ShotsFired();
-  world.Clear();
-  eng::Prefs::SetCurrent(nullptr);
-  eng::Input::Reset();
-  fs::remove(save);
 }
 BENCHMARK(BM_MatchFrameFiring)->Unit(benchmark::kMicrosecond)->Iterations(1800);
 
