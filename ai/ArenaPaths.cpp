@@ -21,10 +21,11 @@ bool ArenaPaths::Rescan(bool force) {
   const bool changed = solids.Collect(where, groundMask);
   if (built && !changed && !force) return false;
   const PathTuning& t = PathTuning::Shared();
-  graph.Build({where, t.cellSize}, t.walker, solids);
+  // A piece that moved within its cells leaves the graph as it was.
+  const bool rebuilt = graph.Build({where, t.cellSize}, t.walker, solids) || !built;
   built = true;
-  ++builds;
-  return true;
+  if (rebuilt) ++builds;
+  return rebuilt;
 }
 
 const eng::NavGraph& ArenaPaths::Graph() {

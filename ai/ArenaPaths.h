@@ -19,7 +19,7 @@ class ArenaPaths : public eng::Component {
 
   static ArenaPaths* Instance() { return instance.Get(); }
   // Reads the arena's colliders again and rebuilds the graph if any of them appeared, went or
-  // moved (or always, with `force`). Returns whether it rebuilt.
+  // moved (or always, with `force`). Returns whether the graph changed.
   bool Rescan(bool force = false);
   // The graph, built on first use.
   const eng::NavGraph& Graph();

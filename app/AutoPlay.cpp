@@ -93,7 +93,7 @@ void AutoPlay::DriveHuman() {
   PlayerManager* roster = PlayerManager::Instance();
   if (!roster) return;
   Player* human = roster->GetPlayerWithID(0);
-  PlayerAI* brain = human ? human->GetObject().Get<PlayerAI>() : nullptr;
+  PlayerAI* brain = human ? BrainOf(*human) : nullptr;
   if (!brain) return;
   if (!brain->Enabled()) {
     brain->SetEnabled(true);
@@ -104,9 +104,20 @@ void AutoPlay::DriveHuman() {
   // countdown and holds them together through a map change.
   bool go = false;
   for (Player* p : roster->GetPlayersNotInID(0, false)) {
-    if (const PlayerAI* ai = p->GetObject().Get<PlayerAI>()) go |= ai->enableMovement;
+    if (const PlayerAI* ai = BrainOf(*p)) go |= ai->enableMovement;
   }
   brain->enableMovement = go;
+}
+
+PlayerAI* AutoPlay::BrainOf(Player& p) {
+  std::erase_if(brains, [](const Brain& b) { return !b.player; });
+  for (Brain& b : brains) {
+    if (b.player.Get() != &p) continue;
+    if (!b.ai) b.ai = p.GetObject().Get<PlayerAI>();
+    return b.ai.Get();
+  }
+  brains.push_back({eng::Ref<Player>(&p), eng::Ref<PlayerAI>(p.GetObject().Get<PlayerAI>())});
+  return brains.back().ai.Get();
 }
 
 void AutoPlay::AnswerPanel() {

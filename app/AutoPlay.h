@@ -4,12 +4,16 @@
 // run with nobody at the controls.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 
 namespace game {
 
 class PanelSelectCard;
+class Player;
+class PlayerAI;
 
 class AutoPlay : public eng::Component {
  public:
@@ -32,6 +36,15 @@ class AutoPlay : public eng::Component {
  private:
   void DriveHuman();
   void AnswerPanel();
+  // Each fighter's controller, found once: looking it up every frame casts every component the
+  // fighter carries.
+  PlayerAI* BrainOf(Player& p);
+
+  struct Brain {
+    eng::Ref<Player> player;
+    eng::Ref<PlayerAI> ai;
+  };
+  std::vector<Brain> brains;
 
   std::string panelShown;  // the panel seen last frame
   double shownSince = 0;   // when it appeared, real seconds

@@ -170,8 +170,13 @@ CharacterStats* BaseCharacter::Stats() {
 }
 
 Gun* BaseCharacter::HeldGun() const {
-  const Holdable* h = holding ? holding->holdable.Get() : nullptr;
-  return h ? h->GetObject().Get<Gun>() : nullptr;
+  Holdable* h = holding ? holding->holdable.Get() : nullptr;
+  if (!h) return nullptr;
+  if (gunOf.Get() != h || !gun) {
+    gunOf = h;
+    gun = h->GetObject().Get<Gun>();
+  }
+  return gun.Get();
 }
 
 Player* BaseCharacter::GetPlayer() const { return dynamic_cast<Player*>(const_cast<BaseCharacter*>(this)); }

@@ -38,6 +38,7 @@ class DealDamageToPlayer;
 class CharacterStats;
 class Player;
 class Gun;
+class Holdable;
 
 class BaseCharacter : public eng::Component {
  public:
@@ -136,6 +137,9 @@ class BaseCharacter : public eng::Component {
 
  private:
   uint64_t stepsSeen = 0;  // physics steps counted at the last wall-latch pass
+  // The held weapon's gun, found once per weapon: it is asked for many times a step.
+  mutable eng::Ref<Holdable> gunOf;
+  mutable eng::Ref<Gun> gun;
 };
 
 }  // namespace game

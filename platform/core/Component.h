@@ -19,6 +19,11 @@ class World;
 class Collider2D;
 struct Contact;
 
+namespace detail {
+// The frame loop's passes, in the order they run.
+enum FramePass : uint8_t { kFixedPass, kUpdatePass, kLatePass, kPassCount };
+}  // namespace detail
+
 class Component : public Tracked {
  public:
   Component() = default;
@@ -65,9 +70,12 @@ class Component : public Tracked {
   virtual void OnEnable() {}
   virtual void OnDisable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void FixedUpdate() {}
-  virtual void LateUpdate() {}
+  // The base hooks of the three passes do nothing and say so: a component whose type does not
+  // write its own is taken out of that pass after the first call, so the frame loop walks only
+  // components with work to do. An override must not call these (it would take itself out).
+  virtual void FixedUpdate() { idlePasses |= 1u << detail::kFixedPass; }
+  virtual void Update() { idlePasses |= 1u << detail::kUpdatePass; }
+  virtual void LateUpdate() { idlePasses |= 1u << detail::kLatePass; }
   virtual void OnDestroy() {}
   virtual void OnApplicationQuit() {}
 
@@ -87,6 +95,7 @@ class Component : public Tracked {
   bool enableCalled = false;  // OnEnable ran and OnDisable has not yet
   bool started = false;
   bool destroyed = false;
+  uint8_t idlePasses = 0;  // a bit per pass whose hook is the empty one
   int order = 0;
   uint64_t createdFrame = 0;
   uint64_t serial = 0;

@@ -238,6 +238,7 @@ Transform* Transform::Find(std::string_view path) const {
 
 void Transform::Unlink() {
   if (!parent) return;
+  ++hierarchyChangeCount;
   auto& v = parent->children;
   v.erase(std::remove(v.begin(), v.end(), this), v.end());
   parent = nullptr;
@@ -253,6 +254,7 @@ bool Transform::SetParent(Transform* newParent, bool keepWorld) {
   Quat rot = Rotation();
   Vec3 scale = LossyScale();
   Unlink();
+  ++hierarchyChangeCount;
   parent = newParent;
   if (parent) parent->children.push_back(this);
   if (keepWorld) {

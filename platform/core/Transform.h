@@ -86,6 +86,9 @@ class Transform {
     if (physicsWatches > 0) --physicsWatches;
   }
   static uint64_t PhysicsChangeCount() { return physicsChangeCount; }
+  // Bumped whenever any node gains, loses or changes its parent, so an answer found by walking
+  // up the tree can be kept until the tree changes.
+  static uint64_t HierarchyChangeCount() { return hierarchyChangeCount; }
 
   // Drawing between fixed steps. Steps run at 50 Hz and frames at 60, so a node moved only in
   // the steps would stand still one frame in six. A node whose position is written during a
@@ -131,6 +134,7 @@ class Transform {
   uint32_t changeCount = 1;
   uint32_t physicsWatches = 0;
   static inline uint64_t physicsChangeCount = 0;
+  static inline uint64_t hierarchyChangeCount = 0;
 
   Vec3 drawFrom;    // world position at the start of the last step that wrote it
   Vec3 drawTo;      // and at its end (moves made between steps are not step motion)

@@ -257,23 +257,34 @@ void World::MergeIncoming() {
   };
   std::erase_if(incoming, [](const Component* c) { return c->destroyed; });
   std::sort(incoming.begin(), incoming.end(), before);
-  // Merged through a kept buffer: std::inplace_merge would take a fresh one from the heap.
-  mergeBuffer.clear();
-  mergeBuffer.reserve(runList.size() + incoming.size());
-  std::merge(runList.begin(), runList.end(), incoming.begin(), incoming.end(), std::back_inserter(mergeBuffer), before);
-  runList.swap(mergeBuffer);
+  for (std::vector<Component*>& list : runLists) {
+    // Merged through a kept buffer: std::inplace_merge would take a fresh one from the heap.
+    mergeBuffer.clear();
+    mergeBuffer.reserve(list.size() + incoming.size());
+    std::merge(list.begin(), list.end(), incoming.begin(), incoming.end(), std::back_inserter(mergeBuffer), before);
+    list.swap(mergeBuffer);
+  }
   incoming.clear();
 }
 
 template <class F>
-void World::ForEachRunnable(F&& f) {
+void World::ForEachRunnable(detail::FramePass pass, F&& f) {
   MergeIncoming();
   // Components added during this pass wait in `incoming`, so the list cannot move under us.
-  const size_t n = runList.size();
+  std::vector<Component*>& list = runLists[pass];
+  const uint8_t idle = static_cast<uint8_t>(1u << pass);
+  const size_t n = list.size();
+  size_t keep = 0;
   for (size_t i = 0; i < n; ++i) {
-    Component* c = runList[i];
-    if (!c->destroyed && c->started && c->enabled && c->owner->activeInHierarchy) f(*c);
+    Component* c = list[i];
+    if (c->destroyed) continue;  // it never runs again
+    if (c->started && c->enabled && c->owner->activeInHierarchy) {
+      f(*c);
+      if (c->idlePasses & idle) continue;  // its hook for this pass is the empty one
+    }
+    list[keep++] = c;
   }
+  list.resize(keep);
 }
 
 void World::RunStarts() {
@@ -316,7 +327,7 @@ void World::RunFrame(float unscaledDt, double realNow) {
     Time::inFixedStep = true;
     Transform::BeginFixedStep();
     RunStarts();
-    ForEachRunnable([](Component& c) { c.FixedUpdate(); });
+    ForEachRunnable(detail::kFixedPass, [](Component& c) { c.FixedUpdate(); });
     ResumeTasks(WaitKind::NextFixedStep);
     for (FrameSystem* s : systems) s->PhysicsStep();
     Transform::EndFixedStep();
@@ -325,7 +336,7 @@ void World::RunFrame(float unscaledDt, double realNow) {
   if (steps == kMaxStepsPerFrame) accumulator = 0;  // drop a backlog rather than spiral
 
   RunStarts();
-  ForEachRunnable([](Component& c) { c.Update(); });
+  ForEachRunnable(detail::kUpdatePass, [](Component& c) { c.Update(); });
   ResumeTasks(WaitKind::NextFrame);
   RunInvokesAndTimers();
   for (FrameSystem* s : systems) s->AfterUpdate();
@@ -333,7 +344,7 @@ void World::RunFrame(float unscaledDt, double realNow) {
   // for drawing.
   const float alpha = Time::fixedDeltaTime > 0 ? static_cast<float>(accumulator / Time::fixedDeltaTime) : 1.f;
   Transform::PrepareDraw(alpha);
-  ForEachRunnable([](Component& c) { c.LateUpdate(); });
+  ForEachRunnable(detail::kLatePass, [](Component& c) { c.LateUpdate(); });
   Transform::PrepareDraw(alpha);
   for (FrameSystem* s : systems) s->Render();
   ++eofCount;
@@ -380,7 +391,7 @@ void World::FreeDestroyed() {
   if (!needsFree) return;
   needsFree = false;
   auto dead = [](const Component* c) { return c->destroyed; };
-  std::erase_if(runList, dead);
+  for (std::vector<Component*>& list : runLists) std::erase_if(list, dead);
   std::erase_if(incoming, dead);
   std::erase_if(pendingStart, dead);
   for (auto& o : objects) {

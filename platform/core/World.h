@@ -154,7 +154,7 @@ class World {
   void RunStarts();
   void MergeIncoming();
   template <class F>
-  void ForEachRunnable(F&& f);
+  void ForEachRunnable(detail::FramePass pass, F&& f);
   void ResumeTasks(WaitKind pass);
   void RunInvokesAndTimers();
   void FreeDestroyed();
@@ -165,12 +165,14 @@ class World {
 
   std::vector<std::unique_ptr<Object>> objects;  // creation order
   std::vector<Object*> roots;                    // hierarchy order of the roots
-  std::vector<Component*> runList;               // by execution order, then creation
-  std::vector<Component*> incoming;              // added since the last merge
+  // By execution order, then creation. A component whose type leaves a pass's hook empty
+  // leaves that pass's list after its first call (see Component.h).
+  std::vector<Component*> runLists[detail::kPassCount];
+  std::vector<Component*> incoming;  // added since the last merge
   std::vector<Component*> pendingStart;
   std::vector<std::vector<Component*>> buildQueues;
   std::vector<std::vector<Component*>> spareQueues;  // emptied queues, kept for their capacity
-  std::vector<Component*> mergeBuffer;               // the run list's previous buffer
+  std::vector<Component*> mergeBuffer;               // a run list's previous buffer
   std::vector<std::unique_ptr<Component>> freedComponents;
   bool needsFree = false;
 

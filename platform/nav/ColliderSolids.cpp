@@ -25,7 +25,7 @@ bool ColliderSolids::Collect(const Bounds2D& area, uint32_t layerMask) {
   if (Physics2D::HasCurrent()) {
     for (Collider2D* c : Physics2D::OverlapBoxAll(area.Center(), area.Size(), 0, layerMask)) {
       if (c->IsTrigger()) continue;
-      entries.push_back({Ref<Collider2D>(c), c->Id(), c->Bounds()});
+      entries.push_back({Ref<Collider2D>(c), c->Id(), c->Bounds(), {c->Id(), c->GeometryVersion()}});
     }
   }
   if (entries.size() != previous.size()) return true;

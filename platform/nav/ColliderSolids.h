@@ -21,12 +21,14 @@ class ColliderSolids : public NavSolids {
   size_t Count() const override { return entries.size(); }
   Bounds2D BoundsOf(size_t i) const override { return entries[i].bounds; }
   bool Contains(size_t i, Vec2 point) const override;
+  NavStamp Stamp(size_t i) const override { return entries[i].stamp; }
 
  private:
   struct Entry {
     Ref<Collider2D> collider;
     uint32_t id = 0;
     Bounds2D bounds;
+    NavStamp stamp;
   };
   std::vector<Entry> entries;
   std::vector<Entry> previous;  // kept to compare, its storage reused

@@ -33,9 +33,13 @@ enum class NavMove : uint8_t { Run, Jump, Fall };
 
 class NavGraph {
  public:
-  // Rebuilds the whole graph; storage is reused, so rebuilding a scene of the same size does
-  // not allocate.
-  void Build(const NavGridSpec& spec, const NavWalker& walker, const NavSolids& solids);
+  // Builds the graph for these solids and returns whether it changed. The result is always the
+  // graph a first build would give; a rebuild for the same grid and walker works out only
+  // what can differ: solids with an unchanged stamp keep their cells, and only nodes within a
+  // move's reach of a changed column have their edges worked out again (the rest are carried
+  // over, renumbered). When no cell changed the graph, its version included, stays as it is.
+  // Storage is reused, so rebuilding a scene of the same size does not allocate.
+  bool Build(const NavGridSpec& spec, const NavWalker& walker, const NavSolids& solids);
 
   bool Empty() const { return nodeCell.empty(); }
   int NodeCount() const { return static_cast<int>(nodeCell.size()); }
@@ -73,13 +77,23 @@ class NavGraph {
   // Whether the body can slide sideways along row r between two columns (both included).
   bool RowClear(int r, int c0, int c1) const;
   int Index(int c, int r) const { return r * cols + c; }
+  bool SameGrid(const NavGridSpec& s, const NavWalker& w) const;
+  void Rasterize(const NavSolids& solids, bool reuse);
+  void RasterizeShape(const NavSolids& solids, size_t i);
+  // Derived cell data: of the columns `redoColumn` marks when partial, else of all.
+  void Derive(bool partial);
+  void FindNodes();
   void AddEdgesFrom(int node);
+  // Copies a node's edges from the previous graph, its targets renumbered.
+  void CarryEdges(int oldNode);
 
   NavGridSpec spec;
   NavWalker walker;
   int cols = 0, rows = 0, bodyCells = 1, halfWidthCells = 0, riseCells = 0, jumpReachCells = 0, fallReachCells = 0;
   uint64_t version = 0;
+  bool built = false;
   std::vector<uint8_t> solid;      // by cell
+  std::vector<uint8_t> lastSolid;  // the previous build's, to see what changed
   std::vector<uint8_t> bodyFree;   // by cell: the body's width free around it on this row
   std::vector<int> clearAbove;     // rows free for the body's width from this one upwards, by cell
   std::vector<int> wallAbove;      // rows from this one upwards with a wall touching the body's side
@@ -92,6 +106,20 @@ class NavGraph {
   std::vector<int> edgeTo;
   std::vector<float> edgeCost;
   std::vector<NavMove> edgeMove;
+
+  // Each stamped solid's cells at the last build, to reuse while its stamp holds.
+  struct Raster {
+    NavStamp stamp;
+    size_t first = 0, count = 0;  // in rasterCells
+  };
+  std::vector<Raster> raster, nextRaster;
+  std::vector<int> rasterCells, nextRasterCells;
+  // The previous graph, while edges are carried over from it.
+  std::vector<int> oldNodeCell, oldColumnStart, oldEdgeStart, oldEdgeTo;
+  std::vector<float> oldEdgeCost;
+  std::vector<NavMove> oldEdgeMove;
+  std::vector<uint8_t> changedColumn, redoColumn;
+  std::vector<int> changedBefore;  // changed columns left of each column, plus one
 };
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 // about its own shapes (bounds, closest point) after bringing them up to date.
 #include "platform/physics/Collider2D.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "platform/core/Object.h"
@@ -94,6 +95,24 @@ Vec2 Collider2D::ClosestPoint(Vec2 point) const {
   EnsureBuilt();
   if (!detail::IsFinite(point)) return point;
   return detail::ClosestPointOn(fixtures, point);
+}
+
+uint64_t Collider2D::GeometryVersion() const {
+  EnsureBuilt();
+  float pose[4] = {0, 0, 0, 1};
+  if (!fixtures.empty()) {
+    const b2Transform& t = fixtures.front()->GetBody()->GetTransform();
+    pose[0] = t.p.x;
+    pose[1] = t.p.y;
+    pose[2] = t.q.s;
+    pose[3] = t.q.c;
+  }
+  if (shapeBuilds != seenShapeBuilds || !std::equal(pose, pose + 4, seenPose)) {
+    ++geometryVersion;
+    seenShapeBuilds = shapeBuilds;
+    std::copy(pose, pose + 4, seenPose);
+  }
+  return geometryVersion;
 }
 
 bool Collider2D::OverlapPoint(Vec2 point) const {

@@ -58,6 +58,10 @@ class Collider2D : public Component {
   Bounds2D Bounds() const;
   Vec2 ClosestPoint(Vec2 point) const;
   bool OverlapPoint(Vec2 point) const;
+  // Moves on whenever the collider's shapes in the world may differ from what they were when it
+  // was last asked (rebuilt, moved, turned), so a reader can keep what it worked out from them
+  // while this holds.
+  uint64_t GeometryVersion() const;
   // Creation order among colliders: orders overlap results and contact reports.
   uint32_t Id() const { return id; }
 
@@ -88,7 +92,11 @@ class Collider2D : public Component {
   int slot = -1;  // index among the physics service's colliders
   uint32_t queryStamp = 0;
   bool needsBuild = true;
-  float frame[6] = {1, 0, 0, 1, 0, 0};  // collider space -> body space at the last build
+  uint32_t shapeBuilds = 0;  // bumped whenever its fixtures are dropped or rebuilt
+  mutable uint64_t geometryVersion = 0;
+  mutable uint32_t seenShapeBuilds = 0;
+  mutable float seenPose[4] = {0, 0, 0, 1};  // its fixtures' body: position, sine, cosine
+  float frame[6] = {1, 0, 0, 1, 0, 0};       // collider space -> body space at the last build
 };
 
 }  // namespace eng

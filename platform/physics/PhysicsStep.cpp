@@ -90,7 +90,7 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
   const Transform& t = c.GetObject().GetTransform();
   if (t.ChangeCount() == w.seenChange) return;
   w.seenChange = t.ChangeCount();
-  RigidBody2D* rb = FindBodyFor(c);
+  RigidBody2D* rb = CachedBodyFor(c);
   if (rb != c.body || (!rb && !c.ownBody)) {
     BuildCollider(c);  // moved under another body (or out from under one)
     return;

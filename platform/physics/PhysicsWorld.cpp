@@ -28,6 +28,19 @@ RigidBody2D* PhysicsWorld::FindBodyFor(const Collider2D& c) {
   return nullptr;
 }
 
+// The walk up the tree casts every component it passes; colliders moving every step ask again
+// and again with the same answer.
+RigidBody2D* PhysicsWorld::CachedBodyFor(const Collider2D& c) {
+  Watch& w = watches[static_cast<size_t>(c.slot)];
+  const uint64_t hierarchy = Transform::HierarchyChangeCount();
+  if (w.foundAtBodies != bodyChanges || w.foundAtHierarchy != hierarchy) {
+    w.foundBody = FindBodyFor(c);
+    w.foundAtBodies = bodyChanges;
+    w.foundAtHierarchy = hierarchy;
+  }
+  return w.foundBody;
+}
+
 void PhysicsWorld::AddBody(RigidBody2D& rb) {
   if (rb.body) return;
   if (world.IsLocked()) {
@@ -56,6 +69,7 @@ void PhysicsWorld::AddBody(RigidBody2D& rb) {
   bodies.insert(at, &rb);
   rb.GetObject().GetTransform().AddPhysicsWatch();
   ++structureChanges;
+  ++bodyChanges;
   rb.ApplyMass();
   // Colliders below may now belong to this body instead of their own static one.
   for (Collider2D* c : colliders) {
@@ -69,6 +83,7 @@ void PhysicsWorld::AddBody(RigidBody2D& rb) {
 void PhysicsWorld::RemoveBody(RigidBody2D& rb) {
   if (std::erase(bodies, &rb) > 0) rb.GetObject().GetTransform().RemovePhysicsWatch();
   ++structureChanges;
+  ++bodyChanges;
   rb.physics = nullptr;
   if (!rb.body) return;
   for (Joint2D* j : joints) {
@@ -80,6 +95,7 @@ void PhysicsWorld::RemoveBody(RigidBody2D& rb) {
   for (Collider2D* c : rb.colliders) {
     // Their fixtures go with the body; they find a new home at the next sync.
     c->fixtures.clear();
+    ++c->shapeBuilds;
     c->body = nullptr;
     Invalidate(*c);
   }
@@ -130,7 +146,7 @@ void PhysicsWorld::BuildCollider(Collider2D& c) {
   c.needsBuild = false;
   const Transform& t = c.GetTransform();
   watches[c.slot].seenChange = t.ChangeCount();
-  RigidBody2D* rb = FindBodyFor(c);
+  RigidBody2D* rb = CachedBodyFor(c);
   b2Body* target = nullptr;
   if (rb) {
     if (c.ownBody) DestroyBody(c.ownBody);
@@ -169,6 +185,7 @@ void PhysicsWorld::BuildCollider(Collider2D& c) {
 }
 
 void PhysicsWorld::DropFixtures(Collider2D& c) {
+  ++c.shapeBuilds;
   for (b2Fixture* f : c.fixtures) {
     if (world.IsLocked()) {
       f->GetUserData().pointer = 0;

@@ -145,6 +145,48 @@ TEST_F(LifecycleTest, ExecutionOrderRunsEarlierTypesFirst) {
   EXPECT_EQ(f[2], "early.Update");
 }
 
+// The frame loop leaves a component out of the passes its type has no hook for; what stays
+// keeps its order, and a component out of the passes for a while (disabled, inactive) is not
+// taken for one with nothing to do.
+TEST_F(LifecycleTest, EachPassRunsTheHooksTypesWriteInOrderAndOnlyThose) {
+  class UpdateOnly : public Component {
+   public:
+    explicit UpdateOnly(std::string id) : id(std::move(id)) {}
+    std::string id;
+    void Update() override { gLog->push_back(id + ".Update"); }
+  };
+  class LateOnly : public Component {
+   public:
+    explicit LateOnly(std::string id) : id(std::move(id)) {}
+    std::string id;
+    void LateUpdate() override { gLog->push_back(id + ".LateUpdate"); }
+  };
+  world.CreateObject("a").Add<UpdateOnly>("a");
+  Object& b = world.CreateObject("b");
+  auto* late = b.Add<LateOnly>("b");
+  Object& c = world.CreateObject("c");
+  c.Add<Recorder>("c");
+  world.CreateObject("d").Add<UpdateOnly>("d");
+  Frame();
+  Take();
+  late->SetEnabled(false);
+  c.SetActive(false);
+  for (int i = 0; i < 3; ++i) Frame();
+  auto f = Take();
+  std::erase(f, "c.OnDisable");
+  EXPECT_EQ(f, (std::vector<std::string>{"a.Update", "d.Update", "a.Update", "d.Update", "a.Update", "d.Update"}));
+  late->SetEnabled(true);
+  c.SetActive(true);
+  world.CreateObject("e").Add<LateOnly>("e");
+  Frame();
+  Take();  // e starts
+  Frame();
+  f = Take();
+  std::erase(f, "c.FixedUpdate");
+  EXPECT_EQ(f, (std::vector<std::string>{"a.Update", "c.Update", "d.Update", "b.LateUpdate", "c.LateUpdate",
+                                         "e.LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, FindObjectOfTypeSeesObjectsBeforeTheirAwakeButNotDestroyedOnes) {
   class Seeker : public Component {
    public:

@@ -1,12 +1,14 @@
 // The walk graph and its path search: ledges reached by a jump only within the walker's jump
 // height (or with its air jumps), walls that block, take-offs beside a platform rather than
 // under it, falls, no path ending the search instead of hanging, searches in slices and across a
-// rebuild, and colliders read from the physics world.
+// rebuild, colliders read from the physics world, and rebuilds that work out only what changed
+// giving the graph a first build gives.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "platform/core/Rng.h"
 #include "platform/core/World.h"
 #include "platform/nav/ColliderSolids.h"
 #include "platform/nav/NavGraph.h"
@@ -60,6 +62,28 @@ struct Reach {
   Vec2 from, to;
   bool reachable;
 };
+
+// Boxes that say who they are and which state of them this is, as colliders do.
+struct StampedBoxes : BoxSolids {
+  std::vector<NavStamp> stamps;
+  NavStamp Stamp(size_t i) const override { return stamps[i]; }
+};
+
+// Node for node and edge for edge, costs to the bit.
+void ExpectSameGraph(const NavGraph& got, const NavGraph& want) {
+  ASSERT_EQ(got.NodeCount(), want.NodeCount());
+  ASSERT_EQ(got.EdgeCount(), want.EdgeCount());
+  for (int n = 0; n < want.NodeCount(); ++n) {
+    ASSERT_EQ(got.NodeColumn(n), want.NodeColumn(n));
+    ASSERT_EQ(got.NodeRow(n), want.NodeRow(n));
+    ASSERT_EQ(got.EdgeBegin(n), want.EdgeBegin(n)) << "node " << n;
+    for (int e = want.EdgeBegin(n); e < want.EdgeEnd(n); ++e) {
+      ASSERT_EQ(got.EdgeTarget(e), want.EdgeTarget(e)) << "node " << n << " edge " << e;
+      ASSERT_EQ(got.EdgeMove(e), want.EdgeMove(e));
+      ASSERT_EQ(got.EdgeCost(e), want.EdgeCost(e));
+    }
+  }
+}
 
 TEST(NavGraphTest, LedgesWallsAndGapsAreReachableExactlyWhenTheWalkerCanMakeIt) {
   const std::vector<Reach> cases = {
@@ -204,6 +228,122 @@ TEST(NavGraphTest, CollidersBuildTheSameGraphAsTheirBoxesAndReportWhenTheyMove) 
   world.Destroy(ledge);
   EXPECT_TRUE(fromColliders.Collect(kArea, 1u << 8));
   EXPECT_EQ(fromColliders.Count(), 1u);
+}
+
+// A graph rebuilt again and again as boxes slide, jump, come and go (some rebuilds with nothing
+// changed, some with a box moved within its cells) is at every step the graph a fresh build of
+// the same boxes gives; and it reports a change exactly when that graph differs from the last.
+TEST(NavGraphTest, ARebuildAfterMovesIsTheGraphAFreshBuildGives) {
+  for (const NavWalker& walker : {Walker(), Walker(2.5f, 2, true)}) {
+    Rng rng(7);
+    StampedBoxes boxes;
+    uint64_t nextIdentity = 1;
+    const auto addBox = [&] {
+      boxes.Add({rng.Range(-9.f, 9.f), rng.Range(0.f, 9.f)}, {rng.Range(0.5f, 4.f), rng.Range(0.25f, 1.5f)});
+      boxes.stamps.push_back({nextIdentity++, 1});
+    };
+    boxes.Add({0, -0.5f}, {20, 1});
+    boxes.stamps.push_back({nextIdentity++, 1});
+    for (int i = 0; i < 6; ++i) addBox();
+    boxes.boxes.push_back({{-3, 2}, {-1, 6}});  // a box with no identity: tested every time
+    boxes.stamps.push_back({});
+
+    NavGraph rebuilt;
+    rebuilt.Build({kArea, 0.25f}, walker, boxes);
+    for (int step = 0; step < 150; ++step) {
+      SCOPED_TRACE("step " + std::to_string(step));
+      NavGraph before;
+      before.Build({kArea, 0.25f}, walker, boxes);
+      const size_t i = 1 + static_cast<size_t>(rng.Range(0, static_cast<int>(boxes.Count()) - 2));
+      switch (rng.Range(0, 6)) {
+        case 0:  // a slide of a cell or two
+        case 1: {
+          const Vec2 by{rng.Range(-0.5f, 0.5f), rng.Range(-0.3f, 0.3f)};
+          boxes.boxes[i] = {boxes.boxes[i].min + by, boxes.boxes[i].max + by};
+          ++boxes.stamps[i].version;
+          break;
+        }
+        case 2: {  // a jump across the room
+          const Vec2 by{rng.Range(-6.f, 6.f), rng.Range(-2.f, 2.f)};
+          boxes.boxes[i] = {boxes.boxes[i].min + by, boxes.boxes[i].max + by};
+          ++boxes.stamps[i].version;
+          break;
+        }
+        case 3:  // gone, and another one elsewhere
+          if (boxes.stamps[i].identity != 0) {
+            boxes.boxes.erase(boxes.boxes.begin() + static_cast<std::ptrdiff_t>(i));
+            boxes.stamps.erase(boxes.stamps.begin() + static_cast<std::ptrdiff_t>(i));
+            addBox();
+          }
+          break;
+        case 4: {  // a shift far smaller than a cell
+          const Vec2 by{0.001f, 0};
+          boxes.boxes[i] = {boxes.boxes[i].min + by, boxes.boxes[i].max + by};
+          ++boxes.stamps[i].version;
+          break;
+        }
+        default:  // nothing moved
+          break;
+      }
+      const uint64_t version = rebuilt.Version();
+      const bool changed = rebuilt.Build({kArea, 0.25f}, walker, boxes);
+      NavGraph fresh;
+      fresh.Build({kArea, 0.25f}, walker, boxes);
+      ExpectSameGraph(rebuilt, fresh);
+      bool differs = fresh.NodeCount() != before.NodeCount() || fresh.EdgeCount() != before.EdgeCount();
+      for (int n = 0; n < fresh.NodeCount() && !differs; ++n) differs = fresh.NodePosition(n) != before.NodePosition(n);
+      if (!changed) {
+        EXPECT_FALSE(differs);
+        EXPECT_EQ(rebuilt.Version(), version) << "an unchanged graph keeps its version, so searches go on";
+      } else {
+        EXPECT_GT(rebuilt.Version(), version);
+      }
+    }
+  }
+}
+
+// The same through the physics world: pieces slid, turned, turned back, switched off and made
+// anew; each rescan's graph is what a graph that never saw the earlier scenes builds.
+TEST(NavGraphTest, CollidersMovedBetweenRescansGiveTheGraphAFreshBuildGives) {
+  World world;
+  Physics2D physics(world);
+  const auto box = [&](Vec2 at, Vec2 size) -> Object& {
+    Object& o = world.CreateObject("Box");
+    o.layer = 8;
+    o.GetTransform().SetPosition({at.x, at.y, 0});
+    o.Add<BoxCollider2D>(size);
+    return o;
+  };
+  box({0, -0.5f}, {20, 1});
+  Object& slider = box({4, 1.75f}, {4, 0.5f});
+  Object& bar = box({-4, 3}, {5, 0.5f});
+  Object* extra = &box({0, 6}, {2, 0.5f});
+  ColliderSolids solids;
+  NavGraph rescanned;
+  const auto expectFresh = [&](const char* what) {
+    SCOPED_TRACE(what);
+    solids.Collect(kArea, 1u << 8);
+    rescanned.Build({kArea, 0.25f}, Walker(), solids);
+    NavGraph fresh;
+    fresh.Build({kArea, 0.25f}, Walker(), solids);
+    ExpectSameGraph(rescanned, fresh);
+  };
+  expectFresh("first");
+  slider.GetTransform().SetPosition({2, 2.25f, 0});
+  expectFresh("slid");
+  bar.GetTransform().SetEulerAngles({0, 0, 30});
+  expectFresh("turned");
+  bar.GetTransform().SetEulerAngles({0, 0, 0});
+  expectFresh("turned back");
+  extra->SetActive(false);
+  expectFresh("switched off");
+  extra->SetActive(true);
+  expectFresh("switched on again");
+  world.Destroy(*extra);
+  extra = &box({-6, 1}, {1, 2});
+  expectFresh("made anew");
+  slider.GetTransform().SetLocalScale({2, 1, 1});
+  expectFresh("stretched");
 }
 
 }  // namespace

@@ -119,6 +119,9 @@ struct PhysicsWorld {
     const Object* object;
     uint32_t seenChange;
     int seenLayer;
+    // The body FindBodyFor last gave, kept while no body came or went and no node changed parent.
+    RigidBody2D* foundBody = nullptr;
+    uint64_t foundAtBodies = ~0ull, foundAtHierarchy = ~0ull;
   };
   std::vector<Watch> watches;
   std::vector<Joint2D*> joints;
@@ -152,6 +155,7 @@ struct PhysicsWorld {
   void DestroyBody(b2Body* b);
   void DetachEverything();
   static RigidBody2D* FindBodyFor(const Collider2D& c);
+  RigidBody2D* CachedBodyFor(const Collider2D& c);
   static const std::vector<b2Fixture*>& FixturesOf(const Collider2D& c) { return c.fixtures; }
   // True the first time a query meets `c` (one result per collider).
   static bool FirstSight(Collider2D& c, uint32_t stamp) {
@@ -166,6 +170,7 @@ struct PhysicsWorld {
   // What Sync saw last: the world-wide count of moves of watched nodes, and of structural changes.
   uint64_t seenPhysicsChange = ~0ull;
   uint64_t structureChanges = 0, seenStructure = ~0ull;
+  uint64_t bodyChanges = 0;  // bodies added or removed
   void SyncBody(RigidBody2D& rb, bool forStep);
   void SyncCollider(Collider2D& c);
   void Step();
