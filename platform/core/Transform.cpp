@@ -106,25 +106,43 @@ void Transform::MarkDirty() {
   ++changeCount;
   if (physicsWatches > 0) ++physicsChangeCount;
   if (dirty) {
-    // Descendants of a dirty node are dirty already; only their change counters move.
-    for (Transform* c : children) c->MarkDirty();
+    // Descendants of a dirty node are dirty already; only the change counters physics reads
+    // have to move.
+    if (watchedBelow > physicsWatches) {
+      for (Transform* c : children) {
+        if (c->watchedBelow > 0) c->MarkDirty();
+      }
+    }
     return;
   }
   dirty = true;
   for (Transform* c : children) c->MarkDirty();
 }
 
+void Transform::AddPhysicsWatch() {
+  ++physicsWatches;
+  AddWatchedBelow(1);
+}
+
+void Transform::RemovePhysicsWatch() {
+  if (physicsWatches == 0) return;
+  --physicsWatches;
+  AddWatchedBelow(-1);
+}
+
+void Transform::AddWatchedBelow(int64_t n) {
+  for (Transform* t = this; t; t = t->parent) t->watchedBelow = static_cast<uint32_t>(t->watchedBelow + n);
+}
+
 const Matrix34& Transform::World() const {
   if (dirty) {
-    Matrix34 local = Matrix34::TRS(localPos, localRot, localScale);
-    if (parent) {
-      world = parent->World() * local;
-      worldRot = (parent->Rotation() * localRot).Normalized();
-    } else {
-      world = local;
-      worldRot = localRot;
+    if (localStale) {
+      local = Matrix34::TRS(localPos, localRot, localScale);
+      localStale = false;
     }
+    world = parent ? parent->World() * local : local;
     dirty = false;
+    rotationStale = true;
     inverseStale = true;
   }
   return world;
@@ -143,18 +161,21 @@ void Transform::SetLocalPosition(Vec3 p) {
   if (!FiniteVec(p)) return;  // a NaN must never reach a placement
   NoteWrite();
   localPos = p;
+  localStale = true;
   MarkDirty();
 }
 
 void Transform::SetLocalRotation(Quat q) {
   if (!FiniteQuat(q)) return;
   localRot = q.Normalized();
+  localStale = true;
   MarkDirty();
 }
 
 void Transform::SetLocalScale(Vec3 s) {
   if (!FiniteVec(s)) return;
   localScale = s;
+  localStale = true;
   MarkDirty();
 }
 
@@ -164,6 +185,10 @@ void Transform::SetPosition(Vec3 p) { SetLocalPosition(parent ? parent->InverseT
 
 Quat Transform::Rotation() const {
   World();
+  if (rotationStale) {
+    worldRot = parent ? (parent->Rotation() * localRot).Normalized() : localRot;
+    rotationStale = false;
+  }
   return worldRot;
 }
 
@@ -239,6 +264,7 @@ Transform* Transform::Find(std::string_view path) const {
 void Transform::Unlink() {
   if (!parent) return;
   ++hierarchyChangeCount;
+  if (watchedBelow > 0) parent->AddWatchedBelow(-static_cast<int64_t>(watchedBelow));
   auto& v = parent->children;
   v.erase(std::remove(v.begin(), v.end(), this), v.end());
   parent = nullptr;
@@ -256,7 +282,10 @@ bool Transform::SetParent(Transform* newParent, bool keepWorld) {
   Unlink();
   ++hierarchyChangeCount;
   parent = newParent;
-  if (parent) parent->children.push_back(this);
+  if (parent) {
+    parent->children.push_back(this);
+    if (watchedBelow > 0) parent->AddWatchedBelow(watchedBelow);
+  }
   if (keepWorld) {
     localPos = parent ? parent->InverseTransformPoint(pos) : pos;
     localRot = parent ? (parent->Rotation().Inverse() * rot).Normalized() : rot;
@@ -266,6 +295,7 @@ bool Transform::SetParent(Transform* newParent, bool keepWorld) {
   } else {
     Teleported();
   }
+  localStale = true;
   dirty = false;  // force MarkDirty to walk the whole subtree
   MarkDirty();
   owner->GetWorld().RelinkRoot(*owner, parent == nullptr);

@@ -76,15 +76,14 @@ class Transform {
   Transform* Find(std::string_view namePath) const;  // "Child/Grandchild"
 
   Object& GetObject() const { return *owner; }
-  // Bumped whenever this node's world placement may have changed; physics compares it with
-  // the value it saw at its last sync.
+  // Bumped whenever this node's world placement may have changed, for the nodes physics
+  // watches (see below); physics compares it with the value it saw at its last sync.
   uint32_t ChangeCount() const { return changeCount; }
   // Physics registers the nodes that carry a body or a collider. Moving any of them bumps one
-  // world-wide counter, so a query sees at a glance that nothing it knows of has moved.
-  void AddPhysicsWatch() { ++physicsWatches; }
-  void RemovePhysicsWatch() {
-    if (physicsWatches > 0) --physicsWatches;
-  }
+  // world-wide counter, so a query sees at a glance that nothing it knows of has moved. Only
+  // these nodes' change counters are kept exact: physics is their only reader.
+  void AddPhysicsWatch();
+  void RemovePhysicsWatch();
   static uint64_t PhysicsChangeCount() { return physicsChangeCount; }
   // Bumped whenever any node gains, loses or changes its parent, so an answer found by walking
   // up the tree can be kept until the tree changes.
@@ -110,6 +109,7 @@ class Transform {
   friend class World;
   void MarkDirty();
   void Unlink();
+  void AddWatchedBelow(int64_t n);
   void NoteWrite();
   void Untrack();
   // The frame loop calls these: before each fixed step, and once before drawing with the
@@ -126,13 +126,20 @@ class Transform {
   Vec3 localPos;
   Quat localRot;
   Vec3 localScale{1, 1, 1};
+  // Each cache below is worked out when first read after what it comes from changed: the local
+  // matrix from the local placement, the world matrix from it and the parent's, the world
+  // rotation and the inverse from the world matrix.
+  mutable Matrix34 local;
   mutable Matrix34 world;
   mutable Quat worldRot;
   mutable Matrix34 inverseWorld;
-  mutable bool dirty = true;
+  mutable bool localStale = true;
+  mutable bool dirty = true;  // the world matrix; a dirty node's descendants are dirty too
+  mutable bool rotationStale = true;
   mutable bool inverseStale = true;
   uint32_t changeCount = 1;
   uint32_t physicsWatches = 0;
+  uint32_t watchedBelow = 0;  // physics watches in this subtree, its own included
   static inline uint64_t physicsChangeCount = 0;
   static inline uint64_t hierarchyChangeCount = 0;
 

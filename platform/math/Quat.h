@@ -1,6 +1,8 @@
 // Rotations as unit quaternions. Play happens in the x-y plane, but fighters' legs and the
 // turret turn about y, so rotations stay fully 3D.
 #pragma once
+#include <cmath>
+
 #include "platform/math/Vector.h"
 
 namespace eng {
@@ -27,5 +29,23 @@ struct Quat {
   Vec3 EulerAngles() const;  // degrees in [0, 360), inverse of Euler()
   bool operator==(const Quat&) const = default;
 };
+
+// Inline: the transform hierarchy composes these for every node it places.
+inline Quat Quat::operator*(Quat o) const {
+  return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
+          w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
+}
+
+inline Vec3 Quat::operator*(Vec3 v) const {
+  Vec3 q{x, y, z};
+  Vec3 t = Vec3::Cross(q, v) * 2.f;
+  return v + t * w + Vec3::Cross(q, t);
+}
+
+inline Quat Quat::Normalized() const {
+  float l = std::sqrt(x * x + y * y + z * z + w * w);
+  if (l < 1e-8f) return {};
+  return {x / l, y / l, z / l, w / l};
+}
 
 }  // namespace eng
