@@ -1,5 +1,6 @@
-// The walk graph of a duel arena: a full build from boxes and from physics colliders, the
-// periodic rescan of an arena where nothing moved, and one path search across the arena, with the
+// The walk graph of a duel arena: a full build from boxes, the periodic rescan through the
+// physics colliders of an arena where nothing moved and of one where a platform moves (the
+// rebuild works out only what the move changed), and one path search across the arena, with the
 // graph's size and the heap allocations of the steady calls.
 #include <benchmark/benchmark.h>
 
@@ -47,11 +48,16 @@ BoxSolids Arena() {
 
 void BM_NavGraphBuild(benchmark::State& state) {
   const BoxSolids solids = Arena();
+  // A build for another walker is a whole build; these two differ by a hair in where the
+  // reference point sits, so the graphs are the same size and the storage is reused.
+  NavWalker walkers[2] = {Fighter(), Fighter()};
+  walkers[1].standHeight += 0.01f;
   NavGraph g;
-  g.Build({kArea, 0.25f}, Fighter(), solids);
+  g.Build({kArea, 0.25f}, walkers[1], solids);
   const long before = AllocationCount();
+  int which = 0;
   for (auto _ : state) {
-    g.Build({kArea, 0.25f}, Fighter(), solids);
+    g.Build({kArea, 0.25f}, walkers[which ^= 1], solids);
     benchmark::DoNotOptimize(g.EdgeCount());
   }
   state.counters["nodes"] = g.NodeCount();
@@ -61,32 +67,40 @@ void BM_NavGraphBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_NavGraphBuild)->Unit(benchmark::kMicrosecond);
 
-// The rescan as the match makes it: colliders gathered through the physics queries, then either
-// a full build (something moved) or nothing (a still arena).
+// The rescan as the match makes it: colliders gathered through the physics queries, then
+// nothing (a still arena) or a rebuild (a side platform rises and sinks by a cell between
+// rescans, as the floating platforms do).
 void BM_NavRescanFromColliders(benchmark::State& state) {
   const bool moved = state.range(0) != 0;
   World world;
   Physics2D physics(world);
   const BoxSolids boxes = Arena();
+  std::vector<Object*> pieces;
   for (const Bounds2D& b : boxes.boxes) {
     Object& o = world.CreateObject("Piece");
     o.layer = 8;
     o.GetTransform().SetPosition({b.Center().x, b.Center().y, 0});
     o.Add<BoxCollider2D>(b.Size());
+    pieces.push_back(&o);
   }
+  Transform& floating = pieces[4]->GetTransform();
+  const Vec3 rest = floating.Position();
   ColliderSolids solids;
   NavGraph g;
   solids.Collect(kArea, kMask);
   g.Build({kArea, 0.25f}, Fighter(), solids);
   const long before = AllocationCount();
+  long rebuilt = 0, iteration = 0;
   for (auto _ : state) {
-    if (solids.Collect(kArea, kMask) || moved) g.Build({kArea, 0.25f}, Fighter(), solids);
+    if (moved) floating.SetPosition(rest + Vec3{0, (++iteration & 1) ? 0.25f : 0.f, 0});
+    if (solids.Collect(kArea, kMask) && g.Build({kArea, 0.25f}, Fighter(), solids)) ++rebuilt;
     benchmark::DoNotOptimize(g.NodeCount());
   }
+  state.counters["rebuilt"] = static_cast<double>(rebuilt) / static_cast<double>(state.iterations());
   state.counters["allocs/rescan"] =
       static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_NavRescanFromColliders)->Arg(0)->Arg(1)->ArgNames({"rebuild"})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NavRescanFromColliders)->Arg(0)->Arg(1)->ArgNames({"moving"})->Unit(benchmark::kMicrosecond);
 
 // From the floor's left end up to the top platform: a run, and a jump for each level.
 void BM_NavQuery(benchmark::State& state) {
