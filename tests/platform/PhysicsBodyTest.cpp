@@ -127,6 +127,25 @@ TEST_F(PhysicsBodyTest, CollidersFollowTheirNearestBodyAsBodiesComeAndGo) {
   EXPECT_LT(crate.GetTransform().Position().y, y);
 }
 
+// A step writes the falling body's placement back and notes its colliders as seen; a node
+// between the body and a collider, moved before anything reads it again, still moves the
+// collider.
+TEST_F(PhysicsBodyTest, AColliderMovedWithinItsBodyRightAfterAStepIsFoundWhereItNowIs) {
+  Object& root = Place("root", {0, 0});
+  auto* rb = root.Add<RigidBody2D>();
+  Object& arm = world.CreateObject("arm", &root.GetTransform());
+  Object& hand = world.CreateObject("hand", &arm.GetTransform());
+  hand.GetTransform().SetLocalPosition({2, 0, 0});
+  auto* box = hand.Add<BoxCollider2D>(Vec2{0.5f, 0.5f});
+  Steps(3);
+  ASSERT_EQ(box->AttachedBody(), rb);
+  arm.GetTransform().SetLocalPosition({0, 3, 0});
+  const Vec3 at = root.GetTransform().Position();
+  EXPECT_LT(at.y, 0) << "the body fell, so each step wrote it back";
+  EXPECT_EQ(Physics2D::OverlapPoint({at.x + 2, at.y + 3}), box);
+  EXPECT_EQ(Physics2D::OverlapPoint({at.x + 2, at.y}), nullptr);
+}
+
 TEST_F(PhysicsBodyTest, AHingedPendulumSwingsAboutItsWorldAnchor) {
   RigidBody2D& bob = Body("bob", {2, 0}, {0.2f, 0.2f});
   auto* hinge = bob.GetObject().Add<HingeJoint2D>();
