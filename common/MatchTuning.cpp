@@ -6,10 +6,8 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 
-#include "common/AssetDir.h"
 #include "platform/core/JsonFields.h"
 #include "platform/core/JsonFile.h"
-#include "platform/core/Log.h"
 
 namespace game {
 namespace {
@@ -32,16 +30,10 @@ class Reader : public eng::JsonFields {
  public:
   using JsonFields::JsonFields;
 
-  // A nested object read with its own reader, which refuses fields it did not ask for.
-  template <typename Read>
+  // Nested objects are read by readers of this kind too.
+  template <class Read>
   bool Object(const char* field, Read read) {
-    const json* v = Find(field);
-    if (!v) return false;
-    if (!v->is_object()) return Fail(field, "expected an object");
-    Reader sub(*v, Inside(field), Error());
-    read(sub);
-    sub.NoOtherFields();
-    return Ok();
+    return Nested<Reader>(field, read);
   }
   bool Steps(const char* field, StepTable& out, Values kind) {
     return Object(field, [&](Reader& t) {
@@ -137,22 +129,8 @@ float StepTable::At(int level) const {
   return above;
 }
 
-MatchTuning::LoadResult MatchTuning::Load(const std::string& file) {
-  LoadResult result;
-  result.error = eng::ReadObjectFile<Reader>(file, [&](Reader& r) { ReadAll(r, result.tuning); });
-  if (!result.Ok()) result.tuning = MatchTuning{};
-  return result;
-}
-
-std::string MatchTuning::DefaultPath() { return AssetDir() + "/match/tuning.json"; }
-
-const MatchTuning& MatchTuning::Shared() {
-  static const MatchTuning shared = [] {
-    LoadResult r = Load(DefaultPath());
-    if (!r.Ok()) eng::Log::Error("MatchTuning: " + r.error);
-    return std::move(r.tuning);
-  }();
-  return shared;
+std::string MatchTuning::ReadFile(const std::string& file, MatchTuning& out) {
+  return eng::ReadObjectFile<Reader>(file, [&](Reader& r) { ReadAll(r, out); });
 }
 
 }  // namespace game

@@ -144,28 +144,20 @@ class Reader : public eng::JsonFields {
     out = std::make_shared<const eng::SkeletonData>(std::move(r.data));
     return true;
   }
-  // A nested object, read with its own reader.
-  bool Object(const char* field, const std::function<void(Reader&)>& read) {
-    const json* v = Find(field);
-    if (!v) return false;
-    if (!v->is_object()) return Fail(field, "expected an object");
-    Reader sub(*v, Inside(field), Error());
-    read(sub);
-    sub.NoOtherFields();
-    return Ok();
+  template <class Read>
+  bool Object(const char* field, Read read) {
+    return Nested<Reader>(field, read);
   }
-  bool Array(const char* field, size_t minCount, const std::function<void(Reader&, size_t)>& read) {
+  template <class Read>
+  bool Array(const char* field, size_t minCount, Read read) {
     const json* v = Find(field);
     if (!v) return false;
     if (!v->is_array() || v->size() < minCount)
       return Fail(field, "expected an array of at least " + std::to_string(minCount) + " entries");
-    for (size_t i = 0; i < v->size() && Ok(); ++i) {
-      if (!(*v)[i].is_object()) return Fail(std::string(field) + "[" + std::to_string(i) + "]", "expected an object");
-      Reader sub((*v)[i], Inside(std::string(field) + "[" + std::to_string(i) + "]"), Error());
-      read(sub, i);
-      sub.NoOtherFields();
-    }
-    return Ok();
+    return EachObject<Reader>(*v, field, [&](Reader& entry, size_t i) {
+      read(entry, i);
+      entry.NoOtherFields();
+    });
   }
 };
 
@@ -322,20 +314,8 @@ void ReadAll(Reader& r, FighterConfig& c) {
 
 }  // namespace
 
-FighterConfig::LoadResult FighterConfig::Load(const std::string& file) {
-  LoadResult result;
-  json doc;
-  if (result.error = eng::ParseFile(file, doc); !result.Ok()) return result;
-  if (!doc.is_object()) {
-    result.error = file + ": expected an object";
-    return result;
-  }
-  Reader r(doc, file + ": ", result.error);
-  ReadAll(r, result.config);
-  if (!result.Ok()) result.config = FighterConfig{};
-  return result;
+std::string FighterConfig::ReadFile(const std::string& file, FighterConfig& out) {
+  return eng::ReadObjectFile<Reader>(file, [&](Reader& r) { ReadAll(r, out); });
 }
-
-std::string FighterConfig::DefaultPath() { return Catalogue::AssetDir() + "/fighter/fighter.json"; }
 
 }  // namespace game

@@ -2,13 +2,10 @@
 // a bad edit fails at start-up instead of as fighters whose health shrinks with every level.
 #include "fighter/FighterTuning.h"
 
-#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/JsonFields.h"
 #include "platform/core/JsonFile.h"
-#include "platform/core/Log.h"
-#include "progression/Catalogue.h"
 
 namespace game {
 namespace {
@@ -23,15 +20,10 @@ class Reader : public eng::JsonFields {
   // the others on one hit: kept near 1 so a grown health or damage stays a finite float.
   bool Growth(const char* field, float& out) { return Number(field, out, 0.8, 1.25); }
   bool Seconds(const char* field, float& out) { return Number(field, out, 0, 30); }
-  // A nested object read with its own reader, which refuses fields it did not ask for.
-  bool Object(const char* field, const std::function<void(Reader&)>& read) {
-    const json* v = Find(field);
-    if (!v) return false;
-    if (!v->is_object()) return Fail(field, "expected an object");
-    Reader sub(*v, Inside(field), Error());
-    read(sub);
-    sub.NoOtherFields();
-    return Ok();
+  // Nested objects are read by readers of this kind too.
+  template <class Read>
+  bool Object(const char* field, Read read) {
+    return Nested<Reader>(field, read);
   }
 };
 
@@ -64,22 +56,8 @@ void ReadAll(Reader& r, FighterTuning& t) {
 
 }  // namespace
 
-FighterTuning::LoadResult FighterTuning::Load(const std::string& file) {
-  LoadResult result;
-  result.error = eng::ReadObjectFile<Reader>(file, [&](Reader& r) { ReadAll(r, result.tuning); });
-  if (!result.Ok()) result.tuning = FighterTuning{};
-  return result;
-}
-
-std::string FighterTuning::DefaultPath() { return Catalogue::AssetDir() + "/fighter/tuning.json"; }
-
-const FighterTuning& FighterTuning::Shared() {
-  static const FighterTuning shared = [] {
-    LoadResult r = Load(DefaultPath());
-    if (!r.Ok()) eng::Log::Error("FighterTuning: " + r.error);
-    return r.tuning;
-  }();
-  return shared;
+std::string FighterTuning::ReadFile(const std::string& file, FighterTuning& out) {
+  return eng::ReadObjectFile<Reader>(file, [&](Reader& r) { ReadAll(r, out); });
 }
 
 }  // namespace game
