@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 
-#include "platform/core/JsonFields.h"
 #include "platform/core/JsonFile.h"
+#include "platform/core/JsonReader.h"
 
 namespace game {
 namespace {
@@ -26,15 +26,10 @@ constexpr Values kAimOffset{false, 0, 20};  // metres
 constexpr int kMaxLevel = 1000000;          // a row's level bound; match levels are read up to 1000
 constexpr double kMaxWait = 30;             // seconds of any authored wait
 
-class Reader : public eng::JsonFields {
+class Reader : public eng::JsonReader<Reader> {
  public:
-  using JsonFields::JsonFields;
+  using JsonReader::JsonReader;
 
-  // Nested objects are read by readers of this kind too.
-  template <class Read>
-  bool Object(const char* field, Read read) {
-    return Nested<Reader>(field, read);
-  }
   bool Steps(const char* field, StepTable& out, Values kind) {
     return Object(field, [&](Reader& t) {
       const json* rows = t.Find("upTo");

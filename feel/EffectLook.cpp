@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/JsonFields.h"
 #include "platform/core/JsonFile.h"
+#include "platform/core/JsonReader.h"
 #include "platform/render/Palette.h"
 
 namespace game {
@@ -13,15 +13,10 @@ namespace {
 
 using nlohmann::json;
 
-class Reader : public eng::JsonFields {
+class Reader : public eng::JsonReader<Reader> {
  public:
-  using JsonFields::JsonFields;
+  using JsonReader::JsonReader;
 
-  // Nested objects are read by readers of this kind too.
-  template <class Read>
-  bool Object(const char* field, Read read) {
-    return Nested<Reader>(field, read);
-  }
   // [min, max] with min <= max, both within [lo, hi].
   bool Range(const char* field, eng::Vec2& out, float lo, float hi) {
     eng::Vec2 v;

@@ -8,8 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/anim/SkeletonData.h"
-#include "platform/core/JsonFields.h"
 #include "platform/core/JsonFile.h"
+#include "platform/core/JsonReader.h"
 #include "progression/Catalogue.h"
 
 namespace game {
@@ -25,11 +25,11 @@ constexpr double kCurveMinStep = 1e-3;
 
 // The shared field readers plus the fighter file's own kinds of value, and nested objects and
 // arrays read with a reader of their own that refuses unknown fields.
-class Reader : public eng::JsonFields {
+class Reader : public eng::JsonReader<Reader> {
  public:
-  using JsonFields::JsonFields;
   using JsonFields::Number;
   using JsonFields::Positive;
+  using JsonReader::JsonReader;
 
   // Reads that state only a floor still get a ceiling, so no number reaches the physics unbounded;
   // every read below states both.
@@ -143,10 +143,6 @@ class Reader : public eng::JsonFields {
     }
     out = std::make_shared<const eng::SkeletonData>(std::move(r.data));
     return true;
-  }
-  template <class Read>
-  bool Object(const char* field, Read read) {
-    return Nested<Reader>(field, read);
   }
   template <class Read>
   bool Array(const char* field, size_t minCount, Read read) {

@@ -4,27 +4,22 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/JsonFields.h"
 #include "platform/core/JsonFile.h"
+#include "platform/core/JsonReader.h"
 
 namespace game {
 namespace {
 
 using nlohmann::json;
 
-class Reader : public eng::JsonFields {
+class Reader : public eng::JsonReader<Reader> {
  public:
-  using JsonFields::JsonFields;
+  using JsonReader::JsonReader;
 
   // A factor applied once per level, up to 79 times over (levels 1 to 80) and then multiplied with
   // the others on one hit: kept near 1 so a grown health or damage stays a finite float.
   bool Growth(const char* field, float& out) { return Number(field, out, 0.8, 1.25); }
   bool Seconds(const char* field, float& out) { return Number(field, out, 0, 30); }
-  // Nested objects are read by readers of this kind too.
-  template <class Read>
-  bool Object(const char* field, Read read) {
-    return Nested<Reader>(field, read);
-  }
 };
 
 void ReadAll(Reader& r, FighterTuning& t) {
