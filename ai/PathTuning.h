@@ -3,29 +3,22 @@
 #pragma once
 #include <string>
 
+#include "common/TuningFile.h"
 #include "platform/nav/NavGraph.h"
 
 namespace game {
 
-struct PathTuning {
+struct PathTuning : TuningFile<PathTuning> {
+  static constexpr const char* kFile = "ai/paths.json";
+  static constexpr const char* kName = "PathTuning";
+
   float cellSize = 0.25f;
   eng::NavWalker walker;
   float margin = 1;  // units of graph beyond each edge of the screen
 
-  struct LoadResult;
-  // Reads and checks one file; on the first fault the error names the file and the field
-  // ("…/paths.json: walker.jumpHeight: expected a number from 0 to 20"), and the result holds the defaults.
-  static LoadResult Load(const std::string& file);
-  // <asset dir>/ai/paths.json.
-  static std::string DefaultPath();
-  // The run's tuning, loaded on first use; the defaults (with the error logged) when the file is faulty.
-  static const PathTuning& Shared();
-};
-
-struct PathTuning::LoadResult {
-  PathTuning tuning;
-  std::string error;  // empty on success
-  bool Ok() const { return error.empty(); }
+  // The first fault names the file and the field
+  // ("…/paths.json: walker.jumpHeight: expected a number from 0 to 20").
+  static std::string ReadFile(const std::string& file, PathTuning& out);
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 #include "cards/CardTemplates.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "cards/ApplyCardStats.h"
@@ -361,18 +362,10 @@ CardTemplates::LoadResult CardTemplates::Load(const std::string& file) {
   RegisterEffects();  // the cards name them
   LoadResult result;
   result.error = eng::ReadObjectFile<Reader>(file, [&](Reader& top) {
-    top.Comment();
-    const json* list = top.NonEmptyList("cards");
-    top.NoOtherFields();
+    const json* list = top.OnlyList("cards", 1, SIZE_MAX, "expected a non-empty list");
     if (!list) return;
     std::vector<bool> seen(kCardKindCount, false);
-    for (size_t i = 0; i < list->size(); ++i) {
-      const std::string where = "cards[" + std::to_string(i) + "]";
-      if (!(*list)[i].is_object()) {
-        top.Fail(where, "expected an object");
-        return;
-      }
-      Reader r((*list)[i], top.Inside(where), top.Error());
+    top.EachObject<Reader>(*list, "cards", [&](Reader& r, size_t) {
       CardRecord card;
       if (!ReadCard(r, card)) return;
       if (seen[static_cast<size_t>(card.kind)]) {
@@ -381,7 +374,7 @@ CardTemplates::LoadResult CardTemplates::Load(const std::string& file) {
       }
       seen[static_cast<size_t>(card.kind)] = true;
       result.records.push_back(std::move(card));
-    }
+    });
   });
   if (!result.Ok()) result.records.clear();
   return result;

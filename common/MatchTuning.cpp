@@ -6,10 +6,8 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 
-#include "common/AssetDir.h"
-#include "platform/core/JsonFields.h"
 #include "platform/core/JsonFile.h"
-#include "platform/core/Log.h"
+#include "platform/core/JsonReader.h"
 
 namespace game {
 namespace {
@@ -28,21 +26,10 @@ constexpr Values kAimOffset{false, 0, 20};  // metres
 constexpr int kMaxLevel = 1000000;          // a row's level bound; match levels are read up to 1000
 constexpr double kMaxWait = 30;             // seconds of any authored wait
 
-class Reader : public eng::JsonFields {
+class Reader : public eng::JsonReader<Reader> {
  public:
-  using JsonFields::JsonFields;
+  using JsonReader::JsonReader;
 
-  // A nested object read with its own reader, which refuses fields it did not ask for.
-  template <typename Read>
-  bool Object(const char* field, Read read) {
-    const json* v = Find(field);
-    if (!v) return false;
-    if (!v->is_object()) return Fail(field, "expected an object");
-    Reader sub(*v, Inside(field), Error());
-    read(sub);
-    sub.NoOtherFields();
-    return Ok();
-  }
   bool Steps(const char* field, StepTable& out, Values kind) {
     return Object(field, [&](Reader& t) {
       const json* rows = t.Find("upTo");
@@ -137,22 +124,8 @@ float StepTable::At(int level) const {
   return above;
 }
 
-MatchTuning::LoadResult MatchTuning::Load(const std::string& file) {
-  LoadResult result;
-  result.error = eng::ReadObjectFile<Reader>(file, [&](Reader& r) { ReadAll(r, result.tuning); });
-  if (!result.Ok()) result.tuning = MatchTuning{};
-  return result;
-}
-
-std::string MatchTuning::DefaultPath() { return AssetDir() + "/match/tuning.json"; }
-
-const MatchTuning& MatchTuning::Shared() {
-  static const MatchTuning shared = [] {
-    LoadResult r = Load(DefaultPath());
-    if (!r.Ok()) eng::Log::Error("MatchTuning: " + r.error);
-    return std::move(r.tuning);
-  }();
-  return shared;
+std::string MatchTuning::ReadFile(const std::string& file, MatchTuning& out) {
+  return eng::ReadObjectFile<Reader>(file, [&](Reader& r) { ReadAll(r, out); });
 }
 
 }  // namespace game

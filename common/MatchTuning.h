@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/TuningFile.h"
+
 namespace game {
 
 // A value by level in steps: each row holds for the levels up to its bound (and above the row
@@ -16,7 +18,10 @@ struct StepTable {
   float At(int level) const;
 };
 
-struct MatchTuning {
+struct MatchTuning : TuningFile<MatchTuning> {
+  static constexpr const char* kFile = "match/tuning.json";
+  static constexpr const char* kName = "MatchTuning";
+
   // The tables have no defaults worth playing: a faulty file leaves one round at full strength,
   // which every test of the shipped data notices. The timings default to the components' own.
   StepTable totalRound{{}, 1};          // rounds in a match, by match level
@@ -38,25 +43,14 @@ struct MatchTuning {
   float damageNumberRise = 90;          // and its rise
   float damageNumberSeconds = 1;        // its life
 
-  struct LoadResult;
-  // Reads and checks one file; on the first fault the error names the file and the field
-  // ("…/tuning.json: countdown.stepSeconds: expected a number above 0"), and the result holds the defaults.
-  static LoadResult Load(const std::string& file);
-  // <asset dir>/match/tuning.json.
-  static std::string DefaultPath();
-  // The run's tuning, loaded on first use; the defaults (with the error logged) when the file is faulty.
   // The computer fighters' off-hand damage factor at a match level (through the rounds it gives).
   float AiDamageMultiplierAtMatchLevel(int matchLevel) const {
     return aiDamageMultiplier.At(static_cast<int>(totalRound.At(matchLevel)));
   }
 
-  static const MatchTuning& Shared();
-};
-
-struct MatchTuning::LoadResult {
-  MatchTuning tuning;
-  std::string error;  // empty on success
-  bool Ok() const { return error.empty(); }
+  // The first fault names the file and the field
+  // ("…/tuning.json: countdown.stepSeconds: expected a number from 0 to 10").
+  static std::string ReadFile(const std::string& file, MatchTuning& out);
 };
 
 }  // namespace game

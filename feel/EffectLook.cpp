@@ -2,13 +2,10 @@
 // invisible flash or a backdrop that covers the arena.
 #include "feel/EffectLook.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "common/AssetDir.h"
-#include "platform/core/JsonFields.h"
 #include "platform/core/JsonFile.h"
-#include "platform/core/Log.h"
+#include "platform/core/JsonReader.h"
 #include "platform/render/Palette.h"
 
 namespace game {
@@ -16,20 +13,10 @@ namespace {
 
 using nlohmann::json;
 
-class Reader : public eng::JsonFields {
+class Reader : public eng::JsonReader<Reader> {
  public:
-  using JsonFields::JsonFields;
+  using JsonReader::JsonReader;
 
-  template <typename Read>
-  bool Object(const char* field, Read read) {
-    const json* v = Find(field);
-    if (!v) return false;
-    if (!v->is_object()) return Fail(field, "expected an object");
-    Reader sub(*v, Inside(field), Error());
-    read(sub);
-    sub.NoOtherFields();
-    return Ok();
-  }
   // [min, max] with min <= max, both within [lo, hi].
   bool Range(const char* field, eng::Vec2& out, float lo, float hi) {
     eng::Vec2 v;
@@ -108,15 +95,7 @@ void ReadAll(Reader& r, EffectLook& e) {
     const json* layers = b.List("layers", 0);
     if (!layers) return;
     e.layers.resize(layers->size());
-    for (size_t i = 0; i < layers->size() && b.Ok(); ++i) {
-      const std::string field = "layers[" + std::to_string(i) + "]";
-      if (!(*layers)[i].is_object()) {
-        b.Fail(field, "expected an object");
-        break;
-      }
-      Reader l((*layers)[i], b.Inside(field), b.Error());
-      ReadLayer(l, e.skyBottom, e.layers[i]);
-    }
+    b.EachObject<Reader>(*layers, "layers", [&](Reader& l, size_t i) { ReadLayer(l, e.skyBottom, e.layers[i]); });
   });
   r.NoOtherFields();
 }
@@ -151,22 +130,8 @@ bool PaletteColorByName(const std::string& name, eng::Color& out) {
   return false;
 }
 
-EffectLook::LoadResult EffectLook::Load(const std::string& file) {
-  LoadResult result;
-  result.error = eng::ReadObjectFile<Reader>(file, [&](Reader& r) { ReadAll(r, result.look); });
-  if (!result.Ok()) result.look = EffectLook{};
-  return result;
-}
-
-std::string EffectLook::DefaultPath() { return AssetDir() + "/match/effects.json"; }
-
-const EffectLook& EffectLook::Shared() {
-  static const EffectLook shared = [] {
-    LoadResult r = Load(DefaultPath());
-    if (!r.Ok()) eng::Log::Error("EffectLook: " + r.error);
-    return std::move(r.look);
-  }();
-  return shared;
+std::string EffectLook::ReadFile(const std::string& file, EffectLook& out) {
+  return eng::ReadObjectFile<Reader>(file, [&](Reader& r) { ReadAll(r, out); });
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/TuningFile.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector.h"
 
@@ -33,24 +34,25 @@ struct BackdropLayer {
   int seed = 1;      // picks the row's heights; fixed, so every match shows the same skyline
 };
 
-struct EffectLook {
+// Its callers know the loaded record as the look.
+template <class Look>
+struct EffectLookLoadResult {
+  Look look;
+  std::string error;  // empty when the file was good; "<file>: <field>: <problem>" otherwise
+  bool Ok() const { return error.empty(); }
+};
+
+struct EffectLook : TuningFile<EffectLook, EffectLookLoadResult> {
+  static constexpr const char* kFile = "match/effects.json";
+  static constexpr const char* kName = "EffectLook";
+
   BurstLook muzzleFlash, wallSparks, fighterSparks, landPuff;
   BurstLook deathChunks, deathPuff, deathFlash;  // a death: chunks in the fighter's colour, smoke, a flash
   eng::Color skyTop, skyBottom;                  // the backdrop's gradient
   int skyBands = 8;
   std::vector<BackdropLayer> layers;
 
-  struct LoadResult;
-  static LoadResult Load(const std::string& file);
-  static std::string DefaultPath();
-  // Loaded once; a faulty file logs its error and leaves the defaults.
-  static const EffectLook& Shared();
-};
-
-struct EffectLook::LoadResult {
-  EffectLook look;
-  std::string error;  // empty when the file was good; "<file>: <field>: <problem>" otherwise
-  bool Ok() const { return error.empty(); }
+  static std::string ReadFile(const std::string& file, EffectLook& out);
 };
 
 // A palette colour by its name in the data ("sky", "accentYellow", ...).

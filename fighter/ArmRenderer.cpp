@@ -46,15 +46,7 @@ void ArmRenderer::SetColor(eng::Color c) {
 }
 
 void ArmRenderer::LateUpdate() {
-  const eng::Object* s = start.Get();
-  const eng::Object* m = mid.Get();
-  const eng::Object* e = end.Get();
-  const size_t n = segments.size();
-  if (!s || !m || !e || n < 2 || !GetWorld().DrawnPlacementsRead()) return;
-  const eng::Vec3 p0 = s->GetTransform().Position();
-  const eng::Vec3 p1 = m->GetTransform().Position();
-  const eng::Vec3 p2 = e->GetTransform().Position();
-  BezierChain::Place(segments, p0, p1, p2);
+  if (GetWorld().DrawnPlacementsRead()) BezierChain::Place(segments, start, mid, end);
 }
 
 }  // namespace game

@@ -29,4 +29,14 @@ float BezierChain::Place(const std::vector<eng::Ref<eng::Object>>& segments, eng
   return t;
 }
 
+std::optional<float> BezierChain::Place(const std::vector<eng::Ref<eng::Object>>& segments,
+                                        const eng::Ref<eng::Object>& start, const eng::Ref<eng::Object>& mid,
+                                        const eng::Ref<eng::Object>& end) {
+  const eng::Object* s = start.Get();
+  const eng::Object* m = mid.Get();
+  const eng::Object* e = end.Get();
+  if (!s || !m || !e || segments.size() < 2) return std::nullopt;
+  return Place(segments, s->GetTransform().Position(), m->GetTransform().Position(), e->GetTransform().Position());
+}
+
 }  // namespace game

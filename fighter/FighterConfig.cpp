@@ -4,12 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "platform/anim/SkeletonData.h"
-#include "platform/core/JsonFields.h"
 #include "platform/core/JsonFile.h"
+#include "platform/core/JsonReader.h"
 #include "progression/Catalogue.h"
 
 namespace game {
@@ -25,11 +24,11 @@ constexpr double kCurveMinStep = 1e-3;
 
 // The shared field readers plus the fighter file's own kinds of value, and nested objects and
 // arrays read with a reader of their own that refuses unknown fields.
-class Reader : public eng::JsonFields {
+class Reader : public eng::JsonReader<Reader> {
  public:
-  using JsonFields::JsonFields;
   using JsonFields::Number;
   using JsonFields::Positive;
+  using JsonReader::JsonReader;
 
   // Reads that state only a floor still get a ceiling, so no number reaches the physics unbounded;
   // every read below states both.
@@ -144,28 +143,16 @@ class Reader : public eng::JsonFields {
     out = std::make_shared<const eng::SkeletonData>(std::move(r.data));
     return true;
   }
-  // A nested object, read with its own reader.
-  bool Object(const char* field, const std::function<void(Reader&)>& read) {
-    const json* v = Find(field);
-    if (!v) return false;
-    if (!v->is_object()) return Fail(field, "expected an object");
-    Reader sub(*v, Inside(field), Error());
-    read(sub);
-    sub.NoOtherFields();
-    return Ok();
-  }
-  bool Array(const char* field, size_t minCount, const std::function<void(Reader&, size_t)>& read) {
+  template <class Read>
+  bool Array(const char* field, size_t minCount, Read read) {
     const json* v = Find(field);
     if (!v) return false;
     if (!v->is_array() || v->size() < minCount)
       return Fail(field, "expected an array of at least " + std::to_string(minCount) + " entries");
-    for (size_t i = 0; i < v->size() && Ok(); ++i) {
-      if (!(*v)[i].is_object()) return Fail(std::string(field) + "[" + std::to_string(i) + "]", "expected an object");
-      Reader sub((*v)[i], Inside(std::string(field) + "[" + std::to_string(i) + "]"), Error());
-      read(sub, i);
-      sub.NoOtherFields();
-    }
-    return Ok();
+    return EachObject<Reader>(*v, field, [&](Reader& entry, size_t i) {
+      read(entry, i);
+      entry.NoOtherFields();
+    });
   }
 };
 
@@ -322,20 +309,8 @@ void ReadAll(Reader& r, FighterConfig& c) {
 
 }  // namespace
 
-FighterConfig::LoadResult FighterConfig::Load(const std::string& file) {
-  LoadResult result;
-  json doc;
-  if (result.error = eng::ParseFile(file, doc); !result.Ok()) return result;
-  if (!doc.is_object()) {
-    result.error = file + ": expected an object";
-    return result;
-  }
-  Reader r(doc, file + ": ", result.error);
-  ReadAll(r, result.config);
-  if (!result.Ok()) result.config = FighterConfig{};
-  return result;
+std::string FighterConfig::ReadFile(const std::string& file, FighterConfig& out) {
+  return eng::ReadObjectFile<Reader>(file, [&](Reader& r) { ReadAll(r, out); });
 }
-
-std::string FighterConfig::DefaultPath() { return Catalogue::AssetDir() + "/fighter/fighter.json"; }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/TuningFile.h"
 #include "fighter/CharacterSkin.h"
 #include "platform/math/Color.h"
 #include "platform/math/Curve.h"
@@ -12,7 +13,18 @@
 
 namespace game {
 
-struct FighterConfig {
+// Its callers know the loaded record as the config.
+template <class Config>
+struct FighterConfigLoadResult {
+  Config config;
+  std::string error;  // empty on success
+  bool Ok() const { return error.empty(); }
+};
+
+struct FighterConfig : TuningFile<FighterConfig, FighterConfigLoadResult> {
+  static constexpr const char* kFile = "fighter/fighter.json";
+  static constexpr const char* kName = "FighterConfig";
+
   // --- root and body
   int layer = 0;
   float scale = 1;
@@ -78,18 +90,8 @@ struct FighterConfig {
   Button left, right, jump, attack, offHand;
   float buttonAlpha = 0.6f;
 
-  struct LoadResult;
-  // Reads and checks one file; on the first fault the error names the file and the field
-  // ("…/fighter.json: movement.force: expected a number").
-  static LoadResult Load(const std::string& file);
-  // <asset dir>/fighter/fighter.json.
-  static std::string DefaultPath();
-};
-
-struct FighterConfig::LoadResult {
-  FighterConfig config;
-  std::string error;  // empty on success
-  bool Ok() const { return error.empty(); }
+  // The first fault names the file and the field ("…/fighter.json: movement.force: expected a number").
+  static std::string ReadFile(const std::string& file, FighterConfig& out);
 };
 
 }  // namespace game

@@ -2,37 +2,24 @@
 // a bad edit fails at start-up instead of as fighters whose health shrinks with every level.
 #include "fighter/FighterTuning.h"
 
-#include <functional>
 #include <nlohmann/json.hpp>
 
-#include "platform/core/JsonFields.h"
 #include "platform/core/JsonFile.h"
-#include "platform/core/Log.h"
-#include "progression/Catalogue.h"
+#include "platform/core/JsonReader.h"
 
 namespace game {
 namespace {
 
 using nlohmann::json;
 
-class Reader : public eng::JsonFields {
+class Reader : public eng::JsonReader<Reader> {
  public:
-  using JsonFields::JsonFields;
+  using JsonReader::JsonReader;
 
   // A factor applied once per level, up to 79 times over (levels 1 to 80) and then multiplied with
   // the others on one hit: kept near 1 so a grown health or damage stays a finite float.
   bool Growth(const char* field, float& out) { return Number(field, out, 0.8, 1.25); }
   bool Seconds(const char* field, float& out) { return Number(field, out, 0, 30); }
-  // A nested object read with its own reader, which refuses fields it did not ask for.
-  bool Object(const char* field, const std::function<void(Reader&)>& read) {
-    const json* v = Find(field);
-    if (!v) return false;
-    if (!v->is_object()) return Fail(field, "expected an object");
-    Reader sub(*v, Inside(field), Error());
-    read(sub);
-    sub.NoOtherFields();
-    return Ok();
-  }
 };
 
 void ReadAll(Reader& r, FighterTuning& t) {
@@ -64,22 +51,8 @@ void ReadAll(Reader& r, FighterTuning& t) {
 
 }  // namespace
 
-FighterTuning::LoadResult FighterTuning::Load(const std::string& file) {
-  LoadResult result;
-  result.error = eng::ReadObjectFile<Reader>(file, [&](Reader& r) { ReadAll(r, result.tuning); });
-  if (!result.Ok()) result.tuning = FighterTuning{};
-  return result;
-}
-
-std::string FighterTuning::DefaultPath() { return Catalogue::AssetDir() + "/fighter/tuning.json"; }
-
-const FighterTuning& FighterTuning::Shared() {
-  static const FighterTuning shared = [] {
-    LoadResult r = Load(DefaultPath());
-    if (!r.Ok()) eng::Log::Error("FighterTuning: " + r.error);
-    return r.tuning;
-  }();
-  return shared;
+std::string FighterTuning::ReadFile(const std::string& file, FighterTuning& out) {
+  return eng::ReadObjectFile<Reader>(file, [&](Reader& r) { ReadAll(r, out); });
 }
 
 }  // namespace game

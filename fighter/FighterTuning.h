@@ -4,9 +4,14 @@
 #pragma once
 #include <string>
 
+#include "common/TuningFile.h"
+
 namespace game {
 
-struct FighterTuning {
+struct FighterTuning : TuningFile<FighterTuning> {
+  static constexpr const char* kFile = "fighter/tuning.json";
+  static constexpr const char* kName = "FighterTuning";
+
   // Defaults are neutral (no growth, no bonus, no wait) rather than copies of the shipped values: a
   // faulty file shows in every test of the shipped data instead of hiding behind a second copy.
   float healthGrowthPerLevel = 1;     // health × this per level above 1
@@ -21,20 +26,9 @@ struct FighterTuning {
   float medicBaseShare = 0;      // share of maximum health the medic heals at item level 1
   float medicSharePerLevel = 0;  // added per item level above 1
 
-  struct LoadResult;
-  // Reads and checks one file; on the first fault the error names the file and the field
-  // ("…/tuning.json: levels.healthGrowth: expected a number above 0"), and the result holds the defaults.
-  static LoadResult Load(const std::string& file);
-  // <asset dir>/fighter/tuning.json.
-  static std::string DefaultPath();
-  // The run's tuning, loaded on first use; the defaults (with the error logged) when the file is faulty.
-  static const FighterTuning& Shared();
-};
-
-struct FighterTuning::LoadResult {
-  FighterTuning tuning;
-  std::string error;  // empty on success
-  bool Ok() const { return error.empty(); }
+  // The first fault names the file and the field
+  // ("…/tuning.json: levels.healthGrowth: expected a number from 0.8 to 1.25").
+  static std::string ReadFile(const std::string& file, FighterTuning& out);
 };
 
 }  // namespace game

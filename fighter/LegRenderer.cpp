@@ -2,6 +2,7 @@
 // neighbours' average inside.
 #include "fighter/LegRenderer.h"
 
+#include <optional>
 #include <string>
 
 #include "fighter/BezierChain.h"
@@ -35,15 +36,8 @@ void LegRenderer::SetColor(eng::Color c) {
 }
 
 void LegRenderer::LateUpdate() {
-  const eng::Object* s = start.Get();
-  const eng::Object* m = mid.Get();
-  const eng::Object* e = end.Get();
-  const size_t n = segments.size();
-  if (!s || !m || !e || n < 2 || !GetWorld().DrawnPlacementsRead()) return;
-  const eng::Vec3 p0 = s->GetTransform().Position();
-  const eng::Vec3 p1 = m->GetTransform().Position();
-  const eng::Vec3 p2 = e->GetTransform().Position();
-  t = BezierChain::Place(segments, p0, p1, p2);
+  if (!GetWorld().DrawnPlacementsRead()) return;
+  if (const std::optional<float> placed = BezierChain::Place(segments, start, mid, end)) t = *placed;
 }
 
 }  // namespace game

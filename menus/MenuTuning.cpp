@@ -2,13 +2,10 @@
 #include "menus/MenuTuning.h"
 
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "common/AssetDir.h"
 #include "platform/core/JsonFields.h"
 #include "platform/core/JsonFile.h"
-#include "platform/core/Log.h"
 
 namespace game {
 namespace {
@@ -23,40 +20,19 @@ bool Seconds(eng::JsonFields& r, const char* field, float& out) {
   return true;
 }
 
-}  // namespace
-
-MenuTuning::LoadResult MenuTuning::Load(const std::string& file) {
-  LoadResult result;
-  json doc;
-  result.error = eng::ParseObjectFile(file, doc);
-  if (!result.Ok()) return result;
-  eng::JsonFields r(doc, file + ": ", result.error);
+void ReadAll(eng::JsonFields& r, MenuTuning& t) {
   r.Comment();
-  MenuTuning t;
-  if (const json* logo = r.Find("logo")) {
-    if (!logo->is_object()) {
-      r.Fail("logo", "expected an object");
-    } else {
-      eng::JsonFields l(*logo, file + ": logo.", result.error);
-      Seconds(l, "timeIn", t.logoTimeIn);
-      Seconds(l, "timeOut", t.logoTimeOut);
-      l.NoOtherFields();
-    }
-  }
+  r.Nested("logo", [&](eng::JsonFields& l) {
+    Seconds(l, "timeIn", t.logoTimeIn);
+    Seconds(l, "timeOut", t.logoTimeOut);
+  });
   r.NoOtherFields();
-  if (result.Ok()) result.tuning = t;
-  return result;
 }
 
-std::string MenuTuning::DefaultPath() { return AssetDir() + "/menus/tuning.json"; }
+}  // namespace
 
-const MenuTuning& MenuTuning::Shared() {
-  static const MenuTuning shared = [] {
-    LoadResult r = Load(DefaultPath());
-    if (!r.Ok()) eng::Log::Error("MenuTuning: " + r.error);
-    return r.tuning;
-  }();
-  return shared;
+std::string MenuTuning::ReadFile(const std::string& file, MenuTuning& out) {
+  return eng::ReadObjectFile<eng::JsonFields>(file, [&](eng::JsonFields& r) { ReadAll(r, out); });
 }
 
 }  // namespace game

@@ -2,26 +2,20 @@
 #pragma once
 #include <string>
 
+#include "common/TuningFile.h"
+
 namespace game {
 
-struct MenuTuning {
+struct MenuTuning : TuningFile<MenuTuning> {
+  static constexpr const char* kFile = "menus/tuning.json";
+  static constexpr const char* kName = "MenuTuning";
+
   float logoTimeIn = 0.2f;   // seconds before the intro logo fades in
   float logoTimeOut = 1.2f;  // seconds it shows before it fades out
 
-  struct LoadResult;
-  // Reads and checks one file; on the first fault the error names the file and the field
-  // ("…/tuning.json: logo.timeIn: expected a number of 0 or more"), and the result holds the defaults.
-  static LoadResult Load(const std::string& file);
-  // <asset dir>/menus/tuning.json.
-  static std::string DefaultPath();
-  // The run's tuning, loaded on first use; the defaults (with the error logged) when the file is faulty.
-  static const MenuTuning& Shared();
-};
-
-struct MenuTuning::LoadResult {
-  MenuTuning tuning;
-  std::string error;  // empty on success
-  bool Ok() const { return error.empty(); }
+  // The first fault names the file and the field
+  // ("…/tuning.json: logo.timeIn: expected a number of seconds from 0 to 60").
+  static std::string ReadFile(const std::string& file, MenuTuning& out);
 };
 
 }  // namespace game

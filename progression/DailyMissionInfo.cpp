@@ -2,8 +2,8 @@
 #include "progression/DailyMissionInfo.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "common/IconArt.h"
@@ -102,55 +102,42 @@ std::string DailyMissionInfo::DefaultPath() { return Catalogue::AssetDir() + "/p
 
 DailyMissionInfo::LoadResult DailyMissionInfo::Load(const std::string& file) {
   LoadResult r;
-  nlohmann::json doc;
-  r.error = eng::ParseObjectFile(file, doc);
-  if (!r.error.empty()) return r;
-  eng::JsonFields top(doc, file + ": ", r.error);
-  top.Comment();
-  const nlohmann::json* list = top.Find("missions");
-  if (list && !list->is_array()) top.Fail("missions", "expected a list");
-  top.NoOtherFields();
-  if (!top.Ok()) return r;
   std::vector<DailyMissionInfo> byPosition(10);
   std::vector<bool> seen(10, false);
-  for (size_t i = 0; i < list->size() && r.error.empty(); ++i) {
-    const std::string where = file + ": missions[" + std::to_string(i) + "].";
-    if (!(*list)[i].is_object()) {
-      r.error = where.substr(0, where.size() - 1) + ": expected an object";
-      break;
-    }
-    eng::JsonFields f((*list)[i], where, r.error);
-    DailyMissionInfo info;
-    std::string typeName;
-    int position = -1;
-    if (f.String("type", typeName)) {
-      for (DailyMissionType t : kTypes)
-        if (DailyMissionTypeName(t) == typeName) position = static_cast<int>(t);
-      if (position < 0)
-        f.Fail("type", "expected a mission type name");
-      else if (seen[static_cast<size_t>(position)])
-        f.Fail("type", "listed twice");
-    }
-    if (f.String("icon", info.missionIcon) && !IconArt::Has(info.missionIcon))
-      f.Fail("icon", "no icon is drawn under the name \"" + info.missionIcon + "\"");
-    f.Int("min", info.minValue, 1, GameData::kMaxCount);
-    f.Int("max", info.maxValue, 2, GameData::kMaxCount);
-    f.Int("goldPerUnit", info.baseGoldReward, 0, 100000);
-    f.NoOtherFields();
-    if (f.Ok() && info.maxValue <= info.minValue) f.Fail("max", "expected more than min");
-    if (!f.Ok()) break;
-    info.type = static_cast<DailyMissionType>(position);
-    byPosition[static_cast<size_t>(position)] = info;
-    seen[static_cast<size_t>(position)] = true;
-  }
-  if (r.error.empty()) {
+  r.error = eng::ReadObjectFile<eng::JsonFields>(file, [&](eng::JsonFields& top) {
+    const nlohmann::json* list = top.OnlyList("missions", 0, SIZE_MAX, "expected a list");
+    if (!list) return;
+    top.EachObject(*list, "missions", [&](eng::JsonFields& f, size_t) {
+      DailyMissionInfo info;
+      std::string typeName;
+      int position = -1;
+      if (f.String("type", typeName)) {
+        for (DailyMissionType t : kTypes)
+          if (DailyMissionTypeName(t) == typeName) position = static_cast<int>(t);
+        if (position < 0)
+          f.Fail("type", "expected a mission type name");
+        else if (seen[static_cast<size_t>(position)])
+          f.Fail("type", "listed twice");
+      }
+      if (f.String("icon", info.missionIcon) && !IconArt::Has(info.missionIcon))
+        f.Fail("icon", "no icon is drawn under the name \"" + info.missionIcon + "\"");
+      f.Int("min", info.minValue, 1, GameData::kMaxCount);
+      f.Int("max", info.maxValue, 2, GameData::kMaxCount);
+      f.Int("goldPerUnit", info.baseGoldReward, 0, 100000);
+      f.NoOtherFields();
+      if (f.Ok() && info.maxValue <= info.minValue) f.Fail("max", "expected more than min");
+      if (!f.Ok()) return;
+      info.type = static_cast<DailyMissionType>(position);
+      byPosition[static_cast<size_t>(position)] = info;
+      seen[static_cast<size_t>(position)] = true;
+    });
     for (DailyMissionType t : kTypes) {
       if (!seen[static_cast<size_t>(t)]) {
-        r.error = file + ": missions: " + std::string(DailyMissionTypeName(t)) + " missing";
-        break;
+        top.Fail("missions", std::string(DailyMissionTypeName(t)) + " missing");
+        return;
       }
     }
-  }
+  });
   if (!r.error.empty()) return r;
   // Position 8 has no type; it repeats 7 so that positions stay types, and is never drawn.
   byPosition[8] = byPosition[7];

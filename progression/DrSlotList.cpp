@@ -1,7 +1,6 @@
 // Reading the calendar's days.
 #include "progression/DrSlotList.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -36,47 +35,34 @@ std::string DrSlotList::DefaultPath() { return Catalogue::AssetDir() + "/progres
 
 DrSlotList::LoadResult DrSlotList::Load(const std::string& file) {
   LoadResult r;
-  nlohmann::json doc;
-  r.error = eng::ParseObjectFile(file, doc);
-  if (!r.error.empty()) return r;
-  eng::JsonFields top(doc, file + ": ", r.error);
-  top.Comment();
-  const nlohmann::json* days = top.Find("days");
-  if (days && (!days->is_array() || days->size() != kDays)) top.Fail("days", "expected a list of 7 days");
-  top.NoOtherFields();
-  if (!top.Ok()) return r;
-  for (int d = 0; d < kDays && r.error.empty(); ++d) {
-    const nlohmann::json& day = (*days)[d];
-    const std::string where = "days[" + std::to_string(d) + "]";
-    if (!day.is_array() || day.empty() || day.size() > 4) {
-      r.error = file + ": " + where + ": expected a list of 1 to 4 rewards";
-      break;
-    }
-    DrSlotList list;
-    bool hasRandom = false;
-    for (size_t s = 0; s < day.size() && r.error.empty(); ++s) {
-      const std::string slotWhere = file + ": " + where + "[" + std::to_string(s) + "].";
-      if (!day[s].is_object()) {
-        r.error = slotWhere.substr(0, slotWhere.size() - 1) + ": expected an object";
-        break;
+  r.error = eng::ReadObjectFile<eng::JsonFields>(file, [&](eng::JsonFields& top) {
+    const nlohmann::json* days = top.OnlyList("days", kDays, kDays, "expected a list of 7 days");
+    for (int d = 0; days && d < kDays && top.Ok(); ++d) {
+      const nlohmann::json& day = (*days)[d];
+      const std::string where = "days[" + std::to_string(d) + "]";
+      if (!day.is_array() || day.empty() || day.size() > 4) {
+        top.Fail(where, "expected a list of 1 to 4 rewards");
+        return;
       }
-      eng::JsonFields f(day[s], slotWhere, r.error);
-      std::string type;
-      DrSlot slot;
-      if (f.String("type", type) && !ReadType(type, slot.drTypes))
-        f.Fail("type", "expected gold, diamond, talent or random");
-      f.Int("value", slot.value, 0, 1'000'000);
-      f.NoOtherFields();
-      if (!f.Ok()) break;
-      if (slot.drTypes == DrType::Talent && d != kTalentDay) f.Fail("type", "a talent reward belongs on day 5 only");
-      if (slot.drTypes == DrType::Random && d != kRandomDay) f.Fail("type", "a random reward belongs on day 7 only");
-      hasRandom = hasRandom || slot.drTypes == DrType::Random;
-      list.drSlots.push_back(slot);
+      DrSlotList list;
+      bool hasRandom = false;
+      top.EachObject(day, where, [&](eng::JsonFields& f, size_t) {
+        std::string type;
+        DrSlot slot;
+        if (f.String("type", type) && !ReadType(type, slot.drTypes))
+          f.Fail("type", "expected gold, diamond, talent or random");
+        f.Int("value", slot.value, 0, 1'000'000);
+        f.NoOtherFields();
+        if (!f.Ok()) return;
+        if (slot.drTypes == DrType::Talent && d != kTalentDay) f.Fail("type", "a talent reward belongs on day 5 only");
+        if (slot.drTypes == DrType::Random && d != kRandomDay) f.Fail("type", "a random reward belongs on day 7 only");
+        hasRandom = hasRandom || slot.drTypes == DrType::Random;
+        list.drSlots.push_back(slot);
+      });
+      if (top.Ok() && d == kRandomDay && !hasRandom) top.Fail(where, "day 7 needs a random reward");
+      if (top.Ok()) r.days.push_back(std::move(list));
     }
-    if (r.error.empty() && d == kRandomDay && !hasRandom)
-      r.error = file + ": " + where + ": day 7 needs a random reward";
-    if (r.error.empty()) r.days.push_back(std::move(list));
-  }
+  });
   if (!r.error.empty()) r.days.clear();
   return r;
 }

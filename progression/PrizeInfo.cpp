@@ -1,7 +1,6 @@
 // Wheel slots, the draw and the prizes.
 #include "progression/PrizeInfo.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/JsonFields.h"
@@ -33,42 +32,31 @@ std::string PrizeInfo::DefaultPath() { return Catalogue::AssetDir() + "/progress
 
 PrizeInfo::LoadResult PrizeInfo::Load(const std::string& file) {
   LoadResult r;
-  nlohmann::json doc;
-  r.error = eng::ParseObjectFile(file, doc);
-  if (!r.error.empty()) return r;
-  eng::JsonFields top(doc, file + ": ", r.error);
-  top.Comment();
-  const nlohmann::json* slots = top.Find("slots");
-  if (slots && (!slots->is_array() || slots->size() != kSlots)) top.Fail("slots", "expected a list of 10 slots");
-  top.NoOtherFields();
-  if (!top.Ok()) return r;
-  for (size_t i = 0; i < slots->size() && r.error.empty(); ++i) {
-    const std::string where = file + ": slots[" + std::to_string(i) + "].";
-    if (!(*slots)[i].is_object()) {
-      r.error = where.substr(0, where.size() - 1) + ": expected an object";
-      break;
-    }
-    eng::JsonFields f((*slots)[i], where, r.error);
-    PrizeInfo p;
-    std::string kind;
-    if (f.String("kind", kind)) {
-      if (kind == "gold")
-        p.slotInfo = SlotInfo::Gold;
-      else if (kind == "diamond")
-        p.slotInfo = SlotInfo::Diamond;
-      else if (kind == "skin")
-        p.slotInfo = SlotInfo::Skin;
-      else if (kind == "gun")
-        p.slotInfo = SlotInfo::Gun;
-      else
-        f.Fail("kind", "expected gold, diamond, skin or gun");
-    }
-    f.Int("amount", p.prizeAmount, 0, 1'000'000);
-    f.Int("seed", p.prizeSeed, 0, 1000);
-    if (f.Optional("icon")) f.String("icon", p.prizeIcon);
-    f.NoOtherFields();
-    if (f.Ok()) r.slots.push_back(p);
-  }
+  r.error = eng::ReadObjectFile<eng::JsonFields>(file, [&](eng::JsonFields& top) {
+    const nlohmann::json* slots = top.OnlyList("slots", kSlots, kSlots, "expected a list of 10 slots");
+    if (!slots) return;
+    top.EachObject(*slots, "slots", [&](eng::JsonFields& f, size_t) {
+      PrizeInfo p;
+      std::string kind;
+      if (f.String("kind", kind)) {
+        if (kind == "gold")
+          p.slotInfo = SlotInfo::Gold;
+        else if (kind == "diamond")
+          p.slotInfo = SlotInfo::Diamond;
+        else if (kind == "skin")
+          p.slotInfo = SlotInfo::Skin;
+        else if (kind == "gun")
+          p.slotInfo = SlotInfo::Gun;
+        else
+          f.Fail("kind", "expected gold, diamond, skin or gun");
+      }
+      f.Int("amount", p.prizeAmount, 0, 1'000'000);
+      f.Int("seed", p.prizeSeed, 0, 1000);
+      if (f.Optional("icon")) f.String("icon", p.prizeIcon);
+      f.NoOtherFields();
+      if (f.Ok()) r.slots.push_back(p);
+    });
+  });
   if (!r.error.empty()) r.slots.clear();
   return r;
 }

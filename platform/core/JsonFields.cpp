@@ -174,6 +174,30 @@ const json* JsonFields::List(const char* field, size_t minCount) {
   return v;
 }
 
+const json* JsonFields::OnlyList(const char* field, size_t minCount, size_t maxCount, const std::string& problem) {
+  Comment();
+  const json* v = Find(field);
+  if (v && (!v->is_array() || v->size() < minCount || v->size() > maxCount)) Fail(field, problem);
+  NoOtherFields();
+  return Ok() ? v : nullptr;
+}
+
+const json* JsonFields::FindObject(const char* field) {
+  return Checked(
+      field, [](const json& j) { return j.is_object(); }, "expected an object");
+}
+
+bool JsonFields::EachEntry(const json& list, const std::string& field,
+                           const std::function<void(const json& entry, std::string where, size_t i)>& read) {
+  if (!list.is_array()) return Fail(field, "expected a list");
+  for (size_t i = 0; i < list.size() && Ok(); ++i) {
+    const std::string at = field + "[" + std::to_string(i) + "]";
+    if (!list[i].is_object()) return Fail(at, "expected an object");
+    read(list[i], Inside(at), i);
+  }
+  return Ok();
+}
+
 std::string JsonFields::Show(double bound) {
   // Whole bounds in full (1000000000), others to a float's precision (0.01 rather than 0.00999…).
   if (bound == std::floor(bound) && std::fabs(bound) < 1e15) return std::to_string(static_cast<long long>(bound));

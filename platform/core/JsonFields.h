@@ -3,8 +3,10 @@
 #pragma once
 #include <climits>
 #include <cstddef>
+#include <functional>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/math/Vector.h"
@@ -56,6 +58,33 @@ class JsonFields {
   // what the game indexes is never empty.
   const nlohmann::json* List(const char* field, size_t minCount);
   const nlohmann::json* NonEmptyList(const char* field) { return List(field, 1); }
+  // The one list a data file holds beside its optional "comment": `field`, an array of `minCount`
+  // to `maxCount` entries, else the fault `problem` ("expected a list of 7 days"). Any other field
+  // is refused; nullptr after a fault.
+  const nlohmann::json* OnlyList(const char* field, size_t minCount, size_t maxCount, const std::string& problem);
+  // The object in `field` read by `read` with a reader of its own, of the caller's kind, which then
+  // refuses every field `read` did not ask for; "<field>: expected an object" when it is none.
+  // Returns Ok().
+  template <class Reader = JsonFields, class Read>
+  bool Nested(const char* field, Read read) {
+    const nlohmann::json* v = FindObject(field);
+    if (!v) return false;
+    Reader inner(*v, Inside(field), error);
+    read(inner);
+    inner.NoOtherFields();
+    return Ok();
+  }
+  // Hands each entry of `list` (the array read from `field`) to `read` with a reader of its own, of
+  // the caller's kind, whose faults read "<where><field>[i].<its field>"; an entry that is not an
+  // object is the fault "<field>[i]: expected an object". Stops at the first fault and returns
+  // Ok(). The entries' readers refuse unknown fields only when `read` asks them to.
+  template <class Reader = JsonFields, class Read>
+  bool EachObject(const nlohmann::json& list, const std::string& field, Read read) {
+    return EachEntry(list, field, [&](const nlohmann::json& entry, std::string at, size_t i) {
+      Reader reader(entry, std::move(at), error);
+      read(reader, i);
+    });
+  }
 
   // Refuses a field no read asked for: a misspelt field would otherwise be silently ignored.
   bool NoOtherFields();
@@ -70,6 +99,11 @@ class JsonFields {
   static std::string Show(double bound);
 
  private:
+  // Nested's look-up: the field's value when it is an object, else nullptr and the fault.
+  const nlohmann::json* FindObject(const char* field);
+  // EachObject's walk: each object entry with the `where` of its reader.
+  bool EachEntry(const nlohmann::json& list, const std::string& field,
+                 const std::function<void(const nlohmann::json& entry, std::string where, size_t i)>& read);
   // The field's value when `fits` accepts it; otherwise `problem` is the fault and the result nullptr.
   const nlohmann::json* Checked(const char* field, bool (*fits)(const nlohmann::json&), const char* problem);
 

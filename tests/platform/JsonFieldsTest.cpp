@@ -1,5 +1,5 @@
 // The shared field readers of the data loaders: the edges of each reader's checks, absent fields in
-// both modes, and the first fault winning across nested readers.
+// both modes, the first fault winning across nested readers, and nested objects and lists of entries.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -176,6 +176,70 @@ TEST(JsonFieldsTest, TheFirstFaultWinsAcrossNestedReaders) {
   EXPECT_FALSE(outer.Fail("c", "made up"));
   EXPECT_EQ(outer.Optional("a"), nullptr);
   EXPECT_EQ(error, "f: inner.b: expected an integer from 0 to 3");
+}
+
+TEST(JsonFieldsTest, NestedObjectsAndTheOneListOfAFileNameTheirFaults) {
+  struct Row {
+    const char* name;
+    json object;
+    std::function<bool(JsonFields&)> read;
+    const char* error;  // empty when the read succeeds
+    int reads;          // objects handed to their reader
+  };
+  int reads = 0, a = 0;
+  const auto entry = [&](JsonFields& e, size_t) {
+    ++reads;
+    e.Int("a", a);
+    e.NoOtherFields();
+  };
+  const auto nested = [&](JsonFields& r) { return r.Nested("n", [&](JsonFields& e) { entry(e, 0); }); };
+  // A file of exactly two entries, as the wheel and the calendar are of exactly ten and seven.
+  const auto two = [&](JsonFields& r) {
+    const json* list = r.OnlyList("list", 2, 2, "expected two");
+    return list && r.EachObject(*list, "list", entry);
+  };
+  const Row rows[] = {
+      {"nested object", {{"n", {{"a", 1}}}}, nested, "", 1},
+      {"nested list", {{"n", json::array({1})}}, nested, "f: n: expected an object", 0},
+      {"nested absent", json::object(), nested, "f: n: missing", 0},
+      {"nested fault", {{"n", {{"a", "x"}}}}, nested, "f: n.a: expected an integer", 1},
+      // Asked for nothing but "a", the nested reader refuses the rest without being told to.
+      {"nested typo",
+       {{"n", {{"a", 1}, {"b", 2}}}},
+       [&](JsonFields& r) {
+         return r.Nested("n", [&](JsonFields& e) {
+           ++reads;
+           e.Int("a", a);
+         });
+       },
+       "f: n.b: unknown field",
+       1},
+      {"two entries and a comment", {{"comment", "c"}, {"list", {{{"a", 1}}, {{"a", 2}}}}}, two, "", 2},
+      {"one entry", {{"list", {{{"a", 1}}}}}, two, "f: list: expected two", 0},
+      {"three entries", {{"list", {{{"a", 1}}, {{"a", 2}}, {{"a", 3}}}}}, two, "f: list: expected two", 0},
+      {"object for the list", {{"list", {{"a", 1}}}}, two, "f: list: expected two", 0},
+      {"no list", {{"comment", "c"}}, two, "f: list: missing", 0},
+      {"comment not a string",
+       {{"comment", 1}, {"list", {{{"a", 1}}, {{"a", 2}}}}},
+       two,
+       "f: comment: expected a string",
+       0},
+      {"a second field", {{"list", {{{"a", 1}}, {{"a", 2}}}}, {"lists", 0}}, two, "f: lists: unknown field", 0},
+      {"an entry not an object", {{"list", {{{"a", 1}}, 3}}}, two, "f: list[1]: expected an object", 1},
+      // The first faulty entry ends the walk: the second is never read.
+      {"a faulty entry", {{"list", {{{"a", "x"}}, {{"a", 2}}}}}, two, "f: list[0].a: expected an integer", 1},
+      {"an entry's typo", {{"list", {{{"a", 1}}, {{"a", 2}, {"b", 0}}}}}, two, "f: list[1].b: unknown field", 2},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    reads = 0;
+    std::string error;
+    JsonFields fields(row.object, "f: ", error);
+    const bool ok = row.read(fields);
+    EXPECT_EQ(ok, error.empty());
+    EXPECT_EQ(error, row.error);
+    EXPECT_EQ(reads, row.reads);
+  }
 }
 
 TEST(JsonFieldsTest, OptionalFieldsCountAsAskedForWhenPresent) {
