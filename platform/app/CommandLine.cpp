@@ -44,12 +44,13 @@ std::string Usage(const std::string& program) {
          "  --record FILE     write a replay of the run to FILE (see docs/replay.md)\n"
          "  --replay FILE     play FILE back headless; exit 3 when it desyncs, 2 when it cannot be played\n"
          "  --matches N       play N whole matches in a row headless, one line per match\n"
-         "  --match-limit S   game seconds after which a match counts as stuck (default 600)\n";
+         "  --match-limit S   with --matches: engine seconds after which a match counts as stuck (default 600)\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::vector<std::string>& knownScenes) {
   ParseResult r;
   Options& o = r.options;
+  bool matchLimitGiven = false;
   auto fail = [&](std::string msg) {
     r.error = std::move(msg);
     return r;
@@ -92,6 +93,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::ve
       if (!value(v) || !ParseSeconds(v, s) || s <= 0)
         return fail("--match-limit needs a positive number of seconds, got \"" + v + "\"");
       o.matchLimitSeconds = s;
+      matchLimitGiven = true;
     } else if (a == "--seed") {
       uint64_t seed = 0;
       if (!value(v) || !ParseNumber(v, seed)) return fail("--seed needs a non-negative integer, got \"" + v + "\"");
@@ -154,6 +156,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::ve
   }
   if (o.frames && o.seconds) return fail("give --frames or --seconds, not both");
   if (!o.autoplayCard.empty() && !o.autoplay) return fail("--autoplay-card goes with --autoplay");
+  // Taken alone it would be dropped without a word, and the run would not be the one asked for.
+  if (matchLimitGiven && !o.matches) return fail("--match-limit goes with --matches");
   if (!o.replayPath.empty()) {
     // A replay plays with what its file says; only what is seen or kept may be added.
     if (!o.recordPath.empty() || o.matches || o.frames || o.seconds || !o.inputPath.empty() || !o.savePath.empty() ||

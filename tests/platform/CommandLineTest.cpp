@@ -66,6 +66,7 @@ TEST(CommandLineTest, RejectsBadArgumentsWithOneLine) {
       {{"--matches", "2", "--seconds", "4"}, "--matches plays whole matches"},
       {{"--matches", "2", "--scene", "menu"}, "--matches plays whole matches"},
       {{"--autoplay-card", "Giant"}, "--autoplay-card goes with --autoplay"},
+      {{"--match-limit", "30"}, "--match-limit goes with --matches"},
       {{"--autoplay", "--autoplay-card"}, "--autoplay-card needs a card kind"},
   };
   for (auto& [args, expected] : cases) {
