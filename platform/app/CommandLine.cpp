@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 namespace eng {
 namespace {
@@ -136,9 +137,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::ve
         return fail("--capture needs PATH@SECONDS, got \"" + v + "\"");
       CaptureRequest c{v.substr(0, at), 0};
       if (!ParseSeconds(v.substr(at + 1), c.seconds)) return fail("--capture needs PATH@SECONDS, got \"" + v + "\"");
-      std::string ext = c.path.size() >= 4 ? c.path.substr(c.path.size() - 4) : "";
-      std::transform(ext.begin(), ext.end(), ext.begin(), ::tolower);
-      if (ext != ".png" && ext != ".jpg" && ext != "jpeg")
+      std::string lower = c.path;
+      std::transform(lower.begin(), lower.end(), lower.begin(), ::tolower);
+      // The picture's format follows the extension, so a name merely ending in "jpeg" would get a PNG.
+      const auto endsWith = [&](std::string_view ext) {
+        return lower.size() > ext.size() && lower.compare(lower.size() - ext.size(), ext.size(), ext) == 0;
+      };
+      if (!endsWith(".png") && !endsWith(".jpg") && !endsWith(".jpeg"))
         return fail("--capture path must end in .png or .jpg: \"" + c.path + "\"");
       o.captures.push_back(c);
     } else {
