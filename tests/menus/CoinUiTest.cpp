@@ -54,7 +54,10 @@ INSTANTIATE_TEST_SUITE_P(Balances, CoinUiTest,
                                            CountCase{"GoldSpentToNothing", true, 1000, 0, 2},
                                            CountCase{"DiamondsUp", false, 1000, 2000, 1},
                                            CountCase{"DiamondsDown", false, 2000, 1000, 0.5f},
-                                           CountCase{"DiamondsSpentToNothing", false, 1000, 0, 0.5f}),
+                                           CountCase{"DiamondsSpentToNothing", false, 1000, 0, 0.5f},
+                                           // Past 2^24 a single-precision count shows a neighbour of the balance.
+                                           CountCase{"GoldUpToNineDigits", true, 1000, 987654321, 2},
+                                           CountCase{"DiamondsDownFromNineDigits", false, 987654321, 123456789, 3.5f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class CoinUiAlertTest : public MatchTestWorld {};
