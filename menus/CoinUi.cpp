@@ -36,6 +36,9 @@ CoinUi& CoinUi::Build(eng::Object& parent) {
     ItemIcon::Fit(*s, gold ? "gold" : "diamond", 44);
     s->depth = 31;
     eng::UILabel& label = UiFactory::Label(group, std::string(name) + "Text", "0", {x + 15, 0}, 30, 32);
+    // The top levels pay balances of ten digits: they shrink to fit between the icon and the edge.
+    label.SetOverflow(eng::UILabel::Overflow::ShrinkContent);
+    label.SetSize({122, 44});
     auto* ts = label.GetObject().Add<eng::TweenScale>();
     ts->from = {1, 1, 1};
     ts->to = {1.3f, 1.3f, 1};
