@@ -28,7 +28,8 @@ TEST_F(CardArtTest, EveryMotifStaysInsideItsBoxOnTheCardPick) {
     CardArt::Show(*motif, kind, 260, 5);
     Frame();
     int parts = 0;
-    for (eng::Transform* t : motif->GetTransform().Children()[0]->Children()) {
+    ASSERT_EQ(motif->GetTransform().Children().size(), 1u) << "the old picture is gone";
+    for (eng::Transform* t : motif->GetTransform().Children().back()->Children()) {
       const eng::Rect r = t->GetObject().Get<eng::UIWidget>()->WindowRect();
       ++parts;
       EXPECT_TRUE(inside.Contains(r.Min()) && inside.Contains(r.Max()))
