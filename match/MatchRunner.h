@@ -20,7 +20,7 @@ class MatchRunner : public eng::FrameSystem {
  public:
   struct Settings {
     long matches = 1;
-    double limitSeconds = 600;  // of game time
+    double limitSeconds = 600;  // of engine time
     uint64_t firstSeed = 1;     // match k (from 0) plays with firstSeed + k
   };
   struct Outcome {

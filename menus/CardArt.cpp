@@ -60,14 +60,14 @@ const C kGrey{0.45f, 0.5f, 0.55f};
 void Draw(const Painter& p, int kind) {
   switch (kind) {
     case 0:  // Bounce: a shot off a wall
-      p(Shape::RoundedBox, 0.3f, 0, 0.08f, 0.7f, kGrey);
+      p(Shape::RoundedBox, 0.3f, 0, 0.08f, 0.64f, kGrey);
       p(Shape::RoundedBox, -0.05f, 0.14f, 0.5f, 0.05f, kYellow, -30);
       p(Shape::RoundedBox, -0.05f, -0.14f, 0.5f, 0.05f, kYellow, 30);
-      p.Bullet(-0.28f, -0.26f, 0.18f, kYellow, 30);
+      p.Bullet(-0.28f, -0.22f, 0.18f, kYellow, 30);
       break;
     case 1:  // Fighter: a stick figure with a fist raised
-      p.Figure(0, -0.05f, 0.5f, kWhite);
-      p(Shape::Circle, 0.22f, 0.3f, 0.14f, 0.14f, kOrange);
+      p.Figure(0, 0, 0.42f, kWhite);
+      p(Shape::Circle, 0.2f, 0.24f, 0.12f, 0.12f, kOrange);
       break;
     case 2:  // BurstFire: three shots in a row
       for (int i = 0; i < 3; ++i) p.Bullet(-0.22f + 0.22f * i, 0.1f * (1 - i), 0.2f, kYellow);
@@ -79,8 +79,8 @@ void Draw(const Painter& p, int kind) {
       break;
     case 4:  // Hunter: a crosshair
       p(Shape::Ring, 0, 0, 0.56f, 0.56f, kRed);
-      p(Shape::RoundedBox, 0, 0, 0.7f, 0.04f, kRed, 0, 1);
-      p(Shape::RoundedBox, 0, 0, 0.04f, 0.7f, kRed, 0, 1);
+      p(Shape::RoundedBox, 0, 0, 0.64f, 0.04f, kRed, 0, 1);
+      p(Shape::RoundedBox, 0, 0, 0.04f, 0.64f, kRed, 0, 1);
       p(Shape::Circle, 0, 0, 0.1f, 0.1f, kYellow, 0, 2);
       break;
     case 5:  // IcyBullet: a snowflake and a blue shot
@@ -92,8 +92,8 @@ void Draw(const Painter& p, int kind) {
       p.Bullet(0.15f, 0, 0.3f, kYellow);
       break;
     case 7:  // Bash: a hammer
-      p(Shape::RoundedBox, 0, -0.1f, 0.08f, 0.55f, kOrange, -30);
-      p(Shape::RoundedBox, 0.12f, 0.16f, 0.4f, 0.2f, kGrey, -30, 1);
+      p(Shape::RoundedBox, 0, -0.07f, 0.08f, 0.55f, kOrange, -30);
+      p(Shape::RoundedBox, 0.12f, 0.13f, 0.4f, 0.2f, kGrey, -30, 1);
       p(Shape::Circle, -0.25f, 0.25f, 0.1f, 0.1f, kYellow);
       break;
     case 8:  // KeepItCool: a magazine with a blue drop
@@ -102,17 +102,17 @@ void Draw(const Painter& p, int kind) {
       p(Shape::Triangle, 0.18f, 0.06f, 0.16f, 0.2f, kIce);
       break;
     case 9:  // KeepItHot: a magazine in flames
-      p(Shape::RoundedBox, 0, -0.1f, 0.26f, 0.46f, kGrey);
-      p(Shape::Triangle, -0.1f, 0.22f, 0.22f, 0.34f, kOrange);
-      p(Shape::Triangle, 0.1f, 0.25f, 0.2f, 0.4f, kRed);
+      p(Shape::RoundedBox, 0, -0.13f, 0.26f, 0.38f, kGrey);
+      p(Shape::Triangle, -0.1f, 0.14f, 0.22f, 0.3f, kOrange);
+      p(Shape::Triangle, 0.1f, 0.16f, 0.2f, 0.34f, kRed);
       break;
     case 10:  // BloodPower: a full red heart with a shot
       p.Heart(0, 0.04f, 0.5f, kRed);
       p.Bullet(0.05f, -0.26f, 0.22f, kYellow);
       break;
     case 11:  // BreakThrough: a shot through a wall
-      p(Shape::RoundedBox, 0, 0.2f, 0.12f, 0.3f, kGrey);
-      p(Shape::RoundedBox, 0, -0.2f, 0.12f, 0.3f, kGrey);
+      p(Shape::RoundedBox, 0, 0.17f, 0.12f, 0.3f, kGrey);
+      p(Shape::RoundedBox, 0, -0.17f, 0.12f, 0.3f, kGrey);
       p(Shape::RoundedBox, 0, 0, 0.5f, 0.05f, kYellow, 0, 1);
       p.Bullet(0.25f, 0, 0.2f, kYellow);
       break;
@@ -150,11 +150,11 @@ void Draw(const Painter& p, int kind) {
       p(Shape::Triangle, 0.1f, -0.06f, 0.12f, 0.2f, kWhite, 180, 1);
       break;
     case 19:  // Immortal: a halo over a figure
-      p.Figure(0, -0.12f, 0.42f, kWhite);
-      p(Shape::Ring, 0, 0.28f, 0.3f, 0.1f, kYellow);
+      p.Figure(0, -0.04f, 0.4f, kWhite);
+      p(Shape::Ring, 0, 0.29f, 0.28f, 0.08f, kYellow);
       break;
     case 20:  // Giant: a big figure by a small one
-      p.Figure(-0.08f, -0.02f, 0.46f, kWhite);
+      p.Figure(-0.08f, 0, 0.44f, kWhite);
       p.Figure(0.24f, -0.14f, 0.22f, kGrey);
       break;
     case 21:  // Velocity: a long, thin, fast shot

@@ -36,6 +36,9 @@ CoinUi& CoinUi::Build(eng::Object& parent) {
     ItemIcon::Fit(*s, gold ? "gold" : "diamond", 44);
     s->depth = 31;
     eng::UILabel& label = UiFactory::Label(group, std::string(name) + "Text", "0", {x + 15, 0}, 30, 32);
+    // The top levels pay balances of ten digits: they shrink to fit between the icon and the edge.
+    label.SetOverflow(eng::UILabel::Overflow::ShrinkContent);
+    label.SetSize({122, 44});
     auto* ts = label.GetObject().Add<eng::TweenScale>();
     ts->from = {1, 1, 1};
     ts->to = {1.3f, 1.3f, 1};
@@ -57,8 +60,8 @@ void CoinUi::ShowCurrency(bool show) {
 }
 
 void CoinUi::Start() {
-  currentGold = totalGold = static_cast<float>(GameData::Gold());
-  currentDiamond = totalDiamond = static_cast<float>(GameData::Diamond());
+  currentGold = totalGold = static_cast<double>(GameData::Gold());
+  currentDiamond = totalDiamond = static_cast<double>(GameData::Diamond());
   goldSub = GameData::OnGoldChanged.Add([this](int v, bool add) { UpdateGold(v, add); }, this);
   diamondSub = GameData::OnDiamondChanged.Add([this](int v, bool add) { UpdateDiamond(v, add); }, this);
 }
@@ -69,7 +72,7 @@ void CoinUi::OnDestroy() {
 }
 
 void CoinUi::UpdateGold(int goldAmount, bool add) {
-  totalGold = static_cast<float>(goldAmount);
+  totalGold = static_cast<double>(goldAmount);
   // Spending down to nothing would give a zero step and freeze the display: count at the old
   // balance's speed then, taken now so the step does not shrink as the display falls.
   goldStepBase = totalGold > 0 ? totalGold : currentGold;
@@ -78,16 +81,16 @@ void CoinUi::UpdateGold(int goldAmount, bool add) {
 }
 
 void CoinUi::UpdateDiamond(int diamondAmount, bool add) {
-  totalDiamond = static_cast<float>(diamondAmount);
+  totalDiamond = static_cast<double>(diamondAmount);
   diamondStepBase = totalDiamond > 0 ? totalDiamond : currentDiamond;
   addDiamond = add;
   updateDiamond = true;
 }
 
 void CoinUi::Update() {
-  const float dt = eng::Time::deltaTime;
+  const double dt = eng::Time::deltaTime;
   if (updateGold) {
-    const float step = goldStepBase * 0.5f * dt;
+    const double step = goldStepBase * 0.5 * dt;
     currentGold += addGold ? step : -step;
     if ((addGold && currentGold >= totalGold) || (!addGold && currentGold <= totalGold)) {
       currentGold = totalGold;
@@ -95,14 +98,14 @@ void CoinUi::Update() {
     }
   }
   if (updateDiamond) {
-    const float step = diamondStepBase * (addDiamond ? 0.5f : 2.f) * dt;
+    const double step = diamondStepBase * (addDiamond ? 0.5 : 2.0) * dt;
     currentDiamond += addDiamond ? step : -step;
     if ((addDiamond && currentDiamond >= totalDiamond) || (!addDiamond && currentDiamond <= totalDiamond)) {
       currentDiamond = totalDiamond;
       updateDiamond = false;
     }
   }
-  auto show = [](eng::UILabel* label, float value) {
+  auto show = [](eng::UILabel* label, double value) {
     std::string text = std::to_string(std::lround(value));
     if (label && label->Text() != text) label->SetText(std::move(text));
   };

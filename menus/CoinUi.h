@@ -15,8 +15,9 @@ class CoinUi : public DontDestroy<CoinUi> {
   eng::Ref<eng::UILabel> goldText, diamondText;
   eng::Ref<eng::TweenScale> goldTs, diamondTs;
   eng::Ref<eng::Object> currencyParent;
-  float currentGold = 0, currentDiamond = 0;
-  float totalGold = 0, totalDiamond = 0;
+  // Double precision: past 2^24 a float shows a neighbour of the balance, not the balance.
+  double currentGold = 0, currentDiamond = 0;
+  double totalGold = 0, totalDiamond = 0;
   bool updateGold = false, updateDiamond = false;
   bool addGold = false, addDiamond = false;
 
@@ -40,7 +41,7 @@ class CoinUi : public DontDestroy<CoinUi> {
   void OpenShop();
   eng::Subscription goldSub = 0, diamondSub = 0;
   // The balance that sets the counting speed, fixed when the count begins.
-  float goldStepBase = 0, diamondStepBase = 0;
+  double goldStepBase = 0, diamondStepBase = 0;
 };
 
 }  // namespace game

@@ -28,7 +28,7 @@ std::string Whole(float v) { return std::to_string(std::lround(v)); }
 
 void PanelContinue::Build(eng::Object& root) {
   auto* panel = root.Add<PanelContinue>();
-  UiFactory::Panel(root, "Frame", {0, 0}, {640, 460}, eng::Palette::UIPanel, 2);
+  UiFactory::Frame(root, {0, 0}, {640, 460}, 2);
   UiFactory::Label(root, "Title", UiText::Get(TextId::ReviveTitle), {0, 150}, 60);
   panel->counterText = &UiFactory::Label(root, "Counter", "5", {0, 40}, 110);
   eng::UIButton& revive = UiFactory::Button(root, "RevivalButton", UiText::Get(TextId::ReviveRevive), {0, -90},

@@ -53,7 +53,7 @@ void PanelDailyReward::Build(eng::Object& root) {
   eng::Object& reward = overlay.GetObject();
   // Presses outside the continue button stay on the overlay.
   reward.Add<eng::UIButton>()->scaleOnPress = false;
-  UiFactory::Panel(reward, "Frame", {0, 0}, {620, 420}, eng::Palette::UIPanelLight, 31);
+  UiFactory::Panel(reward, "Frame", {0, 0}, {620, 420}, eng::Palette::UIPanelLight.WithAlpha(1), 31);
   auto* icon = UiFactory::Node(reward, "RewardIcon", {0, 70}).Add<eng::UISprite>();
   icon->depth = 32;
   panel->rewardIcon = icon;

@@ -1,6 +1,8 @@
 // Pause screen.
 #include "menus/PanelPause.h"
 
+#include <algorithm>
+
 #include "feel/Sound.h"
 #include "match/GameController.h"
 #include "match/Loading.h"
@@ -22,7 +24,7 @@ void PanelPause::Build(eng::Object& root) {
   UiFactory::Frame(root, {0, 0}, {720, 600}, 2);
   UiFactory::Label(root, "Title", UiText::Get(TextId::PauseTitle), {0, 232}, 60);
   panel->switches = SettingsSwitches::Build(root, 110, panel);
-  eng::Object& cards = UiFactory::Node(root, "Cards", {0, -145});
+  eng::Object& cards = UiFactory::Node(root, "Cards", {0, kCardBandY});
   auto* grid = cards.Add<eng::UIGrid>();
   grid->cellWidth = 74;
   grid->cellHeight = 90;
@@ -59,9 +61,30 @@ void PanelPause::OnEnable() {
     UiFactory::Panel(card, "Back", {0, 0}, {66, 84}, eng::Palette::UIPanelLight, 11);
     CardArt::Show(UiFactory::Node(card, "Art"), kind, 58, 12);
   }
-  // Centred under the switches however many there are.
-  cards->GetTransform().SetLocalPosition({-37.f * static_cast<float>(n - 1), -145, 0});
-  if (auto* grid = cards->Get<eng::UIGrid>()) grid->Reposition();
+  LayOutCards(*cards, n);
+}
+
+// Ten rounds of up to three picks do not fit one row of full-size cards: the row shrinks, or
+// splits in two when that leaves the cards larger, so all of them stay in the band between the
+// switches and the buttons.
+void PanelPause::LayOutCards(eng::Object& cards, int n) {
+  auto* grid = cards.Get<eng::UIGrid>();
+  if (!grid || n <= 0) return;
+  const auto fit = [&](int rows) {
+    const int perLine = (n + rows - 1) / rows;
+    return std::min({1.f, kCardBandWidth / (static_cast<float>(perLine) * grid->cellWidth),
+                     kCardBandHeight / (static_cast<float>(rows) * grid->cellHeight)});
+  };
+  const int rows = fit(2) > fit(1) ? 2 : 1;
+  const int perLine = (n + rows - 1) / rows;
+  const float scale = fit(rows);
+  grid->maxPerLine = perLine;
+  grid->Reposition();
+  // Centred in the band: the grid lays cells out rightward and downward from its origin.
+  cards.GetTransform().SetLocalScale({scale, scale, 1});
+  cards.GetTransform().SetLocalPosition({-0.5f * grid->cellWidth * static_cast<float>(perLine - 1) * scale,
+                                         kCardBandY + 0.5f * grid->cellHeight * static_cast<float>(rows - 1) * scale,
+                                         0});
 }
 
 // The main menu does not live in the game scene: opening it here left a menu over a match that

@@ -25,6 +25,10 @@ class PanelPause : public eng::Component {
   void OnEnable() override;
 
  private:
+  // The room for the picked cards, reference pixels: between the lowest switch and the buttons,
+  // inside the frame's edges.
+  static constexpr float kCardBandY = -152, kCardBandWidth = 680, kCardBandHeight = 84;
+  static void LayOutCards(eng::Object& cards, int n);
   // What the screen looked like under the pause, put back on resume.
   bool controlsShown = false;
   bool particleShown = false;

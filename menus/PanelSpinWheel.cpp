@@ -108,7 +108,7 @@ void PanelSpinWheel::Build(eng::Object& root) {
   overlay.sprite = eng::Sprite::Generated(eng::SpriteShape::Square);
   eng::Object& reward = overlay.GetObject();
   reward.Add<eng::UIButton>()->scaleOnPress = false;
-  UiFactory::Panel(reward, "Frame", {0, 0}, {560, 380}, eng::Palette::UIPanelLight, 31);
+  UiFactory::Panel(reward, "Frame", {0, 0}, {560, 380}, eng::Palette::UIPanelLight.WithAlpha(1), 31);
   auto* icon = UiFactory::Node(reward, "RewardIcon", {0, 60}).Add<eng::UISprite>();
   icon->depth = 32;
   panel->rewardIcon = icon;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 namespace eng {
 namespace {
@@ -44,12 +45,13 @@ std::string Usage(const std::string& program) {
          "  --record FILE     write a replay of the run to FILE (see docs/replay.md)\n"
          "  --replay FILE     play FILE back headless; exit 3 when it desyncs, 2 when it cannot be played\n"
          "  --matches N       play N whole matches in a row headless, one line per match\n"
-         "  --match-limit S   game seconds after which a match counts as stuck (default 600)\n";
+         "  --match-limit S   with --matches: engine seconds after which a match counts as stuck (default 600)\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::vector<std::string>& knownScenes) {
   ParseResult r;
   Options& o = r.options;
+  bool matchLimitGiven = false;
   auto fail = [&](std::string msg) {
     r.error = std::move(msg);
     return r;
@@ -92,6 +94,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::ve
       if (!value(v) || !ParseSeconds(v, s) || s <= 0)
         return fail("--match-limit needs a positive number of seconds, got \"" + v + "\"");
       o.matchLimitSeconds = s;
+      matchLimitGiven = true;
     } else if (a == "--seed") {
       uint64_t seed = 0;
       if (!value(v) || !ParseNumber(v, seed)) return fail("--seed needs a non-negative integer, got \"" + v + "\"");
@@ -134,9 +137,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::ve
         return fail("--capture needs PATH@SECONDS, got \"" + v + "\"");
       CaptureRequest c{v.substr(0, at), 0};
       if (!ParseSeconds(v.substr(at + 1), c.seconds)) return fail("--capture needs PATH@SECONDS, got \"" + v + "\"");
-      std::string ext = c.path.size() >= 4 ? c.path.substr(c.path.size() - 4) : "";
-      std::transform(ext.begin(), ext.end(), ext.begin(), ::tolower);
-      if (ext != ".png" && ext != ".jpg" && ext != "jpeg")
+      std::string lower = c.path;
+      std::transform(lower.begin(), lower.end(), lower.begin(), ::tolower);
+      // The picture's format follows the extension, so a name merely ending in "jpeg" would get a PNG.
+      const auto endsWith = [&](std::string_view ext) {
+        return lower.size() > ext.size() && lower.compare(lower.size() - ext.size(), ext.size(), ext) == 0;
+      };
+      if (!endsWith(".png") && !endsWith(".jpg") && !endsWith(".jpeg"))
         return fail("--capture path must end in .png or .jpg: \"" + c.path + "\"");
       o.captures.push_back(c);
     } else {
@@ -154,6 +161,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::ve
   }
   if (o.frames && o.seconds) return fail("give --frames or --seconds, not both");
   if (!o.autoplayCard.empty() && !o.autoplay) return fail("--autoplay-card goes with --autoplay");
+  // Taken alone it would be dropped without a word, and the run would not be the one asked for.
+  if (matchLimitGiven && !o.matches) return fail("--match-limit goes with --matches");
   if (!o.replayPath.empty()) {
     // A replay plays with what its file says; only what is seen or kept may be added.
     if (!o.recordPath.empty() || o.matches || o.frames || o.seconds || !o.inputPath.empty() || !o.savePath.empty() ||

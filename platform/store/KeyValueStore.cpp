@@ -119,6 +119,10 @@ struct KeyValueStore::Impl {
     const fs::path parent = fs::path(path).parent_path();
     if (!parent.empty()) fs::create_directories(parent, ec);
     const bool existed = fs::exists(path, ec);
+    // A pipe would block the first read for ever, and a device would get a journal made beside it;
+    // neither is a save to open or to set aside. A folder is left to SQLite, which refuses it.
+    if (existed && !fs::is_regular_file(path, ec) && !fs::is_directory(path, ec))
+      return {Outcome::Unavailable, "not a regular file"};
     SaveCheck check;
     check.verdict = SaveCheck::Verdict::Ours;
     if (existed) {

@@ -9,6 +9,7 @@
 #include "menus/CoinUi.h"
 #include "platform/ui/TweenScale.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UIWidget.h"
 #include "progression/GameData.h"
 
 namespace game::testing {
@@ -54,7 +55,10 @@ INSTANTIATE_TEST_SUITE_P(Balances, CoinUiTest,
                                            CountCase{"GoldSpentToNothing", true, 1000, 0, 2},
                                            CountCase{"DiamondsUp", false, 1000, 2000, 1},
                                            CountCase{"DiamondsDown", false, 2000, 1000, 0.5f},
-                                           CountCase{"DiamondsSpentToNothing", false, 1000, 0, 0.5f}),
+                                           CountCase{"DiamondsSpentToNothing", false, 1000, 0, 0.5f},
+                                           // Past 2^24 a single-precision count shows a neighbour of the balance.
+                                           CountCase{"GoldUpToNineDigits", true, 1000, 987654321, 2},
+                                           CountCase{"DiamondsDownFromNineDigits", false, 987654321, 123456789, 3.5f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class CoinUiAlertTest : public MatchTestWorld {};
@@ -73,6 +77,28 @@ TEST_F(CoinUiAlertTest, AnAlertSwellsTheCounterAndPlaysItBack) {
   EXPECT_FALSE(coins.diamondTs->IsPlaying());
   const eng::Vec3 scale = coins.diamondTs->GetTransform().LocalScale();
   EXPECT_NEAR(scale.x, 1, 1e-4f) << "back to its own size";
+}
+
+// The top match levels pay hundreds of millions a match: the largest balance the game keeps
+// must still read inside its counter, clear of the coin and the gem.
+TEST_F(CoinUiAlertTest, TheLargestBalancesStayInsideTheirCounters) {
+  GameData::SetGold(GameData::kMaxCount);
+  GameData::SetDiamond(GameData::kMaxCount);
+  OpenScene(*world, "menu");
+  Frame();
+  Frame();
+  CoinUi& coins = *CoinUi::Find();
+  eng::Object* group = coins.currencyParent.Get();
+  ASSERT_NE(group, nullptr);
+  for (const char* name : {"Gold", "Diamond"}) {
+    SCOPED_TRACE(name);
+    auto rect = [&](const std::string& part) { return group->Find(name + part)->Get<eng::UIWidget>()->WindowRect(); };
+    const eng::Rect text = rect("Text"), back = rect("Back"), icon = rect("Icon");
+    EXPECT_EQ(group->Find(std::string(name) + "Text")->Get<eng::UILabel>()->Text(),
+              std::to_string(GameData::kMaxCount));
+    EXPECT_TRUE(back.Contains(text.Min()) && back.Contains(text.Max()));
+    EXPECT_FALSE(text.Overlaps(icon));
+  }
 }
 
 }  // namespace

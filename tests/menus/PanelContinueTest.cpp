@@ -12,6 +12,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UIWidget.h"
 #include "progression/GameData.h"
 #include "services/HouseAd.h"
 #include "services/HouseAdService.h"
@@ -232,6 +233,14 @@ INSTANTIATE_TEST_SUITE_P(Answers, ScriptedReviveTest,
                                               : info.param == eng::AdsAnswer::Close  ? "Close"
                                                                                      : "Fail");
                          });
+
+// The frozen fighters' health bars and the arena must not read through the big countdown.
+TEST_F(PanelContinueTest, TheOfferHidesTheArenaBehindItsFrame) {
+  OpenOffer();
+  eng::Object* frame = PanelNamed("PanelContinue")->Find("Frame");
+  ASSERT_NE(frame, nullptr);
+  EXPECT_FLOAT_EQ(frame->Get<eng::UIWidget>()->FinalColor().a, 1.f);
+}
 
 }  // namespace
 }  // namespace game::testing

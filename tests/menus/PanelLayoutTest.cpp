@@ -53,5 +53,22 @@ TEST_F(PanelLayoutTest, NoFrameRunsUnderTheCurrencyCounters) {
   }
 }
 
+// The prize popups open over the calendar's tiles and the wheel's slots; a see-through frame lets
+// those texts read through the prize's own.
+TEST_F(PanelLayoutTest, ThePrizePopupsHideWhatLiesUnderThem) {
+  for (const Name name : {Name::PanelDailyReward, Name::PanelSpin}) {
+    SCOPED_TRACE(UiController::NameOf(name));
+    eng::Object* panel = Ui()->GetPanel(name);
+    ASSERT_NE(panel, nullptr);
+    eng::Object* popup = panel->Find("RewardPanel");
+    ASSERT_NE(popup, nullptr);
+    popup->SetActive(true);
+    Frame();
+    eng::Object* frame = popup->Find("Frame");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FLOAT_EQ(frame->Get<eng::UIWidget>()->FinalColor().a, 1.f);
+  }
+}
+
 }  // namespace
 }  // namespace game::testing

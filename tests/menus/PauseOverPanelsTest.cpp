@@ -3,6 +3,8 @@
 // under it. Every step goes through the buttons a player could press.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "../match/MatchTestWorld.h"
 #include "cards/CardInfo.h"
 #include "fighter/PlayerVelocity.h"
@@ -10,6 +12,7 @@
 #include "menus/PanelEndGame.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
+#include "platform/ui/UIWidget.h"
 #include "progression/GameData.h"
 
 namespace game::testing {
@@ -144,6 +147,37 @@ TEST_F(PauseOverPanelsTest, BackResumesTheMatchAndThePauseShowsThePickedCards) {
   EXPECT_EQ(PanelNamed("PanelPause"), nullptr);
   EXPECT_EQ(PanelNamed("PanelMenu"), nullptr) << "the main menu never opens over a match";
   EXPECT_TRUE(GameController::MovementControlsShown());
+}
+
+// A long match at a high level picks up to three cards a round for ten rounds; every one of them
+// must stay readable on the pause screen, inside its frame and clear of its buttons.
+TEST_F(PauseOverPanelsTest, ThePickedCardsStayInsideThePauseFrameClearOfItsButtonsHoweverManyThereAre) {
+  OpenGame();
+  PlayFirstRound();
+  for (const size_t count : {1u, 8u, 10u, 16u, 30u}) {
+    SCOPED_TRACE(count);
+    Gc()->cardImageList.assign(count, static_cast<int>(CardInfo::Giant));
+    Pause();
+    eng::Object* pause = PanelNamed("PanelPause");
+    eng::Object* cards = world->FindByPath("UI/Panels/PanelPause/Cards");
+    ASSERT_NE(cards, nullptr);
+    ASSERT_EQ(cards->GetTransform().Children().size(), count);
+    const eng::Rect frame = pause->Find("Frame")->Get<eng::UIWidget>()->WindowRect();
+    std::vector<eng::Rect> controls;
+    for (const char* name :
+         {"ResumeButton", "RetreatButton", "BackButton", "SoundButton", "MusicButton", "ControlButton"})
+      controls.push_back(pause->Find(name)->Get<eng::UIWidget>()->WindowRect());
+    std::vector<eng::Rect> backs;
+    for (eng::Transform* card : cards->GetTransform().Children()) {
+      const eng::Rect r = card->GetObject().Find("Back")->Get<eng::UIWidget>()->WindowRect();
+      EXPECT_TRUE(frame.Contains(r.Min()) && frame.Contains(r.Max())) << card->GetObject().name << " leaves the frame";
+      for (const eng::Rect& c : controls) EXPECT_FALSE(r.Overlaps(c)) << card->GetObject().name << " covers a button";
+      for (const eng::Rect& other : backs) EXPECT_FALSE(r.Overlaps(other)) << card->GetObject().name;
+      EXPECT_GE(r.h, 30.f) << "still a card one can make out";
+      backs.push_back(r);
+    }
+    Resume();
+  }
 }
 
 }  // namespace

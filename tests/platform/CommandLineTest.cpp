@@ -14,11 +14,12 @@ using namespace eng;
 const std::vector<std::string> kScenes = {"startup", "menu", "game", "sandbox"};
 
 TEST(CommandLineTest, AcceptsEveryOption) {
-  auto r = ParseCommandLine(
-      {"--headless", "--save",    "/tmp/s.sqlite", "--seed", "42",     "--date",  "2026-12-24", "--scene",
-       "game",       "--seconds", "2.5",           "--log",  "l.txt",  "--input", "in.txt",     "--capture",
-       "a.png@1.5",  "--capture", "b@x.jpg@2",     "--dump", "d.json", "--ads",   "close"},
-      kScenes);
+  auto r =
+      ParseCommandLine({"--headless", "--save",    "/tmp/s.sqlite", "--seed",    "42",        "--date",    "2026-12-24",
+                        "--scene",    "game",      "--seconds",     "2.5",       "--log",     "l.txt",     "--input",
+                        "in.txt",     "--capture", "a.png@1.5",     "--capture", "b@x.jpg@2", "--capture", "c.JPEG@3",
+                        "--dump",     "d.json",    "--ads",         "close"},
+                       kScenes);
   ASSERT_EQ(r.error, "");
   const Options& o = r.options;
   EXPECT_TRUE(o.headless);
@@ -27,7 +28,7 @@ TEST(CommandLineTest, AcceptsEveryOption) {
   EXPECT_EQ(o.date->ToString(), "2026-12-24");
   EXPECT_EQ(o.scene, "game");
   EXPECT_DOUBLE_EQ(*o.seconds, 2.5);
-  ASSERT_EQ(o.captures.size(), 2u);
+  ASSERT_EQ(o.captures.size(), 3u);
   EXPECT_EQ(o.captures[1].path, "b@x.jpg") << "the last @ separates the time";
   EXPECT_DOUBLE_EQ(o.captures[1].seconds, 2);
   EXPECT_EQ(o.dumpPath, "d.json");
@@ -51,6 +52,8 @@ TEST(CommandLineTest, RejectsBadArgumentsWithOneLine) {
       {{"--seconds", "nan"}, "--seconds needs a positive number"},
       {{"--capture", "shot.png"}, "--capture needs PATH@SECONDS"},
       {{"--capture", "shot.bmp@1"}, "must end in .png or .jpg"},
+      {{"--capture", "shotjpeg@1"}, "must end in .png or .jpg"},
+      {{"--capture", "shot.xpng@1"}, "must end in .png or .jpg"},
       {{"--save", "--headless"}, "--save needs a path"},
       {{"--frames", "3", "--seconds", "1"}, "not both"},
       {{"--ads", "maybe"}, "--ads needs complete, fail or close, got \"maybe\""},
@@ -66,6 +69,7 @@ TEST(CommandLineTest, RejectsBadArgumentsWithOneLine) {
       {{"--matches", "2", "--seconds", "4"}, "--matches plays whole matches"},
       {{"--matches", "2", "--scene", "menu"}, "--matches plays whole matches"},
       {{"--autoplay-card", "Giant"}, "--autoplay-card goes with --autoplay"},
+      {{"--match-limit", "30"}, "--match-limit goes with --matches"},
       {{"--autoplay", "--autoplay-card"}, "--autoplay-card needs a card kind"},
   };
   for (auto& [args, expected] : cases) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -284,6 +285,32 @@ TEST_F(KeyValueStoreFaultsTest, AFolderInThePlaceOfTheSaveIsLeftAloneAndTheRunDo
   EXPECT_EQ(Count("error", "running without saving"), 1);
   EXPECT_EQ(DirEntries(), std::vector<std::string>{"prefs.db"});
   EXPECT_EQ(ReadBytes(path + "/keep.txt"), "mine");
+}
+
+// A pipe (or a device) named as the save would block the start for ever on its first read, or get
+// a journal made beside it; such a file is not a save: the run leaves it alone and does not save.
+TEST_F(KeyValueStoreFaultsTest, APipeInThePlaceOfTheSaveIsLeftAloneAndTheStartDoesNotHang) {
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    KeyValueStore store(path);
+    store.SetInt("gold", 3);
+    _exit(!store.SavesToDisk() && !store.RecoveredFromCorruption() && store.GetInt("gold") == 3 ? 0 : 1);
+  }
+  int status = 0;
+  pid_t done = 0;
+  for (int waited = 0; waited < 100 && (done = waitpid(child, &status, WNOHANG)) == 0; ++waited)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  if (done == 0) {
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    FAIL() << "opening the store hung on the pipe";
+  }
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "it should run without saving, untouched";
+  EXPECT_EQ(DirEntries(), std::vector<std::string>{"prefs.db"});
+  EXPECT_TRUE(fs::is_fifo(path));
 }
 
 }  // namespace
