@@ -93,6 +93,7 @@ void AutoPlay::DriveHuman() {
   PlayerManager* roster = PlayerManager::Instance();
   if (!roster) return;
   Player* human = roster->GetPlayerWithID(0);
+  std::erase_if(brains, [](const Brain& b) { return !b.player; });  // fighters of an earlier match
   PlayerAI* brain = human ? BrainOf(*human) : nullptr;
   if (!brain) return;
   if (!brain->Enabled()) {
@@ -110,7 +111,6 @@ void AutoPlay::DriveHuman() {
 }
 
 PlayerAI* AutoPlay::BrainOf(Player& p) {
-  std::erase_if(brains, [](const Brain& b) { return !b.player; });
   for (Brain& b : brains) {
     if (b.player.Get() != &p) continue;
     if (!b.ai) b.ai = p.GetObject().Get<PlayerAI>();

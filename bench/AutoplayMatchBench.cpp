@@ -30,6 +30,19 @@ constexpr long kSceneFrames = 30;
 
 double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
+// The game scene as a headless --autoplay run that neither captures nor dumps has it, with the
+// autoplayer in it; false (and the benchmark skipped) when the game data did not load.
+bool OpenAutoplayed(BenchMatch& m, benchmark::State& state) {
+  if (!m.LoadError().empty()) {
+    state.SkipWithError("game data did not load");
+    return false;
+  }
+  m.world.SetDrawnPlacementsRead(false);
+  m.Open();
+  m.world.CreateObject("AutoPlay").Add<game::AutoPlay>();
+  return true;
+}
+
 // One iteration is one whole match on a fresh save; the argument is the seed of the first one.
 void BM_AutoplayMatch(benchmark::State& state) {
   uint64_t seed = static_cast<uint64_t>(state.range(0));
@@ -37,13 +50,7 @@ void BM_AutoplayMatch(benchmark::State& state) {
   long frames = 0, settledFrames = 0, settledAllocations = 0, decided = 0;
   for (auto _ : state) {
     BenchMatch m("stickduel-bench-autoplay.sqlite", seed++);
-    if (!m.LoadError().empty()) {
-      state.SkipWithError("game data did not load");
-      return;
-    }
-    m.world.SetDrawnPlacementsRead(false);  // as a headless run that neither captures nor dumps
-    m.Open();
-    m.world.CreateObject("AutoPlay").Add<game::AutoPlay>();
+    if (!OpenAutoplayed(m, state)) return;
     long allocStart = 0;
     const double cpuStart = CpuSeconds();
     const auto wallStart = std::chrono::steady_clock::now();
@@ -84,13 +91,7 @@ BENCHMARK(BM_AutoplayMatch)->Unit(benchmark::kMillisecond)->Arg(1)->Iterations(8
 // fire), their shots and the arena's rescans. One iteration is one frame, after a warm-up.
 void BM_AutoplayFight(benchmark::State& state) {
   BenchMatch m("stickduel-bench-autoplay-fight.sqlite", static_cast<uint64_t>(state.range(0)));
-  if (!m.LoadError().empty()) {
-    state.SkipWithError("game data did not load");
-    return;
-  }
-  m.world.SetDrawnPlacementsRead(false);  // as a headless run that neither captures nor dumps
-  m.Open();
-  m.world.CreateObject("AutoPlay").Add<game::AutoPlay>();
+  if (!OpenAutoplayed(m, state)) return;
   const auto step = [&] { m.Frame(BenchMatch::Human::Idle); };
   game::PlayerManager* roster = game::PlayerManager::Instance();
   const auto released = [&] {

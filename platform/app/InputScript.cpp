@@ -4,20 +4,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <sstream>
 
 #include "platform/app/ReadLimitedFile.h"
 
 namespace eng {
 namespace {
-
-std::vector<std::string> Words(std::string_view line) {
-  std::vector<std::string> out;
-  std::istringstream in{std::string(line)};
-  std::string w;
-  while (in >> w) out.push_back(w);
-  return out;
-}
 
 // Byte offset of the first byte that breaks UTF-8 (overlong forms, surrogates and code points past
 // U+10FFFF included), or npos.
@@ -84,7 +75,7 @@ ScriptParse ParseInputScript(std::string_view text, const std::function<bool(std
       return r;
     }
     if (size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
-    auto w = Words(line);
+    auto w = SplitWords(line);
     if (w.empty()) continue;
     auto fail = [&](const std::string& msg) {
       r.error = "line " + std::to_string(lineNo) + ": " + msg;

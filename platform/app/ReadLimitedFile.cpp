@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 namespace eng {
 
@@ -42,6 +43,14 @@ bool ReadLimitedFile(const std::string& path, std::string_view what, size_t maxB
     return false;
   }
   return true;
+}
+
+std::vector<std::string> SplitWords(std::string_view line) {
+  std::vector<std::string> out;
+  std::istringstream in{std::string(line)};
+  std::string w;
+  while (in >> w) out.push_back(w);
+  return out;
 }
 
 }  // namespace eng

@@ -8,20 +8,11 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/app/ReadLimitedFile.h"
 
 namespace eng {
 namespace {
-
-std::vector<std::string> Words(std::string_view line) {
-  std::vector<std::string> out;
-  std::istringstream in{std::string(line)};
-  std::string w;
-  while (in >> w) out.push_back(w);
-  return out;
-}
 
 template <class T>
 bool Number(const std::string& s, T& out, int base = 10) {
@@ -178,7 +169,7 @@ std::optional<ReplayFile> ReplayFile::Parse(std::string_view text, std::string& 
     ++lineNo;
     if (line.find('\0') != std::string_view::npos) return fail("NUL byte");
     if (ended) return fail("text after \"end\"");
-    const std::vector<std::string> w = Words(line);
+    const std::vector<std::string> w = SplitWords(line);
     if (lineNo == 1) {
       int f = 0;
       if (w.size() != 2 || w[0] != kMagic || !Number(w[1], f)) return fail("not a stickduel replay");

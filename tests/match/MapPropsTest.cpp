@@ -34,6 +34,18 @@ MapPiece Piece(const char* name, eng::Vec2 pos, eng::Vec2 size = {2, 0.4f}) {
   return p;
 }
 
+// A heavy seat hung from (0, 3), let go at `seat` (local to the map).
+MapProp Swing(eng::Vec2 seat) {
+  MapProp rope;
+  rope.kind = MapProp::Kind::Rope;
+  rope.name = "Swing";
+  rope.pos = {0, 3};
+  MapPiece piece = Piece("Seat", seat);
+  piece.mass = 30000;
+  rope.pieces = {piece};
+  return rope;
+}
+
 class MapPropsTest : public MatchTestWorld {
  protected:
   void SetUp() override {
@@ -167,13 +179,7 @@ TEST_F(MapPropsTest, ARotatorTurnsItsPiecesOnceItsMapHasArrivedAndStopsWhenItLea
 }
 
 TEST_F(MapPropsTest, ARopeHoldsItsPieceAtItsLengthAndDrawsItselfToIt) {
-  MapProp rope;
-  rope.kind = MapProp::Kind::Rope;
-  rope.name = "Swing";
-  rope.pos = {0, 3};
-  MapPiece seat = Piece("Seat", {2, 0});
-  seat.mass = 30000;
-  rope.pieces = {seat};
+  const MapProp rope = Swing({2, 0});
   MapTweener& map = MakeMap({rope});
   eng::Object& piece = *Group(map, rope).Find("Seat");
   auto* line = piece.Get<eng::LineRenderer>();
@@ -194,13 +200,7 @@ TEST_F(MapPropsTest, ARopeHoldsItsPieceAtItsLengthAndDrawsItselfToIt) {
 }
 
 TEST_F(MapPropsTest, PropGroupsTravelWithTheirMapAndHoldTheirLooseBodiesMeanwhile) {
-  MapProp rope;
-  rope.kind = MapProp::Kind::Rope;
-  rope.name = "Swing";
-  rope.pos = {0, 3};
-  MapPiece seat = Piece("Seat", {0, 0});
-  seat.mass = 30000;
-  rope.pieces = {seat};
+  const MapProp rope = Swing({0, 0});
   MapProp conveyor;
   conveyor.kind = MapProp::Kind::Conveyor;
   conveyor.name = "Conveyor";
