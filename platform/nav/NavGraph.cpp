@@ -200,18 +200,16 @@ void NavGraph::FindNodes() {
   nodeOfCell.assign(solid.size(), -1);
   nodeCell.clear();
   columnStart.assign(static_cast<size_t>(cols) + 1, 0);
-  columnNodes.clear();
   // Column by column, bottom up: nodes come sorted by column, and within one by height.
   for (int c = 0; c < cols; ++c) {
-    columnStart[c] = static_cast<int>(columnNodes.size());
+    columnStart[c] = NodeCount();
     for (int r = 1; r < rows; ++r) {
       if (!Solid(c, r - 1) || !BodyFits(c, r)) continue;
       nodeOfCell[Index(c, r)] = static_cast<int>(nodeCell.size());
-      columnNodes.push_back(static_cast<int>(nodeCell.size()));
       nodeCell.push_back(Index(c, r));
     }
   }
-  columnStart[cols] = static_cast<int>(columnNodes.size());
+  columnStart[cols] = NodeCount();
 }
 
 void NavGraph::CarryEdges(int oldNode) {
@@ -247,8 +245,7 @@ void NavGraph::AddEdgesFrom(int node) {
   for (int bx = std::max(0, ax - reach); bx <= std::min(cols - 1, ax + reach); ++bx) {
     const int dx = bx - ax, adx = std::abs(dx);
     // A column's nodes come bottom up, so once one is out of reach above, so is the rest.
-    for (int k = columnStart[bx]; k < columnStart[bx + 1]; ++k) {
-      const int to = columnNodes[k];
+    for (int to = columnStart[bx]; to < columnStart[bx + 1]; ++to) {
       if (to == node) continue;
       const int by = NodeRow(to), dy = by - ay;
       if (dy == 0 && adx == 1) {
@@ -298,7 +295,7 @@ int NavGraph::NodeAt(Vec2 p) const {
   const auto highestBelow = [&](int column) {
     int best = -1;
     for (int k = columnStart[column]; k < columnStart[column + 1]; ++k) {
-      if (NodeRow(columnNodes[k]) <= r) best = columnNodes[k];
+      if (NodeRow(k) <= r) best = k;
     }
     return best;
   };

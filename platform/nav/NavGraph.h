@@ -71,7 +71,6 @@ class NavGraph {
   bool Solid(int column, int row) const;
 
  private:
-  bool Free(int c, int r) const { return !Solid(c, r); }
   // Room for the body at (c, r), and the free run above a cell, in cells.
   bool BodyFits(int c, int r) const { return clearAbove[Index(c, r)] >= bodyCells; }
   // Whether the body can slide sideways along row r between two columns (both included).
@@ -100,8 +99,9 @@ class NavGraph {
   std::vector<int> blockedPrefix;  // by row: cells where the body does not fit, counted from the left
   std::vector<int> nodeOfCell;     // -1 where no one stands
   std::vector<int> nodeCell;       // cell of each node
-  std::vector<int> columnStart;    // nodes sorted by column: nodes of column c in [columnStart[c], columnStart[c+1])
-  std::vector<int> columnNodes;
+  // Nodes are numbered column by column, bottom up: the nodes of column c are
+  // [columnStart[c], columnStart[c+1]).
+  std::vector<int> columnStart;
   std::vector<int> edgeStart;  // by node, plus one
   std::vector<int> edgeTo;
   std::vector<float> edgeCost;
