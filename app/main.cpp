@@ -5,6 +5,7 @@
 #include "app/AutoPlay.h"
 #include "app/GameScene.h"
 #include "app/GameSetup.h"
+#include "app/RunChoices.h"
 #include "match/MatchRunner.h"
 #include "match/StateHash.h"
 #include "platform/app/App.h"
@@ -26,14 +27,12 @@ int main(int argc, char** argv) {
   config.version = STICKDUEL_VERSION;
   config.registerGame = game::RegisterGame;
   config.stateHash = game::StateHash::Compute;
+  config.checkOptions = [](const eng::Options& opt) {
+    const std::string fault = game::AutoPlay::CheckOptions(opt);
+    return fault.empty() ? game::RunChoices::Check(opt) : fault;
+  };
   config.onStart = [](eng::World& world) {
     const eng::Options& opt = eng::RunOptions();
-    if (const std::string fault = game::AutoPlay::CheckOptions(); !fault.empty()) {
-      std::fprintf(stderr, "stickduel: %s\n", fault.c_str());
-      eng::SetRunExitCode(2);
-      world.RequestQuit();
-      return;
-    }
     if (!opt.matches) return;
     game::MatchRunner::Settings s;
     s.matches = *opt.matches;

@@ -18,6 +18,7 @@ class SpawnPoint;
 class MapController : public SingletonBehavior<MapController> {
  public:
   std::vector<std::string> mapTemplates;  // template names, one per map
+  int openingMapId = -1;                  // the map every match opens on; -1: drawn like the others
   eng::Ref<MapTweener> currentMap;
   std::vector<eng::Ref<eng::ParticleEffect>> backgroundPar;
   std::vector<eng::Ref<eng::ParticleEffect>> frontPar;
@@ -30,7 +31,7 @@ class MapController : public SingletonBehavior<MapController> {
   static void SetCurrentFrontId(int v);
 
   void FirstTimeShowMap();
-  void SpawnMap(bool showImmediately);
+  void SpawnMap(bool showImmediately) { SpawnMap(showImmediately, false); }
   std::vector<SpawnPoint*> GetSpawnPoints() const;
   MapTweener* CurrentMapTweener() const { return currentMap.Get(); }
   int GetRandomMapId() const;
@@ -38,6 +39,7 @@ class MapController : public SingletonBehavior<MapController> {
   int GetRandomFrontId() const;
 
  private:
+  void SpawnMap(bool showImmediately, bool opening);
   static int DrawDifferent(int count, int previous);
   static void ShowOnly(std::vector<eng::Ref<eng::ParticleEffect>>& effects, int index);
 };
