@@ -14,19 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/TempFolder.h"
+
 namespace {
 namespace fs = std::filesystem;
 
 class RunChoicesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("stickduel-choices-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
   struct Run {
     int exitCode = -1;
     std::vector<std::string> out;  // stdout lines
@@ -57,7 +51,7 @@ class RunChoicesTest : public ::testing::Test {
     return out;
   }
 
-  fs::path dir;
+  testing_support::TempFolder dir{"choices"};
 };
 
 TEST_F(RunChoicesTest, TheMatchOpensOnTheArenaNamed) {
