@@ -11,6 +11,7 @@
 #include "platform/app/App.h"
 #include "platform/app/CommandLine.h"
 #include "platform/core/World.h"
+#include "progression/Language.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
   };
   config.onStart = [](eng::World& world) {
     const eng::Options& opt = eng::RunOptions();
+    game::Language::SetForRun(game::Language::Parse(opt.lang));
     if (!opt.matches) return;
     game::MatchRunner::Settings s;
     s.matches = *opt.matches;
