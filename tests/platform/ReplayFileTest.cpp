@@ -28,7 +28,7 @@ ReplayFile Sample() {
   };
   f.events.push_back(event(1, ReplayEvent::Kind::Key));
   f.events.back().down = true;
-  f.events.back().name = "Space";
+  f.events.back().name = "Left Shift";
   f.events.push_back(event(1, ReplayEvent::Kind::PointerDown));
   f.events.back().finger = -1;
   f.events.back().x = 640.25f;
@@ -109,7 +109,14 @@ TEST(ReplayFileTest, DamageIsReportedWithItsLine) {
       {edit("frames 180", "frames 0"), "line 6: bad frame count"},
       {edit("version 1.2.3\n", ""), "line 2: expected \"version\""},
       {edit("{\"key\":\"Coins\",\"int\"", "{\"key\":\"Coins\",\"count\""), "line 7: bad save entry"},
-      {edit("input 1 key down Space", "input 1 key press Space"), "line 10: expected: input <frame> key"},
+      {edit("input 1 key down Left Shift", "input 1 key press Space"), "line 10: expected: input <frame> key"},
+      {edit("input 1 key down Left Shift", "input 1 key down"), "line 10: expected: input <frame> key"},
+      // A keyword alone after a blank, where the rest of the line would start past its end.
+      {edit("version 1.2.3", " x"), "line 2: expected \"version\""},
+      {edit("input 1 key down Left Shift", "\tx"), "line 10: unknown record \"x\""},
+      {edit("input 1 key down Left Shift", " end"), "line 11: text after \"end\""},
+      {edit("frames 180", "frames 999999999999"), "line 6: frame count 999999999999 is more than a replay can hold"},
+      {edit("frames 180", "frames 1800"), "1800 frames need about 30 hashes, the file has 3"},
       {edit("input 2 pointer move 9", "input 2 pointer move 10"), "line 12: bad finger"},
       {edit("input 2 pointer move 9 0 0", "input 2 pointer move 9 0 nan"), "line 12: bad pointer position"},
       {edit("input 30 click", "input 0 click"), "line 14: bad frame"},
