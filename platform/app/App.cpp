@@ -233,6 +233,7 @@ int RunApp(int argc, char** argv, const AppConfig& config) {
     run.dumpPath = opt.dumpPath;
     run.logPath = opt.logPath;
     run.noInterpolation = opt.noInterpolation;
+    run.lang = opt.lang;
     opt = std::move(run);
   }
   // A replay plays on a save of its own made from the file; whole matches in a row change the save

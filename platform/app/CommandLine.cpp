@@ -27,13 +27,13 @@ bool ChangesTheGame(std::string_view option) {
   static constexpr std::string_view kNotGame[] = {
       "--help",    "-h",     "--headless", "--no-interpolation", "--save",       "--log",
       "--input",   "--dump", "--record",   "--replay",           "--capture",    "--frames",
-      "--seconds", "--seed", "--date",     "--matches",          "--match-limit"};
+      "--seconds", "--seed", "--date",     "--matches",          "--match-limit", "--lang"};
   return std::find(std::begin(kNotGame), std::end(kNotGame), option) == std::end(kNotGame);
 }
 
 std::string Usage(const std::string& program) {
   return "usage: " + program +
-         " [--headless] [--save PATH] [--seed N] [--date YYYY-MM-DD] [--scene NAME]\n"
+         " [--headless] [--save PATH] [--seed N] [--date YYYY-MM-DD] [--scene NAME] [--lang zh|en]\n"
          "       [--frames N | --seconds S] [--log PATH] [--input FILE] [--capture PATH@SECONDS]...\n"
          "       [--dump PATH] [--ads complete|fail|close] [--no-interpolation] [--autoplay]\n"
          "       [--autoplay-card KIND] [--record FILE | --replay FILE] [--matches N [--match-limit S]] [--help]\n"
@@ -42,6 +42,7 @@ std::string Usage(const std::string& program) {
          "  --seed N          seed of the random source\n"
          "  --date D          the calendar date the game sees\n"
          "  --scene NAME      start in this scene instead of the start-up scene\n"
+         "  --lang L          show this run in zh (Chinese) or en (English); the saved choice stays\n"
          "  --frames N        quit after N frames\n"
          "  --seconds S       quit after S seconds of engine time\n"
          "  --log PATH        also write the log to this file\n"
@@ -138,6 +139,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::ve
         return fail("unknown scene \"" + v + "\" (known: " + list + ")");
       }
       o.scene = v;
+    } else if (a == "--lang") {
+      if (!value(v) || (v != "zh" && v != "en")) return fail("--lang needs zh or en, got \"" + v + "\"");
+      o.lang = v;
     } else if (a == "--frames") {
       long n = 0;
       if (!value(v) || !ParseNumber(v, n) || n <= 0)
@@ -181,7 +185,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::ve
     // A replay plays with what its file says; only what is seen or kept may be added.
     if (!o.recordPath.empty() || o.matches || o.frames || o.seconds || !o.inputPath.empty() || !o.savePath.empty() ||
         o.seed || o.date || !o.gameWords.empty())
-      return fail("--replay takes the run from its file; add only --capture, --dump, --log or --no-interpolation");
+      return fail(
+          "--replay takes the run from its file; add only --capture, --dump, --log, --lang or --no-interpolation");
     o.headless = true;
   }
   if (o.matches) {
