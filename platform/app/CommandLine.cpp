@@ -25,8 +25,8 @@ bool ChangesTheGame(std::string_view option) {
   // Every option changes the game unless it is listed here, so one added later is recorded
   // without anyone remembering to; the seed and the date are recorded as their effective values.
   static constexpr std::string_view kNotGame[] = {
-      "--help",    "-h",     "--headless", "--no-interpolation", "--save",       "--log",
-      "--input",   "--dump", "--record",   "--replay",           "--capture",    "--frames",
+      "--help",    "-h",     "--headless", "--no-interpolation", "--save",        "--log",
+      "--input",   "--dump", "--record",   "--replay",           "--capture",     "--frames",
       "--seconds", "--seed", "--date",     "--matches",          "--match-limit", "--lang"};
   return std::find(std::begin(kNotGame), std::end(kNotGame), option) == std::end(kNotGame);
 }

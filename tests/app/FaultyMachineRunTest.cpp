@@ -135,6 +135,21 @@ void MakeRollbackSave(const std::string& path) {
   sqlite3_close(db);
 }
 
+// Rows committed to the save so far, read the way another program would; 0 while there is none.
+long SavedRows(const std::string& path) {
+  if (!fs::exists(path)) return 0;
+  sqlite3* db = nullptr;
+  long rows = 0;
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+      sqlite3_prepare_v2(db, "SELECT count(*) FROM prefs", -1, &statement, nullptr) == SQLITE_OK &&
+      sqlite3_step(statement) == SQLITE_ROW)
+    rows = sqlite3_column_int64(statement, 0);
+  sqlite3_finalize(statement);
+  sqlite3_close(db);
+  return rows;
+}
+
 TEST_F(FaultyMachineRunTest, ASaveThatCannotBeWrittenIsPlayedFromAndThePlayerIsToldOnce) {
   fs::create_directories(dir / "ro");
   const std::string save = Path("ro/s.sqlite");
@@ -225,7 +240,7 @@ TEST_F(FaultyMachineRunTest, ASaveThatCannotBeWrittenIsPlayedFromAndThePlayerIsT
     ASSERT_EQ(o.exitCode, 0) << o.err;
     const nlohmann::json d = nlohmann::json::parse(Read("home/d.json"));
     EXPECT_EQ(WidgetText(d, kGold), "777") << "the player's gold, not a new player's";
-    EXPECT_EQ(WidgetText(d, kNotice), "存档无法写入,本次进度不会保存");
+    EXPECT_EQ(WidgetText(d, kNotice), "这次游戏的进度不能留下");
     EXPECT_NE(Read("home/l.txt").find("progress will not be saved"), std::string::npos) << Read("home/l.txt");
     EXPECT_EQ(Read("ro/s.sqlite"), bytes);
   }
@@ -301,7 +316,7 @@ TEST_F(FaultyMachineRunTest, SigintAndSigtermEndARunCleanlyWithTheSaveKeptAndThe
   } runs[] = {
       {"a long autoplay run on a save",
        {"--headless", "--autoplay", "--seconds", "100000", "--save", Path("s.sqlite"), "--dump", Path("d.json")},
-       [&] { return fs::exists(Path("s.sqlite")); },
+       [&] { return SavedRows(Path("s.sqlite")) > 0; },
        true},
       {"whole matches on a scratch save",
        {"--matches", "1000", "--dump", Path("d.json")},
@@ -326,7 +341,7 @@ TEST_F(FaultyMachineRunTest, SigintAndSigtermEndARunCleanlyWithTheSaveKeptAndThe
       if (run.onSave) {
         eng::KeyValueStore kept(Path("s.sqlite"));
         EXPECT_TRUE(kept.CheckIntegrity());
-        EXPECT_FALSE(kept.All().empty()) << "what the run saved is in the file";
+        EXPECT_FALSE(kept.All().empty()) << "what the run saved is still in the file";
       }
     }
   }
