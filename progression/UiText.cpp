@@ -162,6 +162,9 @@ constexpr TextKey kTexts[] = {
     {TextId::ShopSkin, "shop.skin", false},
     {TextId::ShopOwned, "shop.owned", false},
     {TextId::ShopValue, "shop.value", true},
+    {TextId::PauseRetreatAsk, "pause.retreatAsk", false},
+    {TextId::PauseRetreatConfirm, "pause.retreatConfirm", false},
+    {TextId::PauseRetreatCancel, "pause.retreatCancel", false},
 };
 
 struct ListKey {

@@ -151,6 +151,9 @@ enum class TextId {
   ShopSkin,
   ShopOwned,
   ShopValue,
+  PauseRetreatAsk,
+  PauseRetreatConfirm,
+  PauseRetreatCancel,
   Count
 };
 

@@ -34,7 +34,7 @@ std::string Usage(const std::string& program) {
          "  --scene NAME      start in this scene instead of the start-up scene\n"
          "  --frames N        quit after N frames\n"
          "  --seconds S       quit after S seconds of engine time\n"
-         "  --log PATH        also write the log to this file\n"
+         "  --log PATH        write the log to this file (default: log.txt in the player's data folder)\n"
          "  --input FILE      scripted input, one event per line (see docs/command-line.md)\n"
          "  --capture P@S     save a picture of the frame at S seconds to P (.png or .jpg)\n"
          "  --dump PATH       write the final state as JSON to PATH at exit\n"
@@ -46,6 +46,27 @@ std::string Usage(const std::string& program) {
          "  --replay FILE     play FILE back headless; exit 3 when it desyncs, 2 when it cannot be played\n"
          "  --matches N       play N whole matches in a row headless, one line per match\n"
          "  --match-limit S   with --matches: engine seconds after which a match counts as stuck (default 600)\n";
+}
+
+std::string Help(const std::string& program, const std::vector<std::string>& scenes, const std::string& gameNotes,
+                 const std::string& dataFolder) {
+  std::string sceneList;
+  for (const std::string& s : scenes) sceneList += (sceneList.empty() ? "" : ", ") + s;
+  return Usage(program) + "\nscenes for --scene: " + sceneList + "\n" + gameNotes +
+         "\nfiles (the player's data folder, " + dataFolder +
+         "):\n"
+         "  prefs.sqlite      the saved game (progress and settings); --save names another\n"
+         "  log.txt           this run's log; log.txt.1 is the run before; --log names another\n"
+         "\nenvironment:\n"
+         "  STICKDUEL_ASSETS  the folder of the authored data, sounds and texts (default: the build's assets/)\n"
+         "  STICKDUEL_FONT    the font file drawn with (default: the first CJK font found)\n"
+         "  SDL_VIDEODRIVER, SDL_AUDIODRIVER  SDL's own choice of display and sound device\n"
+         "\nexit codes:\n"
+         "  0  a normal quit\n"
+         "  1  the game could not start (no display, faulty authored data, no renderer), the dump or the\n"
+         "     recording could not be written, or a match of --matches got stuck\n"
+         "  2  a bad command line, input script or replay file\n"
+         "  3  a replay desynced\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::vector<std::string>& knownScenes) {

@@ -54,5 +54,9 @@ struct ParseResult {
 // `knownScenes` lets --scene be checked up front; an empty list accepts any name.
 ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::vector<std::string>& knownScenes);
 std::string Usage(const std::string& program);
+// What --help prints: the usage, then the scenes --scene takes, the game's own notes (its keys),
+// the files a run keeps in `dataFolder` unless told otherwise, the environment and the exit codes.
+std::string Help(const std::string& program, const std::vector<std::string>& scenes, const std::string& gameNotes,
+                 const std::string& dataFolder);
 
 }  // namespace eng
