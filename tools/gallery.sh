@@ -88,34 +88,18 @@ shot 07_round_landing game 5.0 "$pick" "$go" "4.0 key down D"
 shot 08_round_shooting game 4.15 "$pick" "$go" "4.0 key down K"
 shot 09_armory armory 2.5
 shot 10_sandbox sandbox 2.5
-# A round in each arena: running, firing, the sparks of the hits and the props on the move. The
-# first arena of a match is drawn at random and never the last one (kept in the save), so each run
-# starts from a save whose last arena is another one and takes the first seed that opens on its
-# arena (the arena's index in assets/maps/maps.json).
+# A round in each arena: running, firing, the sparks of the hits and the props on the move. Each
+# run opens its match on the arena named (--map, its name in assets/maps/maps.json).
 fire=("$pick" "$go" "4.0 key down D" "4.1 key down K" "4.9 key up D")
 arena_shots() {
-  local name=$1 map=$2 id seed found="" caps=()
-  id=$(grep -o '"name": "Map[^"]*"' "$root/assets/maps/maps.json" | grep -n "\"$map\"" | cut -d: -f1)
-  [[ -n $id ]] || { echo "gallery: no arena $map" >&2; return; }
-  last_arena() {
-    rm -f "$1"
-    sqlite3 "$1" "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK(type IN ('int','float','string')),
-      value); INSERT INTO prefs VALUES('CurrentMapId','int',$((id == 1 ? 1 : 0)));"
-  }
-  for seed in $(seq 1 300); do
-    last_arena "$work/probe.sqlite"
-    "$bin" --headless --scene game --save "$work/probe.sqlite" --seed "$seed" --seconds 0.05 >/dev/null 2>&1 || true
-    if [[ $(sqlite3 "$work/probe.sqlite" "SELECT value FROM prefs WHERE key='CurrentMapId'") == "$((id - 1))" ]]; then
-      found=$seed
-      break
-    fi
-  done
-  [[ -n $found ]] || { echo "gallery: no seed opens on $map" >&2; return; }
-  last_arena "$work/$name.sqlite"
+  local name=$1 map=$2 caps=()
   printf '%s\n' "${fire[@]}" > "$work/$name.txt"
   for at in 4.3 4.6 5.1; do caps+=(--capture "$out/${name}_$at.png@$at"); done
-  "$bin" --headless --lang "$lang" --scene game --seed "$found" --save "$work/$name.sqlite" --log "$work/$name.log" --date 2026-12-24 \
-    --input "$work/$name.txt" --seconds 5.2 "${caps[@]}" >/dev/null 2>&1 || echo "gallery: $name failed (see $work/$name.log)" >&2
+  "$bin" --headless --lang "$lang" --scene game --map "$map" --save "$work/$name.sqlite" --log "$work/$name.log" --date 2026-12-24 \
+    --input "$work/$name.txt" --seconds 5.2 --dump "$work/$name.json" "${caps[@]}" >/dev/null 2>&1 ||
+    echo "gallery: $name failed (see $work/$name.log)" >&2
+  grep -q "\"mapName\": *\"$map\"" "$work/$name.json" 2>/dev/null ||
+    echo "gallery: $name did not open on $map; its pictures show something else" >&2
 }
 arena_shots 11_arena_courtyard MapCourtyard
 arena_shots 11_arena_towers MapTowers

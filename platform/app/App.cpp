@@ -205,6 +205,12 @@ int RunApp(int argc, char** argv, const AppConfig& config) {
     run.savePath = TempPath("replay");
     opt = std::move(run);
   }
+  if (config.checkOptions) {
+    if (const std::string fault = config.checkOptions(opt); !fault.empty()) {
+      std::fprintf(stderr, "%s: %s\n%s", config.program.c_str(), fault.c_str(), Usage(config.program).c_str());
+      return 2;
+    }
+  }
   // Whole matches in a row change the save as they go: they play on a scratch copy of nothing
   // unless a save is named.
   std::string scratchSave;

@@ -26,7 +26,8 @@ std::string Usage(const std::string& program) {
          " [--headless] [--save PATH] [--seed N] [--date YYYY-MM-DD] [--scene NAME] [--lang zh|en]\n"
          "       [--frames N | --seconds S] [--log PATH] [--input FILE] [--capture PATH@SECONDS]...\n"
          "       [--dump PATH] [--ads complete|fail|close] [--no-interpolation] [--autoplay]\n"
-         "       [--autoplay-card KIND] [--record FILE | --replay FILE] [--matches N [--match-limit S]] [--help]\n"
+         "       [--autoplay-card KIND] [--map NAME] [--offer KIND,KIND,KIND]\n"
+         "       [--record FILE | --replay FILE] [--matches N [--match-limit S]] [--help]\n"
          "  --headless        no window and no audio device; fixed 1/60 s frames as fast as possible\n"
          "  --save PATH       the saved-state database (default: the player's data folder)\n"
          "  --seed N          seed of the random source\n"
@@ -43,6 +44,8 @@ std::string Usage(const std::string& program) {
          "  --no-interpolation  draw moved objects where the last fixed step left them\n"
          "  --autoplay        the game plays the human's fighter and answers every panel itself\n"
          "  --autoplay-card K  with --autoplay: take card kind K first each match, then whenever offered\n"
+         "  --map NAME        every match opens on the arena NAME (MapCourtyard, ...); later rounds rotate\n"
+         "  --offer K,K,K     every card pick offers these card kinds, in this order, instead of a draw\n"
          "  --record FILE     write a replay of the run to FILE (see docs/replay.md)\n"
          "  --replay FILE     play FILE back headless; exit 3 when it desyncs, 2 when it cannot be played\n"
          "  --matches N       play N whole matches in a row headless, one line per match\n"
@@ -99,6 +102,19 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::ve
     } else if (a == "--autoplay-card") {
       if (!value(v) || v.empty()) return fail("--autoplay-card needs a card kind");
       o.autoplayCard = v;
+    } else if (a == "--map") {
+      if (!value(v) || v.empty()) return fail("--map needs an arena name");
+      o.map = v;
+    } else if (a == "--offer") {
+      if (!value(v) || v.empty()) return fail("--offer needs card kinds separated by commas");
+      o.offer.clear();
+      for (size_t at = 0;;) {
+        const size_t comma = v.find(',', at);
+        o.offer.push_back(v.substr(at, comma == std::string::npos ? std::string::npos : comma - at));
+        if (o.offer.back().empty()) return fail("--offer has an empty card kind in \"" + v + "\"");
+        if (comma == std::string::npos) break;
+        at = comma + 1;
+      }
     } else if (a == "--save" || a == "--log" || a == "--input" || a == "--dump" || a == "--record" || a == "--replay") {
       if (!value(v) || v.empty()) return fail(a + " needs a path");
       (a == "--save"     ? o.savePath

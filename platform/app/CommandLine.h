@@ -36,6 +36,8 @@ struct Options {
   bool noInterpolation = false;     // draw at the simulated placements (to compare dumps)
   bool autoplay = false;            // the game plays the human's side and answers its panels itself
   std::string autoplayCard;         // with autoplay: the card kind its picks go for (balance runs)
+  std::string map;                  // the arena every match opens on; empty: drawn
+  std::vector<std::string> offer;   // the card kinds every pick offers, in order; empty: drawn
   std::string recordPath;           // write a replay of the run there
   std::string replayPath;           // play that replay back and compare its hashes
   std::optional<long> matches;      // play this many whole matches in a row, headless
