@@ -166,6 +166,9 @@ constexpr TextKey kTexts[] = {
     {TextId::SettingsLanguage, "settings.language", false},
     {TextId::SettingsChinese, "settings.chinese", false},
     {TextId::SettingsEnglish, "settings.english", false},
+    {TextId::PauseRetreatAsk, "pause.retreatAsk", false},
+    {TextId::PauseRetreatConfirm, "pause.retreatConfirm", false},
+    {TextId::PauseRetreatCancel, "pause.retreatCancel", false},
 };
 
 struct ListKey {

@@ -158,6 +158,9 @@ enum class TextId {
   SettingsLanguage,  // names the row in both languages
   SettingsChinese,   // each choice in its own language, the same in both tables
   SettingsEnglish,
+  PauseRetreatAsk,
+  PauseRetreatConfirm,
+  PauseRetreatCancel,
   Count
 };
 

@@ -9,9 +9,11 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include "platform/app/CommandLine.h"
 #include "platform/app/Dump.h"
@@ -22,6 +24,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Calendar.h"
 #include "platform/core/Log.h"
+#include "platform/core/MutedStderr.h"
 #include "platform/core/Rng.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
@@ -159,6 +162,15 @@ std::string DataFolder(const AppConfig& config) {
   return folder;
 }
 
+// The folder DataFolder names, worked out as SDL does on Linux without creating it (asking for
+// help makes no folders).
+std::string DataFolderName(const AppConfig& config) {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  const char* home = std::getenv("HOME");
+  const std::string base = xdg && *xdg ? std::string(xdg) : std::string(home ? home : "~") + "/.local/share";
+  return base + "/" + config.organisation + "/" + config.program + "/";
+}
+
 }  // namespace
 
 const Options& RunOptions() { return CurrentRunOptions(); }
@@ -186,7 +198,7 @@ int RunApp(int argc, char** argv, const AppConfig& config) {
     std::fprintf(stderr, "%s: warning: %s\n", config.program.c_str(), warning.c_str());
   Options& opt = parsed.options;
   if (opt.help) {
-    std::fputs(Usage(config.program).c_str(), stdout);
+    std::fputs(Help(config.program, Scenes::Names(), config.helpNotes, DataFolderName(config)).c_str(), stdout);
     return 0;
   }
   // A replay's run is the recorded one: its options, seed, date, length and save; the command line
@@ -236,6 +248,12 @@ int RunApp(int argc, char** argv, const AppConfig& config) {
     run.lang = opt.lang;
     opt = std::move(run);
   }
+  if (config.checkOptions) {
+    if (const std::string fault = config.checkOptions(opt); !fault.empty()) {
+      std::fprintf(stderr, "%s: %s\n%s", config.program.c_str(), fault.c_str(), Usage(config.program).c_str());
+      return 2;
+    }
+  }
   // A replay plays on a save of its own made from the file; whole matches in a row change the save
   // as they go, so they play on a scratch save of nothing unless a save is named.
   struct Scratch {
@@ -275,9 +293,30 @@ int RunApp(int argc, char** argv, const AppConfig& config) {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
   Uint32 sdlFlags = SDL_INIT_EVENTS | SDL_INIT_TIMER | (opt.headless ? 0 : SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
-  if (SDL_Init(sdlFlags) != 0) {
-    std::fprintf(stderr, "%s: cannot start SDL: %s\n", config.program.c_str(), SDL_GetError());
+  // The video drivers SDL probes (Wayland first) complain on stderr about what they miss; what it
+  // comes to is said below in one line.
+  const bool driverChosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+  int sdlStarted = 0;
+  {
+    MutedStderr quiet;
+    sdlStarted = SDL_Init(sdlFlags);
+  }
+  if (sdlStarted != 0) {
+    std::fprintf(stderr, "%s: cannot start SDL: %s%s\n", config.program.c_str(), SDL_GetError(),
+                 opt.headless ? "" : " (no display? --headless runs without a window)");
     return 1;
+  }
+  // With no display SDL falls back to a driver that draws nowhere: the game would run unseen
+  // until killed. Only one asked for by name (tests, a capture rig) is taken.
+  if (!opt.headless && !driverChosen) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string_view name = driver ? driver : "";
+    if (name.empty() || name == "offscreen" || name == "dummy") {
+      std::fprintf(stderr, "%s: no display to open a window on; run with --headless to play without one\n",
+                   config.program.c_str());
+      SDL_Quit();
+      return 1;
+    }
   }
   const std::string data = DataFolder(config);
   CurrentRunOptions() = opt;

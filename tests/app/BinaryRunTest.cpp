@@ -96,6 +96,26 @@ TEST_F(BinaryRunTest, BadArgumentsExitTwoWithOneLineAndTheUsage) {
   }
 }
 
+// A desktop without a display or a sound card: one line each, not the drivers' own chatter; no
+// display stops the start (the game would run unseen until killed), no sound card plays on silent.
+TEST_F(BinaryRunTest, NoDisplayOrNoSoundDeviceIsSaidInOneLine) {
+  RunResult r = Start("--frames 30 --save " + Path("a.sqlite"),
+                      "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=");
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.err, "stickduel: no display to open a window on; run with --headless to play without one\n");
+
+  // An ALSA with no configuration fails the way a machine without a card does, and says so itself.
+  Write("empty.conf", "");
+  r = Start("--frames 30 --save " + Path("b.sqlite"),
+            "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH=" + Path("empty.conf"));
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.err.find("ALSA"), std::string::npos) << r.err;
+  const std::string line = "[warn] no audio device; running silent\n";
+  const size_t silent = r.err.find(line);
+  ASSERT_NE(silent, std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("audio", silent + line.size()), std::string::npos) << r.err;
+}
+
 TEST_F(BinaryRunTest, FaultyAuthoredDataStopsTheStartNamingTheFileAndTheField) {
   const struct {
     const char* file;
