@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include "platform/app/CommandLine.h"
 #include "platform/app/Dump.h"
@@ -19,6 +21,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Calendar.h"
 #include "platform/core/Log.h"
+#include "platform/core/MutedStderr.h"
 #include "platform/core/Rng.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
@@ -134,6 +137,15 @@ std::string DataFolder(const AppConfig& config) {
   return folder;
 }
 
+// The folder DataFolder names, worked out as SDL does on Linux without creating it (asking for
+// help makes no folders).
+std::string DataFolderName(const AppConfig& config) {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  const char* home = std::getenv("HOME");
+  const std::string base = xdg && *xdg ? std::string(xdg) : std::string(home ? home : "~") + "/.local/share";
+  return base + "/" + config.organisation + "/" + config.program + "/";
+}
+
 }  // namespace
 
 const Options& RunOptions() { return CurrentRunOptions(); }
@@ -155,7 +167,7 @@ int RunApp(int argc, char** argv, const AppConfig& config) {
   }
   Options& opt = parsed.options;
   if (opt.help) {
-    std::fputs(Usage(config.program).c_str(), stdout);
+    std::fputs(Help(config.program, Scenes::Names(), config.helpNotes, DataFolderName(config)).c_str(), stdout);
     return 0;
   }
   // A replay's run is the recorded one: its options, seed, date, length and save; the command line
@@ -189,8 +201,15 @@ int RunApp(int argc, char** argv, const AppConfig& config) {
     run.dumpPath = opt.dumpPath;
     run.logPath = opt.logPath;
     run.noInterpolation = opt.noInterpolation;
+    run.lang = opt.lang;
     run.savePath = TempPath("replay");
     opt = std::move(run);
+  }
+  if (config.checkOptions) {
+    if (const std::string fault = config.checkOptions(opt); !fault.empty()) {
+      std::fprintf(stderr, "%s: %s\n%s", config.program.c_str(), fault.c_str(), Usage(config.program).c_str());
+      return 2;
+    }
   }
   // Whole matches in a row change the save as they go: they play on a scratch copy of nothing
   // unless a save is named.
@@ -219,9 +238,30 @@ int RunApp(int argc, char** argv, const AppConfig& config) {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
   Uint32 sdlFlags = SDL_INIT_EVENTS | SDL_INIT_TIMER | (opt.headless ? 0 : SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
-  if (SDL_Init(sdlFlags) != 0) {
-    std::fprintf(stderr, "%s: cannot start SDL: %s\n", config.program.c_str(), SDL_GetError());
+  // The video drivers SDL probes (Wayland first) complain on stderr about what they miss; what it
+  // comes to is said below in one line.
+  const bool driverChosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+  int sdlStarted = 0;
+  {
+    MutedStderr quiet;
+    sdlStarted = SDL_Init(sdlFlags);
+  }
+  if (sdlStarted != 0) {
+    std::fprintf(stderr, "%s: cannot start SDL: %s%s\n", config.program.c_str(), SDL_GetError(),
+                 opt.headless ? "" : " (no display? --headless runs without a window)");
     return 1;
+  }
+  // With no display SDL falls back to a driver that draws nowhere: the game would run unseen
+  // until killed. Only one asked for by name (tests, a capture rig) is taken.
+  if (!opt.headless && !driverChosen) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string_view name = driver ? driver : "";
+    if (name.empty() || name == "offscreen" || name == "dummy") {
+      std::fprintf(stderr, "%s: no display to open a window on; run with --headless to play without one\n",
+                   config.program.c_str());
+      SDL_Quit();
+      return 1;
+    }
   }
   const std::string data = DataFolder(config);
   CurrentRunOptions() = opt;

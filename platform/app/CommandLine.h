@@ -25,6 +25,7 @@ struct Options {
   std::optional<uint64_t> seed;
   std::optional<LocalDate> date;
   std::string scene;  // empty: the start-up scene
+  std::string lang;   // "zh" or "en" for this run only; empty: the saved choice
   std::optional<long> frames;
   std::optional<double> seconds;
   std::string logPath;
@@ -35,13 +36,15 @@ struct Options {
   bool noInterpolation = false;     // draw at the simulated placements (to compare dumps)
   bool autoplay = false;            // the game plays the human's side and answers its panels itself
   std::string autoplayCard;         // with autoplay: the card kind its picks go for (balance runs)
+  std::string map;                  // the arena every match opens on; empty: drawn
+  std::vector<std::string> offer;   // the card kinds every pick offers, in order; empty: drawn
   std::string recordPath;           // write a replay of the run there
   std::string replayPath;           // play that replay back and compare its hashes
   std::optional<long> matches;      // play this many whole matches in a row, headless
   double matchLimitSeconds = 600;   // a match not over after this much game time is stuck
   // The words of the command line that change how the game goes, as given: a replay stores them
   // and plays with them. Left out: what only changes what is seen or kept (window, captures,
-  // dump, log, save path, run length), the scripted input (recorded event by event), and the
+  // dump, log, save path, run length, language), the scripted input (recorded event by event), and the
   // seed and date (recorded as the values the run used).
   std::vector<std::string> gameWords;
 };
@@ -54,5 +57,9 @@ struct ParseResult {
 // `knownScenes` lets --scene be checked up front; an empty list accepts any name.
 ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::vector<std::string>& knownScenes);
 std::string Usage(const std::string& program);
+// What --help prints: the usage, then the scenes --scene takes, the game's own notes (its keys),
+// the files a run keeps in `dataFolder` unless told otherwise, the environment and the exit codes.
+std::string Help(const std::string& program, const std::vector<std::string>& scenes, const std::string& gameNotes,
+                 const std::string& dataFolder);
 
 }  // namespace eng

@@ -71,6 +71,10 @@ TEST(CommandLineTest, RejectsBadArgumentsWithOneLine) {
       {{"--autoplay-card", "Giant"}, "--autoplay-card goes with --autoplay"},
       {{"--match-limit", "30"}, "--match-limit goes with --matches"},
       {{"--autoplay", "--autoplay-card"}, "--autoplay-card needs a card kind"},
+      {{"--map"}, "--map needs an arena name"},
+      {{"--offer", "--map", "MapStorm"}, "--offer needs card kinds"},
+      {{"--offer", ",Giant"}, "--offer has an empty card kind"},
+      {{"--offer", "Giant,"}, "--offer has an empty card kind"},
   };
   for (auto& [args, expected] : cases) {
     auto r = ParseCommandLine(args, kScenes);
@@ -88,12 +92,17 @@ TEST(CommandLineTest, ReplaysAndMatchRunsAreHeadlessAndKeepOnlyTheWordsThatChang
       {{"--replay", "r.txt", "--capture", "a.png@1", "--dump", "d.json"}, {}},
       // The card a balance run forces changes the game, so a replay must repeat it.
       {{"--autoplay", "--autoplay-card", "Giant", "--matches", "3"}, {"--autoplay", "--autoplay-card", "Giant"}},
+      // So do a fixed arena and offer.
+      {{"--map", "MapStorm", "--seconds", "4", "--offer", "Giant,Heal"},
+       {"--map", "MapStorm", "--offer", "Giant,Heal"}},
   };
   for (auto& [args, words] : cases) {
     auto r = ParseCommandLine(args, kScenes);
     ASSERT_EQ(r.error, "");
     EXPECT_EQ(r.options.gameWords, words) << args[0];
   }
+  EXPECT_EQ(ParseCommandLine({"--offer", "Giant,LandMine,Heal"}, kScenes).options.offer,
+            (std::vector<std::string>{"Giant", "LandMine", "Heal"}));
   EXPECT_TRUE(ParseCommandLine({"--replay", "r.txt"}, kScenes).options.headless);
   auto runner = ParseCommandLine({"--matches", "50", "--match-limit", "5"}, kScenes);
   ASSERT_EQ(runner.error, "");
