@@ -27,6 +27,13 @@ int main(int argc, char** argv) {
   eng::AppConfig config;
   config.version = STICKDUEL_VERSION;
   config.registerGame = game::RegisterGame;
+  config.helpNotes =
+      "\nkeys in a window (mouse clicks are touches; a gamepad presses the same keys):\n"
+      "  A/D or Left/Right run    Space or J jump    K fire    L off-hand\n"
+      "  Escape (a phone's back button) or the pad's Start  pause the match; in the menus, back one screen\n"
+      "  P                 pause the match, or resume it\n"
+      "  B                 on the card pick: offer other cards\n"
+      "  mouse wheel       scroll the shop and equipment lists\n";
   config.stateHash = game::StateHash::Compute;
   config.checkOptions = [](const eng::Options& opt) {
     const std::string fault = game::AutoPlay::CheckOptions(opt);

@@ -26,6 +26,8 @@ struct AppConfig {
   std::function<std::string(const Options&)> checkOptions;
   // Runs once the engine services exist and before the first scene opens.
   std::function<void(World&)> onStart;
+  // What --help adds about the game itself (its keys), after the scenes and before the files.
+  std::string helpNotes;
   // The build's version: a replay records it and refuses to play under another.
   std::string version = "0";
   // The checksum of the simulation that replays record each second; none: every hash is 0.

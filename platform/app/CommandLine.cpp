@@ -21,6 +21,16 @@ bool ParseSeconds(const std::string& s, double& out) { return ParseNumber(s, out
 
 }  // namespace
 
+bool ChangesTheGame(std::string_view option) {
+  // Every option changes the game unless it is listed here, so one added later is recorded
+  // without anyone remembering to; the seed and the date are recorded as their effective values.
+  static constexpr std::string_view kNotGame[] = {
+      "--help",    "-h",     "--headless", "--no-interpolation", "--save",        "--log",
+      "--input",   "--dump", "--record",   "--replay",           "--capture",     "--frames",
+      "--seconds", "--seed", "--date",     "--matches",          "--match-limit", "--lang"};
+  return std::find(std::begin(kNotGame), std::end(kNotGame), option) == std::end(kNotGame);
+}
+
 std::string Usage(const std::string& program) {
   return "usage: " + program +
          " [--headless] [--save PATH] [--seed N] [--date YYYY-MM-DD] [--scene NAME] [--lang zh|en]\n"
@@ -36,7 +46,7 @@ std::string Usage(const std::string& program) {
          "  --lang L          show this run in zh (Chinese) or en (English); the saved choice stays\n"
          "  --frames N        quit after N frames\n"
          "  --seconds S       quit after S seconds of engine time\n"
-         "  --log PATH        also write the log to this file\n"
+         "  --log PATH        write the log to this file (default: log.txt in the player's data folder)\n"
          "  --input FILE      scripted input, one event per line (see docs/command-line.md)\n"
          "  --capture P@S     save a picture of the frame at S seconds to P (.png or .jpg)\n"
          "  --dump PATH       write the final state as JSON to PATH at exit\n"
@@ -52,6 +62,28 @@ std::string Usage(const std::string& program) {
          "  --match-limit S   with --matches: engine seconds after which a match counts as stuck (default 600)\n";
 }
 
+std::string Help(const std::string& program, const std::vector<std::string>& scenes, const std::string& gameNotes,
+                 const std::string& dataFolder) {
+  std::string sceneList;
+  for (const std::string& s : scenes) sceneList += (sceneList.empty() ? "" : ", ") + s;
+  return Usage(program) + "\nscenes for --scene: " + sceneList + "\n" + gameNotes +
+         "\nfiles (the player's data folder, " + dataFolder +
+         "):\n"
+         "  prefs.sqlite      the saved game (progress and settings); --save names another\n"
+         "  log.txt           this run's log; log.txt.1 is the run before; --log names another\n"
+         "\nenvironment:\n"
+         "  STICKDUEL_ASSETS  the folder of the authored data, sounds, texts and font (default: assets/ next to\n"
+         "                    the program, then ../share/stickduel/assets from it)\n"
+         "  STICKDUEL_FONT    the font file drawn with (default: fonts/GameSans.otf in the asset folder)\n"
+         "  SDL_VIDEODRIVER, SDL_AUDIODRIVER  SDL's own choice of display and sound device\n"
+         "\nexit codes:\n"
+         "  0  a normal quit\n"
+         "  1  the game could not start (no display, faulty authored data, no renderer), the dump or the\n"
+         "     recording could not be written, or a match of --matches got stuck\n"
+         "  2  a bad command line, input script or replay file\n"
+         "  3  a replay desynced\n";
+}
+
 ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::vector<std::string>& knownScenes) {
   ParseResult r;
   Options& o = r.options;
@@ -60,8 +92,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::ve
     r.error = std::move(msg);
     return r;
   };
+  // Options in the order first given, with how often; a repeat is most likely a slip.
+  std::vector<std::pair<std::string, int>> given;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
+    const auto seen = std::find_if(given.begin(), given.end(), [&](const auto& g) { return g.first == a; });
+    if (seen == given.end())
+      given.emplace_back(a, 1);
+    else
+      ++seen->second;
     auto value = [&](std::string& out) {
       if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) return false;
       out = args[++i];
@@ -169,16 +208,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::ve
     } else {
       return fail("unknown argument \"" + a + "\"");
     }
-    // Every option changes the game unless it is listed here, so one added later is recorded
-    // without anyone remembering to; the seed and the date are recorded as their effective values.
-    static const char* const kNotGame[] = {
-        "--help",    "-h",     "--headless", "--no-interpolation", "--save",        "--log",
-        "--input",   "--dump", "--record",   "--replay",           "--capture",     "--frames",
-        "--seconds", "--seed", "--date",     "--matches",          "--match-limit", "--lang"};
-    if (std::find(std::begin(kNotGame), std::end(kNotGame), a) == std::end(kNotGame))
+    if (ChangesTheGame(a))
       o.gameWords.insert(o.gameWords.end(), args.begin() + static_cast<std::ptrdiff_t>(first),
                          args.begin() + static_cast<std::ptrdiff_t>(i) + 1);
   }
+  for (const auto& [option, count] : given)
+    if (count > 1 && option != "--capture")
+      r.warnings.push_back(option + " is given " + std::to_string(count) + " times; the last one counts");
   if (o.frames && o.seconds) return fail("give --frames or --seconds, not both");
   if (!o.autoplayCard.empty() && !o.autoplay) return fail("--autoplay-card goes with --autoplay");
   // Taken alone it would be dropped without a word, and the run would not be the one asked for.
