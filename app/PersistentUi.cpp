@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/AutoPlay.h"
+#include "app/ProgressNotice.h"
 #include "match/GameLoader.h"
 #include "match/Loading.h"
 #include "menus/BackKey.h"
@@ -75,6 +76,7 @@ void EnsurePersistentUi(eng::World& world, bool withStartupLoader) {
   mask.GetObject().SetActive(false);
   controller->bgMask = &mask.GetObject();
   CoinUi::Build(ui);
+  ProgressNotice::BuildIfUnsaved(ui);
 
   eng::Object& loadingObj = UiFactory::Node(ui, "Loading");
   auto* loading = loadingObj.Add<Loading>();

@@ -63,6 +63,7 @@ constexpr TextKey kTexts[] = {
     {TextId::HouseAdCountdown, "houseAd.countdown", true},
     {TextId::HouseAdClose, "houseAd.close", false},
     {TextId::HouseAdReward, "houseAd.reward", false},
+    {TextId::NoticeProgressNotSaved, "notice.progressNotSaved", false},
     {TextId::CalendarTitle, "calendar.title", false},
     {TextId::CalendarToday, "calendar.today", false},
     {TextId::CalendarDay, "calendar.day", true},

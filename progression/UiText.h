@@ -55,6 +55,7 @@ enum class TextId {
   HouseAdCountdown,
   HouseAdClose,
   HouseAdReward,
+  NoticeProgressNotSaved,  // the save cannot be written: this run's progress will be lost
   CalendarTitle,
   CalendarToday,
   CalendarDay,

@@ -21,6 +21,16 @@ bool ParseSeconds(const std::string& s, double& out) { return ParseNumber(s, out
 
 }  // namespace
 
+bool ChangesTheGame(std::string_view option) {
+  // Every option changes the game unless it is listed here, so one added later is recorded
+  // without anyone remembering to; the seed and the date are recorded as their effective values.
+  static constexpr std::string_view kNotGame[] = {
+      "--help",    "-h",     "--headless", "--no-interpolation", "--save",        "--log",
+      "--input",   "--dump", "--record",   "--replay",           "--capture",     "--frames",
+      "--seconds", "--seed", "--date",     "--matches",          "--match-limit", "--lang"};
+  return std::find(std::begin(kNotGame), std::end(kNotGame), option) == std::end(kNotGame);
+}
+
 std::string Usage(const std::string& program) {
   return "usage: " + program +
          " [--headless] [--save PATH] [--seed N] [--date YYYY-MM-DD] [--scene NAME] [--lang zh|en]\n"
@@ -82,8 +92,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::ve
     r.error = std::move(msg);
     return r;
   };
+  // Options in the order first given, with how often; a repeat is most likely a slip.
+  std::vector<std::pair<std::string, int>> given;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
+    const auto seen = std::find_if(given.begin(), given.end(), [&](const auto& g) { return g.first == a; });
+    if (seen == given.end())
+      given.emplace_back(a, 1);
+    else
+      ++seen->second;
     auto value = [&](std::string& out) {
       if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) return false;
       out = args[++i];
@@ -191,16 +208,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::ve
     } else {
       return fail("unknown argument \"" + a + "\"");
     }
-    // Every option changes the game unless it is listed here, so one added later is recorded
-    // without anyone remembering to; the seed and the date are recorded as their effective values.
-    static const char* const kNotGame[] = {
-        "--help",    "-h",     "--headless", "--no-interpolation", "--save",        "--log",
-        "--input",   "--dump", "--record",   "--replay",           "--capture",     "--frames",
-        "--seconds", "--seed", "--date",     "--matches",          "--match-limit", "--lang"};
-    if (std::find(std::begin(kNotGame), std::end(kNotGame), a) == std::end(kNotGame))
+    if (ChangesTheGame(a))
       o.gameWords.insert(o.gameWords.end(), args.begin() + static_cast<std::ptrdiff_t>(first),
                          args.begin() + static_cast<std::ptrdiff_t>(i) + 1);
   }
+  for (const auto& [option, count] : given)
+    if (count > 1 && option != "--capture")
+      r.warnings.push_back(option + " is given " + std::to_string(count) + " times; the last one counts");
   if (o.frames && o.seconds) return fail("give --frames or --seconds, not both");
   if (!o.autoplayCard.empty() && !o.autoplay) return fail("--autoplay-card goes with --autoplay");
   // Taken alone it would be dropped without a word, and the run would not be the one asked for.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Calendar.h"
@@ -52,7 +53,13 @@ struct Options {
 struct ParseResult {
   Options options;
   std::string error;  // one line; empty on success
+  // One line per option given more than once (--capture may be given any number of times).
+  std::vector<std::string> warnings;
 };
+
+// False for the options that only change what is seen or kept, or how long the run lasts; those
+// are never recorded in a replay, and a replay carrying one is refused.
+bool ChangesTheGame(std::string_view option);
 
 // `knownScenes` lets --scene be checked up front; an empty list accepts any name.
 ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::vector<std::string>& knownScenes);

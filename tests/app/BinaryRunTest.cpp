@@ -191,6 +191,25 @@ TEST_F(BinaryRunTest, MalformedInputScriptIsReportedWithItsLineBeforeStarting) {
   EXPECT_FALSE(fs::exists(Path("s.sqlite"))) << "nothing ran";
 }
 
+// As editors write them: a byte-order mark first, and SDL's key names, blanks included.
+TEST_F(BinaryRunTest, AScriptWithAByteOrderMarkAndSpacedKeyNamesRuns) {
+  Write("script.txt",
+        "\xEF\xBB\xBF"
+        "0.5 key down Left Shift\n0.6 key up Left Shift\n");
+  RunResult r = Start("--headless --frames 60 --save " + Path("s.sqlite") + " --input " + Path("script.txt"));
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.err.find("stickduel:"), std::string::npos) << r.err;
+}
+
+TEST_F(BinaryRunTest, AnOptionGivenTwiceRunsWithTheLastAndSaysSoInOneLine) {
+  RunResult r =
+      Start("--headless --frames 5 --seed 3 --save " + Path("s.sqlite") + " --seed 4 --dump " + Path("d.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.err.find("stickduel: warning: --seed is given 2 times; the last one counts\n"), std::string::npos)
+      << r.err;
+  EXPECT_NE(r.err.find("Random seed 4"), std::string::npos) << r.err;
+}
+
 TEST_F(BinaryRunTest, ScriptFilesThatAreNotSmallTextExitTwoBeforeStarting) {
   Write("nul.txt", std::string("0.5 key down Spa\0ce\n", 21));
   Write("latin1.txt", "0.5 click UI/Men\xfc\n");
@@ -340,6 +359,28 @@ TEST_F(BinaryRunTest, TwoFollowingDatesOfferTwoFollowingCalendarDays) {
   r = Start("--headless --seconds 5 --date 2026-12-26 --save " + Path("s.sqlite") + " --dump " + Path("second.json"));
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(todayTile(ReadDump("second.json")), "UI/Panels/PanelDailyReward/Days/Day1/Day");
+}
+
+// One run with the clock set to the last day there is claimed that day; every later day must still
+// get its calendar day, its free spin and its new missions.
+TEST_F(BinaryRunTest, AClockOnceSetFarAheadHoldsNoLaterDayBack) {
+  Write("claim.txt", "5.0 click UI/Panels/PanelDailyReward/ClaimButton\n");
+  RunResult r = Start("--headless --seconds 5.5 --date 9999-12-31 --save " + Path("s.sqlite") + " --input " +
+                      Path("claim.txt") + " --dump " + Path("ahead.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(ReadDump("ahead.json")["store"]["DailyReward"]["value"], "9999:12:31:0");
+  {
+    eng::KeyValueStore save(Path("s.sqlite"));
+    save.SetInt("FreeSpin", 0);  // spent under the wrong clock
+    save.Flush();
+  }
+  r = Start("--headless --seconds 5 --date 2027-01-04 --save " + Path("s.sqlite") + " --dump " + Path("back.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const auto store = ReadDump("back.json")["store"];
+  EXPECT_EQ(store["DailyChangeDate"]["value"], "2027-01-04");
+  EXPECT_EQ(store["DailyReward"]["value"], "2027:1:3:0") << "the claim keeps its day of the cycle";
+  EXPECT_EQ(store["FreeSpin"]["value"], 1);
+  EXPECT_EQ(store["NewDayOpen"]["value"], 1) << "today's calendar day is offered";
 }
 
 TEST_F(BinaryRunTest, EachAdsAnswerDecidesTheDoubledClaim) {
