@@ -195,6 +195,12 @@ void SdlInputTranslator::Handle(const void* sdlEvent, const std::function<Vec2(V
         Input::InjectPointerMove(Input::kMouseFinger, toLogical({float(e.motion.x), float(e.motion.y)}));
       }
       break;
+    case SDL_MOUSEWHEEL:
+      if (e.wheel.which != SDL_TOUCH_MOUSEID) {
+        const float notches = e.wheel.preciseY != 0 ? e.wheel.preciseY : float(e.wheel.y);
+        Input::InjectWheel(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches);
+      }
+      break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
