@@ -47,6 +47,9 @@ class UIWidget : public Component {
   Rect ReferenceRect() const;
   // The same in logical screen pixels, origin top-left (1280x720 view): hit tests, dumps.
   Rect WindowRect() const;
+  // Any rect of the widget's own space (a part of it) in reference or screen pixels.
+  Rect ReferenceRectOf(Rect local) const;
+  Rect WindowRectOf(Rect local) const;
   // Widget space -> reference space (the transform chain relative to the UIRoot).
   Matrix34 ReferenceMatrix() const;
   // Active, enabled, final alpha above 0.001 and under a UIRoot.
