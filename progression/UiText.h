@@ -56,6 +56,7 @@ enum class TextId {
   HouseAdCountdown,
   HouseAdClose,
   HouseAdReward,
+  NoticeProgressNotSaved,  // the save cannot be written: this run's progress will be lost
   CalendarTitle,
   CalendarToday,
   CalendarDay,
@@ -158,6 +159,9 @@ enum class TextId {
   SettingsLanguage,  // names the row in both languages
   SettingsChinese,   // each choice in its own language, the same in both tables
   SettingsEnglish,
+  PauseRetreatAsk,
+  PauseRetreatConfirm,
+  PauseRetreatCancel,
   Count
 };
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Calendar.h"
@@ -36,6 +37,8 @@ struct Options {
   bool noInterpolation = false;     // draw at the simulated placements (to compare dumps)
   bool autoplay = false;            // the game plays the human's side and answers its panels itself
   std::string autoplayCard;         // with autoplay: the card kind its picks go for (balance runs)
+  std::string map;                  // the arena every match opens on; empty: drawn
+  std::vector<std::string> offer;   // the card kinds every pick offers, in order; empty: drawn
   std::string recordPath;           // write a replay of the run there
   std::string replayPath;           // play that replay back and compare its hashes
   std::optional<long> matches;      // play this many whole matches in a row, headless
@@ -50,10 +53,20 @@ struct Options {
 struct ParseResult {
   Options options;
   std::string error;  // one line; empty on success
+  // One line per option given more than once (--capture may be given any number of times).
+  std::vector<std::string> warnings;
 };
+
+// False for the options that only change what is seen or kept, or how long the run lasts; those
+// are never recorded in a replay, and a replay carrying one is refused.
+bool ChangesTheGame(std::string_view option);
 
 // `knownScenes` lets --scene be checked up front; an empty list accepts any name.
 ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::vector<std::string>& knownScenes);
 std::string Usage(const std::string& program);
+// What --help prints: the usage, then the scenes --scene takes, the game's own notes (its keys),
+// the files a run keeps in `dataFolder` unless told otherwise, the environment and the exit codes.
+std::string Help(const std::string& program, const std::vector<std::string>& scenes, const std::string& gameNotes,
+                 const std::string& dataFolder);
 
 }  // namespace eng

@@ -13,6 +13,7 @@
 #include "platform/ui/UISprite.h"
 #include "progression/GameData.h"
 #include "progression/GameFollowData.h"
+#include "progression/UiText.h"
 
 namespace game::testing {
 namespace {
@@ -56,7 +57,7 @@ TEST_F(PanelShopTest, OpensOnTheWeaponTabWithItsButtonLitAndClearsTheBadge) {
   EXPECT_EQ(lit(1), lit(2));
   EXPECT_EQ(shop.grid->GetObject().GetTransform().Children().size(), Data().mainHandList.size())
       << "owned items included";
-  EXPECT_EQ(Tile(0).price->Text(), "已拥有");
+  EXPECT_EQ(Tile(0).price->Text(), UiText::Get(TextId::ShopOwned));
   EXPECT_FALSE(Tile(0).iconCurrency->GetObject().ActiveSelf());
 
   ASSERT_TRUE(Click("UI/Panels/PanelShop/SkinButton"));
@@ -87,7 +88,7 @@ TEST_F(PanelShopTest, ExactlyThePriceBuysAndOneShortOnlyFlashesTheGold) {
   EXPECT_EQ(GameData::Gold(), 0);
   EXPECT_TRUE(revolver.IsUnlocked());
   EXPECT_TRUE(GameData::MainHandWarning());
-  EXPECT_EQ(Tile(1).price->Text(), "已拥有");
+  EXPECT_EQ(Tile(1).price->Text(), UiText::Get(TextId::ShopOwned));
 
   // Back on the main menu the character button carries the badge.
   ASSERT_TRUE(Click("UI/Panels/PanelShop/BackButton"));
