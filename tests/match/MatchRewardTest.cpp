@@ -68,8 +68,8 @@ TEST_P(MatchRewardTest, TheMatchPaysInTheFrameItIsDecidedAndTheResultsOnlyShowIt
   ASSERT_GT(RunUntil(5, [&] { return Results() != nullptr; }), 0);
   Frame();  // its set-up
   PanelEndGame& end = *Results();
-  EXPECT_EQ(end.goldReward->Text(), "+" + std::to_string(c.gold));
-  EXPECT_EQ(end.expRewardText->Text(), "经验: +" + std::to_string(c.exp));
+  EXPECT_EQ(end.goldReward->Text(), std::string("+").append(std::to_string(c.gold)));
+  EXPECT_EQ(end.expRewardText->Text(), std::string("经验: +").append(std::to_string(c.exp)));
   ASSERT_GT(RunUntil(3, [&] { return !end.updateExp; }), 0);
   EXPECT_FLOAT_EQ(end.currentExp, static_cast<float>(c.exp)) << "the bar counts up from where the player stood";
   EXPECT_EQ(GameData::Gold(), c.gold) << "the results pay nothing a second time";

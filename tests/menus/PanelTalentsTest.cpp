@@ -119,12 +119,16 @@ TEST_F(PanelTalentsTest, TheNewLevelShowsWhenTheHighlightLandsAndTheButtonsLookI
     Frame();
     ASSERT_TRUE(panel->isUpgrading);
     EXPECT_EQ(TotalLevels(), GameData::TalentUpgradedCount() - 4) << "saved at once";
+    int levelShown = 0, looksIdle = 0, pressed = 0;  // frames of the hops that went wrong
     while (panel->i > 0) {
-      EXPECT_EQ(levels(), before) << "the tiles keep the old levels while the highlight hops";
-      EXPECT_FALSE(panel->upgradeButton->isEnabled) << "a button that cannot act looks it";
-      EXPECT_FALSE(eng::UIDriver::Click(*world, "UI/Panels/PanelTalent/UpgradeButton"));
+      levelShown += levels() != before ? 1 : 0;
+      looksIdle += panel->upgradeButton->isEnabled || panel->watchButton->isEnabled ? 1 : 0;
+      pressed += eng::UIDriver::Click(*world, "UI/Panels/PanelTalent/UpgradeButton") ? 1 : 0;
       Frame();
     }
+    EXPECT_EQ(levelShown, 0) << "the tiles keep the old levels while the highlight hops";
+    EXPECT_EQ(looksIdle, 0) << "a button that cannot act looks it";
+    EXPECT_EQ(pressed, 0);
     const float landed = RunUntil(1, [&] { return levels() != before; });
     EXPECT_GT(landed, 0) << "landed: the upgraded tile shows its new level";
     EXPECT_LE(landed, PanelTalents::kHopSeconds + 0.05f) << "as the last hop ends";
