@@ -199,9 +199,9 @@ void PanelSpinWheel::StartSpin() {
   lastSlot = slot;
   // Paid now; the turning wheel only shows it, so leaving the panel mid-spin loses nothing. The
   // counters keep the balance the player had until the wheel stops.
-  if (CoinUi* coins = CoinUi::Find(); coins && !holdingCounters) {
+  if (CoinUi* coins = CoinUi::Find(); coins && !heldCounters) {
     coins->Hold();
-    holdingCounters = true;
+    heldCounters = coins;
   }
   lastPaid = PrizeInfo::Pay(prizes[static_cast<size_t>(slot)], prizes);
   StartTask(Spin(slot));
@@ -254,9 +254,9 @@ eng::Task PanelSpinWheel::Spin(int slot) {
 }
 
 void PanelSpinWheel::ReleaseCounters() {
-  if (!holdingCounters) return;
-  holdingCounters = false;
-  if (CoinUi* coins = CoinUi::Find()) coins->Release();
+  CoinUi* coins = heldCounters.Get();
+  heldCounters = nullptr;
+  if (coins) coins->Release();
 }
 
 // Leaving mid-spin: the counters show the balance at once.

@@ -5,6 +5,7 @@
 #pragma once
 #include <vector>
 
+#include "menus/CoinUi.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
@@ -56,7 +57,7 @@ class PanelSpinWheel : public eng::Component {
 
  private:
   void ReleaseCounters();
-  bool holdingCounters = false;  // the currency counters wait for the wheel to stop
+  eng::Ref<CoinUi> heldCounters;  // the currency counters waiting for the wheel to stop
   eng::Task Spin(int slot);
   void ShowButtons();
   void RefreshEnabled();
