@@ -179,7 +179,10 @@ TEST_F(AutoplayRunTest, AMatchDecidedBeforeItsResultsHasPaidWhenTheRunStopsOrRet
   // The same moment with the pause opened and 撤退 pressed: back in the menu, the match paid.
   {
     std::ofstream script(dir / "retreat.txt");
-    script << cut << " click GameUI/BackButton\n" << cut + 0.2 << " click UI/Panels/PanelPause/RetreatButton\n";
+    // The last line confirms where the pause asks first (elsewhere it only warns).
+    script << cut << " click GameUI/BackButton\n"
+           << cut + 0.2 << " click UI/Panels/PanelPause/RetreatButton\n"
+           << cut + 0.4 << " click UI/Panels/PanelPause/RetreatConfirm/ConfirmRetreatButton\n";
   }
   const nlohmann::json retreated = Play(cut + 3, "--input " + (dir / "retreat.txt").string());
   ASSERT_FALSE(retreated.is_discarded());

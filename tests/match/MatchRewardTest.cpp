@@ -50,6 +50,11 @@ class MatchRewardTest : public MatchTestWorld, public ::testing::WithParamInterf
     ASSERT_TRUE(Click("GameUI/BackButton"));
     ASSERT_NE(PanelNamed("PanelPause"), nullptr);
   }
+  // 撤退, and its confirm where the pause asks first.
+  void Retreat() {
+    ASSERT_TRUE(Click("UI/Panels/PanelPause/RetreatButton"));
+    eng::UIDriver::Click(*world, "UI/Panels/PanelPause/RetreatConfirm/ConfirmRetreatButton", nullptr);
+  }
   PanelEndGame* Results() const {
     eng::Object* panel = PanelNamed("PanelEndgame");
     return panel ? panel->Get<PanelEndGame>() : nullptr;
@@ -87,7 +92,7 @@ TEST_P(MatchRewardTest, ARetreatFromThePauseDuringTheTauntKeepsWhatTheMatchPaid)
   Decide(c.win);
   Run(1);
   Pause();
-  ASSERT_TRUE(Click("UI/Panels/PanelPause/RetreatButton"));
+  Retreat();
   ASSERT_GT(RunUntil(5, [&] { return world->ActiveScene() == "menu"; }), 0);
   Run(1);
   EXPECT_EQ(GameData::MatchLevel(), c.matchLevel);
