@@ -9,6 +9,7 @@
 #include "menus/InventoryItem.h"
 #include "menus/ItemIcon.h"
 #include "menus/PanelCharacter.h"
+#include "menus/RefusalShake.h"
 #include "menus/UiController.h"
 #include "menus/UiFactory.h"
 #include "platform/core/World.h"
@@ -228,6 +229,7 @@ void PanelInventory::OnUpgradeButton() {
   const float price = PriceToUpgrade();
   if (price > static_cast<float>(GameData::Gold())) {
     if (CoinUi* coins = CoinUi::Find()) coins->Alert(true);
+    if (eng::UIButton* b = upgradeButton.Get()) RefusalShake::Play(b->GetObject());
     return;
   }
   GameData::SetGold(GameData::Gold() - static_cast<int>(price));

@@ -4,6 +4,7 @@
 #include "feel/Sound.h"
 #include "menus/ItemIcon.h"
 #include "menus/PanelShop.h"
+#include "menus/RefusalShake.h"
 #include "menus/UiFactory.h"
 #include "platform/render/Palette.h"
 #include "platform/ui/UIButton.h"
@@ -57,6 +58,10 @@ void ShopItem::SetItemInfo(const ShopItemInfo& info) {
 }
 
 void ShopItem::Unlock() { SetItemInfo(itemInfo); }
+
+void ShopItem::Refuse() {
+  if (eng::UILabel* p = price.Get()) RefusalShake::Play(p->GetObject());
+}
 
 void ShopItem::OnSelectButton() {
   Sound::Play(Sound::SoundData::ButtonClick);

@@ -63,6 +63,7 @@ constexpr TextKey kTexts[] = {
     {TextId::HouseAdCountdown, "houseAd.countdown", true},
     {TextId::HouseAdClose, "houseAd.close", false},
     {TextId::HouseAdReward, "houseAd.reward", false},
+    {TextId::NoticeProgressNotSaved, "notice.progressNotSaved", false},
     {TextId::CalendarTitle, "calendar.title", false},
     {TextId::CalendarToday, "calendar.today", false},
     {TextId::CalendarDay, "calendar.day", true},
@@ -165,6 +166,9 @@ constexpr TextKey kTexts[] = {
     {TextId::SettingsLanguage, "settings.language", false},
     {TextId::SettingsChinese, "settings.chinese", false},
     {TextId::SettingsEnglish, "settings.english", false},
+    {TextId::PauseRetreatAsk, "pause.retreatAsk", false},
+    {TextId::PauseRetreatConfirm, "pause.retreatConfirm", false},
+    {TextId::PauseRetreatCancel, "pause.retreatCancel", false},
 };
 
 struct ListKey {

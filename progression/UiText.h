@@ -55,6 +55,7 @@ enum class TextId {
   HouseAdCountdown,
   HouseAdClose,
   HouseAdReward,
+  NoticeProgressNotSaved,  // the save cannot be written: this run's progress will be lost
   CalendarTitle,
   CalendarToday,
   CalendarDay,
@@ -157,6 +158,9 @@ enum class TextId {
   SettingsLanguage,  // names the row in both languages
   SettingsChinese,   // each choice in its own language, the same in both tables
   SettingsEnglish,
+  PauseRetreatAsk,
+  PauseRetreatConfirm,
+  PauseRetreatCancel,
   Count
 };
 

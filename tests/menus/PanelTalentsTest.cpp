@@ -44,7 +44,7 @@ TEST_F(PanelTalentsTest, PaidUpgradesCostOneDiamondMoreEachAndUseUpTheAllowance)
   ASSERT_NE(panel, nullptr);
   ASSERT_EQ(panel->tList.size(), 10u);
   EXPECT_EQ(panel->priceToUpgradeText->Text(), "1");
-  EXPECT_EQ(Left(*panel), "升级剩余: 3");
+  EXPECT_EQ(Left(*panel), UiText::Format(TextId::TalentsLeft, "3"));
   for (int n = 0; n < 3; ++n) {
     ASSERT_TRUE(Click("UI/Panels/PanelTalent/UpgradeButton"));
     EXPECT_TRUE(panel->isUpgrading);
