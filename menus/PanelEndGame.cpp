@@ -21,6 +21,7 @@
 #include "platform/ui/UIFilledSprite.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
+#include "progression/ContentText.h"
 #include "progression/DailyMission.h"
 #include "progression/DailyMissionType.h"
 #include "progression/GameData.h"
@@ -224,7 +225,7 @@ void PanelEndGame::SetUpWeaponProgress() {
     if (eng::Object* b = weaponBlock.Get()) b->SetActive(false);
     return;
   }
-  if (eng::UILabel* n = weaponName.Get()) n->SetText(progress.Weapon()->itemName);
+  if (eng::UILabel* n = weaponName.Get()) n->SetText(ContentText::Name(*progress.Weapon()));
   if (eng::Object* picture = weaponPicture.Get()) ItemIcon::Show(*picture, *progress.Weapon(), 190, 14);
   // The match's share was added when it was paid.
   const float amount = WeaponProgress::WeaponFillAmount();
