@@ -90,6 +90,7 @@ class GameController : public SingletonBehavior<GameController> {
   // True once the match's outcome (won or lost for good) has been decided; a second outcome
   // in the same frame (the last computer fighter and the human dying together) is ignored.
   bool MatchOver() const { return matchOver; }
+  bool RoundWon() const { return roundWon; }
   // Lost, with the revive offer open: over unless someone takes the offer.
   bool LossPending() const { return lossPending; }
   // The revive offer brought the human back: the round goes on and may end either way again.
