@@ -351,6 +351,8 @@ int RunApp(int argc, char** argv, const AppConfig& config) {
     Physics2D physics(world);
     RenderSettings rs;
     rs.headless = opt.headless;
+    rs.windowWidth = opt.windowWidth;
+    rs.windowHeight = opt.windowHeight;
     rs.title = config.program;
     std::unique_ptr<Renderer> renderer = Renderer::Create(rs);
     if (!renderer) {

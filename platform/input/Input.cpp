@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/input/InputState.h"
 #include "platform/input/SdlInputTranslator.h"
+#include "platform/render/Screen.h"
 
 namespace eng {
 namespace {
@@ -61,6 +62,8 @@ bool Input::GetMouseButtonDown(int button) { return button >= 0 && button < 3 &&
 bool Input::GetMouseButtonUp(int button) { return button >= 0 && button < 3 && S().mouseUp[size_t(button)]; }
 Vec2 Input::MousePosition() { return ToBottomLeft(S().mouseTopLeft); }
 float Input::MouseScrollDelta() { return S().wheel; }
+
+Vec2 Input::ToBottomLeft(Vec2 topLeft) { return {topLeft.x, static_cast<float>(Screen::Height()) - topLeft.y}; }
 
 void Input::BeginFrame() { S().BeginFrame(); }
 

@@ -17,9 +17,7 @@ struct Touch {
 
 class Input {
  public:
-  // The logical screen every pointer position is expressed in.
-  static constexpr float kScreenWidth = 1280;
-  static constexpr float kScreenHeight = 720;
+  // Pointer positions are logical screen pixels (Screen: the view's size).
   static constexpr int kMouseFinger = -1;
 
   // Pointer listener phases.
@@ -74,7 +72,8 @@ class Input {
   // Forgets all state, listeners and open controllers (tests, shutdown).
   static void Reset();
 
-  static constexpr Vec2 ToBottomLeft(Vec2 topLeft) { return {topLeft.x, kScreenHeight - topLeft.y}; }
+  // Top-left origin -> bottom-left origin in the view now.
+  static Vec2 ToBottomLeft(Vec2 topLeft);
 };
 
 }  // namespace eng

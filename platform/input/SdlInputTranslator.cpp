@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputState.h"
+#include "platform/render/Screen.h"
 
 namespace eng {
 namespace {
@@ -135,7 +136,7 @@ int FingerSlot(SDL_TouchID device, SDL_FingerID finger, bool create) {
 void FingerEvent(const SDL_TouchFingerEvent& e, const std::function<Vec2(Vec2)>& toLogical) {
   // Touches SDL synthesises from the mouse would double the mouse's own pointer.
   if (e.touchId == SDL_MOUSE_TOUCHID) return;
-  int w = int(Input::kScreenWidth), h = int(Input::kScreenHeight);
+  int w = Screen::Width(), h = Screen::Height();
   if (SDL_Window* window = SDL_GetWindowFromID(e.windowID)) SDL_GetWindowSize(window, &w, &h);
   const Vec2 logical = toLogical({e.x * float(w), e.y * float(h)});
   const int slot = FingerSlot(e.touchId, e.fingerId, e.type == SDL_FINGERDOWN);
