@@ -8,7 +8,7 @@
 #include "fighter/InputMovement.h"
 #include "fighter/MovementController.h"
 #include "fighter/PlayerMovement.h"
-#include "platform/input/Input.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/UIInput.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UISprite.h"
@@ -96,7 +96,7 @@ TEST_F(F1ControlsTest, AStunnedFighterIgnoresTheButtonsButCanLetGoOfAttack) {
 // right the actions sit on the left, each cluster in its own order; the setting changed while the
 // controls are hidden (the pause) holds when they show again.
 TEST_F(F1ControlsTest, TheControlSideSettingSwapsTheClustersAndTheButtonsActAsBefore) {
-  const float middle = eng::Input::kScreenWidth / 2;
+  const float middle = static_cast<float>(eng::Screen::Width()) / 2;
   for (const bool arrowsLeft : {false, true, false}) {
     SCOPED_TRACE(arrowsLeft ? "arrows left" : "arrows right");
     controls->SetActive(false);
