@@ -5,6 +5,7 @@
 
 #include "platform/core/Object.h"
 #include "platform/ui/UISprite.h"
+#include "platform/ui/UIWidget.h"
 #include "progression/GameData.h"
 
 namespace game {
@@ -31,7 +32,12 @@ void MovementController::ApplySide(bool movementLeft) {
     const float shift = movementLeft ? 0.f : -(lo + hi);
     for (const Placed& p : placed) {
       if (p.movement != movement) continue;
-      if (eng::Object* b = p.button.Get()) b->GetTransform().SetLocalPosition(p.built + eng::Vec3{shift, 0, 0});
+      eng::Object* b = p.button.Get();
+      if (!b) continue;
+      const eng::Vec3 at = p.built + eng::Vec3{shift, 0, 0};
+      b->GetTransform().SetLocalPosition(at);
+      // Kept from the edge it now sits by, so a wider screen moves it outward on its new side.
+      if (auto* w = b->Get<eng::UIWidget>()) w->anchor.x = at.x < 0 ? -1.f : at.x > 0 ? 1.f : 0.f;
     }
   }
 }

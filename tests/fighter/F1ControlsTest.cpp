@@ -107,6 +107,9 @@ TEST_F(F1ControlsTest, TheControlSideSettingSwapsTheClustersAndTheButtonsActAsBe
     for (const char* action : {"Jump", "Attack", "OffHand"}) EXPECT_EQ(Center(action).x > middle, arrowsLeft) << action;
     EXPECT_LT(Center("Left").x, Center("Right").x) << "the arrows keep their order";
     EXPECT_LT(Center("Attack").x, Center("Jump").x) << "the actions keep their order";
+    // Each is kept from the edge it now sits by, so a wider screen moves it outward.
+    for (const char* b : {"Left", "Right", "Jump", "Attack", "OffHand"})
+      EXPECT_EQ(controls->Find(b)->Get<eng::UIWidget>()->anchor.x, Center(b).x < middle ? -1 : 1) << b;
     Press(1, "Left");
     Run(0.2f);
     EXPECT_EQ(MoveX(), -1);
