@@ -65,6 +65,8 @@ eng::UIButton& UiFactory::Button(eng::Object& parent, std::string name, std::str
   label.color = eng::Palette::Outline;
   label.outlineColor = eng::Color(1, 1, 1, 0.6f);
   label.SetOutlineWidth(0);
+  // A longer word in another language stays on the button.
+  label.SetFitBox({size.x - 16, size.y - 8});
   return *button;
 }
 

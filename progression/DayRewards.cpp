@@ -6,6 +6,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Rng.h"
+#include "progression/ContentText.h"
 #include "progression/DailyMission.h"
 #include "progression/DailyMissionInfo.h"
 #include "progression/DrSlotList.h"
@@ -94,7 +95,7 @@ DayRewards::Granted DayRewards::UpgradeRandomTalent(int t) {
   GameData::SetTalentUpgradedCount(GameData::TalentUpgradedCount() + t);
   g.talent = static_cast<int>(talent - data->talentItemList.data());
   g.icon = talent->itemIcon;
-  g.text = WithSecond(UiText::Format(TextId::CalendarTalentLevels, talent->itemName), std::to_string(t));
+  g.text = WithSecond(UiText::Format(TextId::CalendarTalentLevels, ContentText::Name(*talent)), std::to_string(t));
   return g;
 }
 
@@ -111,7 +112,7 @@ DayRewards::Granted DayRewards::RandomItem() {
       data->UnlockItem(*item);
       g.weapon = weapon;
       g.icon = item->itemIcon;
-      g.text = UiText::Format(TextId::CalendarUnlocked, item->itemName);
+      g.text = UiText::Format(TextId::CalendarUnlocked, ContentText::Name(*item));
     }
   };
   if (allWeapons && allSkins && allMax) {
@@ -134,7 +135,7 @@ DayRewards::Granted DayRewards::RandomItem() {
     item->SetItemLevel(item->ItemLevel() + 1);
     g.weapon = true;
     g.icon = item->itemIcon;
-    g.text = UiText::Format(TextId::CalendarWeaponLevel, item->itemName);
+    g.text = UiText::Format(TextId::CalendarWeaponLevel, ContentText::Name(*item));
   }
   return g;
 }

@@ -66,9 +66,10 @@ Matrix34 UIWidget::ReferenceMatrix() const {
   return m;
 }
 
-Rect UIWidget::ReferenceRect() const {
+Rect UIWidget::ReferenceRect() const { return ReferenceRectOf(LocalRect()); }
+
+Rect UIWidget::ReferenceRectOf(Rect local) const {
   Matrix34 m = ReferenceMatrix();
-  Rect local = LocalRect();
   Vec3 corners[4] = {{local.x, local.y, 0},
                      {local.x + local.w, local.y, 0},
                      {local.x, local.y + local.h, 0},
@@ -82,8 +83,10 @@ Rect UIWidget::ReferenceRect() const {
   return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
-Rect UIWidget::WindowRect() const {
-  Rect r = ReferenceRect();
+Rect UIWidget::WindowRect() const { return WindowRectOf(LocalRect()); }
+
+Rect UIWidget::WindowRectOf(Rect local) const {
+  Rect r = ReferenceRectOf(local);
   Vec2 topLeft = UIRoot::ReferenceToScreen({r.x, r.y + r.h});
   return {topLeft.x, topLeft.y, r.w, r.h};
 }

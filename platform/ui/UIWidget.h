@@ -57,6 +57,9 @@ class UIWidget : public Component {
   Rect ReferenceRect() const;
   // The same in logical screen pixels, origin top-left (the view's size): hit tests, dumps.
   Rect WindowRect() const;
+  // Any rect of the widget's own space (a part of it) in reference or screen pixels.
+  Rect ReferenceRectOf(Rect local) const;
+  Rect WindowRectOf(Rect local) const;
   // Widget space -> reference space (the transform chain relative to the UIRoot, moved by the
   // anchors of the widget and its ancestors).
   Matrix34 ReferenceMatrix() const;
