@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/app/ReadLimitedFile.h"
+#include "platform/core/NumberText.h"
 
 namespace eng {
 namespace {
@@ -47,7 +48,7 @@ size_t FirstInvalidUtf8(std::string_view s) {
 
 template <class T>
 bool Number(const std::string& s, T& out) {
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  auto [p, ec] = FromChars(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && p == s.data() + s.size();
 }
 
