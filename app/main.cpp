@@ -10,6 +10,7 @@
 #include "platform/app/App.h"
 #include "platform/app/CommandLine.h"
 #include "platform/core/World.h"
+#include "progression/Language.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
       world.RequestQuit();
       return;
     }
+    game::Language::SetForRun(game::Language::Parse(opt.lang));
     if (!opt.matches) return;
     game::MatchRunner::Settings s;
     s.matches = *opt.matches;

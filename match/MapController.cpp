@@ -17,6 +17,9 @@
 #include "platform/core/World.h"
 #include "platform/render/ParticleEffect.h"
 #include "progression/GameData.h"
+#include "weapons/Gun.h"
+#include "weapons/RotatingShooter.h"
+#include "weapons/SpawnedAttack.h"
 
 namespace game {
 
@@ -100,6 +103,17 @@ void MapController::SpawnMap(bool showImmediately) {
   if (Player* human = pm->GetPlayerWithID(0); human && human->dead && human->healthHandler)
     human->healthHandler->Revive(true);
   pm->MovePlayers(GetSpawnPoints());
+}
+
+void MapController::ClearRoundLeftovers() {
+  eng::World& world = GetWorld();
+  for (SpawnedAttack* attack : world.FindObjectsOfType<SpawnedAttack>(true)) {
+    eng::Object& root = attack->GetObject().Root();
+    // Whatever rides on a fighter belongs to the fighter, not to the round.
+    if (!root.IsDestroyed() && !root.Get<BaseCharacter>()) world.Destroy(root);
+  }
+  for (Gun* gun : world.FindObjectsOfType<Gun>(true)) world.StopTasksOf(*gun);
+  for (RotatingShooter* ring : world.FindObjectsOfType<RotatingShooter>(true)) world.StopTasksOf(*ring);
 }
 
 std::vector<SpawnPoint*> MapController::GetSpawnPoints() const {

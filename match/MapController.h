@@ -31,6 +31,9 @@ class MapController : public SingletonBehavior<MapController> {
 
   void FirstTimeShowMap();
   void SpawnMap(bool showImmediately);
+  // Removes what the round left in flight (shots, explosions, turrets, hazards) and stops the
+  // shots the fighters' guns still had queued: none of it may reach into the next round.
+  void ClearRoundLeftovers();
   std::vector<SpawnPoint*> GetSpawnPoints() const;
   MapTweener* CurrentMapTweener() const { return currentMap.Get(); }
   int GetRandomMapId() const;

@@ -2,10 +2,13 @@
 # Renders, headless, the screens that exist so far into PNGs, so the game's look can be reviewed
 # in a minute: bash tools/gallery.sh [DIR] (default: gallery/ under the current folder).
 # Needs a Release build (build/stickduel). Each picture is its own short run with a fresh save.
+# The screens are shown in Chinese in DIR and in English in DIR/en (GALLERY_LANG=en renders only
+# the English ones, into DIR).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bin="$root/build/stickduel"
 out="${1:-gallery}"
+lang="${GALLERY_LANG:-zh}"
 mkdir -p "$out"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -27,7 +30,7 @@ shots() {
     sqlite3 "$work/$name.sqlite" "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL
       CHECK(type IN ('int','float','string')), value); INSERT INTO prefs VALUES('DailyReward','string','2026:12:24:0');"
   fi
-  "$bin" --headless --scene "$scene" --save "$work/$name.sqlite" --log "$work/$name.log" --date 2026-12-24 \
+  "$bin" --headless --lang "$lang" --scene "$scene" --save "$work/$name.sqlite" --log "$work/$name.log" --date 2026-12-24 \
     --input "$work/$name.txt" --seconds "$(awk "BEGIN { print $last + 0.1 }")" --dump "$work/$name.json" \
     "${caps[@]}" >/dev/null 2>&1 ||
     echo "gallery: $name failed (see $work/$name.log)" >&2
@@ -98,7 +101,7 @@ arena_shots() {
   last_arena "$work/$name.sqlite"
   printf '%s\n' "${fire[@]}" > "$work/$name.txt"
   for at in 4.3 4.6 5.1; do caps+=(--capture "$out/${name}_$at.png@$at"); done
-  "$bin" --headless --scene game --seed "$found" --save "$work/$name.sqlite" --log "$work/$name.log" --date 2026-12-24 \
+  "$bin" --headless --lang "$lang" --scene game --seed "$found" --save "$work/$name.sqlite" --log "$work/$name.log" --date 2026-12-24 \
     --input "$work/$name.txt" --seconds 5.2 "${caps[@]}" >/dev/null 2>&1 || echo "gallery: $name failed (see $work/$name.log)" >&2
 }
 arena_shots 11_arena_courtyard MapCourtyard
@@ -184,3 +187,4 @@ expect 32_rate PanelEndgame
 # Every item icon side by side.
 shot 33_icons icons 0.3
 ls "$out"/*.png | wc -l | xargs echo "gallery: pictures in $out:"
+if [[ -z ${GALLERY_LANG:-} ]]; then GALLERY_LANG=en bash "$0" "$out/en"; fi

@@ -102,6 +102,8 @@ void Gun::Start() {
 void Gun::ScaleDamageByLevel() {
   const Holdable* h = holdable.Get();
   const BaseCharacter* holder = h ? h->holder.Get() : nullptr;
+  // An off-hand's gun is not held in a hand: it rides on its fighter, who is its holder.
+  if (!holder && gunBlock) holder = GetInParent<BaseCharacter>();
   const CharacterStats* stats = Stats();
   if (!holder || !stats || card) return;
   const GameFollowData* gf = GfData();

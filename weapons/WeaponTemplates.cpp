@@ -9,6 +9,7 @@
 #include "fighter/Holdable.h"
 #include "fighter/RightLeftMirrorSpring.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/AssetRoot.h"
 #include "platform/core/JsonFields.h"
 #include "platform/core/JsonFile.h"
 #include "platform/core/Log.h"
@@ -445,8 +446,8 @@ void WeaponRecord::ApplyTo(Gun& gun) const {
   gun.shootType = shootType;
   gun.projectileColor = projectileColor;
   gun.objectsToSpawn = objectsToSpawn;
-  gun.shotSound = eng::AudioClip::Load(eng::AudioClip::AssetDir() + "/" + shotSound);
-  gun.reloadSound = eng::AudioClip::Load(eng::AudioClip::AssetDir() + "/" + reloadSound);
+  gun.shotSound = eng::AudioClip::Load(eng::AssetRoot::Resolve(shotSound));
+  gun.reloadSound = eng::AudioClip::Load(eng::AssetRoot::Resolve(reloadSound));
 }
 
 std::string WeaponTemplates::DefaultPath() { return Catalogue::AssetDir() + "/catalogue/weapons.json"; }
@@ -503,8 +504,7 @@ bool WeaponTemplates::Register() {
 void WeaponTemplates::Register(const std::vector<WeaponRecord>& records) {
   Stored() = records;
   StoredNames().clear();
-  HitSoundPaths() = {eng::AudioClip::AssetDir() + "/sounds/hit_wall.wav",
-                     eng::AudioClip::AssetDir() + "/sounds/hit.wav"};
+  HitSoundPaths() = {eng::AssetRoot::Resolve("sounds/hit_wall.wav"), eng::AssetRoot::Resolve("sounds/hit.wav")};
   eng::Templates::Register(kHitSound, BuildHitSound);
   for (const WeaponRecord& w : records) {
     eng::Templates::Register(w.TemplateName(), [w](Object& root) { BuildGun(root, w); });

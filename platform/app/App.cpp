@@ -410,6 +410,7 @@ int RunApp(int argc, char** argv, const AppConfig& config) {
     run.dumpPath = opt.dumpPath;
     run.logPath = opt.logPath;
     run.noInterpolation = opt.noInterpolation;
+    run.lang = opt.lang;
     run.savePath = TempPath("replay");
     opt = std::move(run);
   }

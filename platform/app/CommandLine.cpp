@@ -25,7 +25,7 @@ bool ParseSeconds(const std::string& s, double& out) { return ParseNumber(s, out
 
 std::string Usage(const std::string& program) {
   return "usage: " + program +
-         " [--headless] [--save PATH] [--seed N] [--date YYYY-MM-DD] [--scene NAME]\n"
+         " [--headless] [--save PATH] [--seed N] [--date YYYY-MM-DD] [--scene NAME] [--lang zh|en]\n"
          "       [--frames N | --seconds S] [--log PATH] [--input FILE] [--capture PATH@SECONDS]...\n"
          "       [--dump PATH] [--ads complete|fail|close] [--no-interpolation] [--autoplay]\n"
          "       [--autoplay-card KIND] [--record FILE | --replay FILE] [--matches N [--match-limit S]] [--help]\n"
@@ -34,6 +34,7 @@ std::string Usage(const std::string& program) {
          "  --seed N          seed of the random source\n"
          "  --date D          the calendar date the game sees\n"
          "  --scene NAME      start in this scene instead of the start-up scene\n"
+         "  --lang L          show this run in zh (Chinese) or en (English); the saved choice stays\n"
          "  --frames N        quit after N frames\n"
          "  --seconds S       quit after S seconds of engine time\n"
          "  --log PATH        also write the log to this file\n"
@@ -123,6 +124,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::ve
         return fail("unknown scene \"" + v + "\" (known: " + list + ")");
       }
       o.scene = v;
+    } else if (a == "--lang") {
+      if (!value(v) || (v != "zh" && v != "en")) return fail("--lang needs zh or en, got \"" + v + "\"");
+      o.lang = v;
     } else if (a == "--frames") {
       long n = 0;
       if (!value(v) || !ParseNumber(v, n) || n <= 0)
@@ -154,9 +158,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::ve
     // Every option changes the game unless it is listed here, so one added later is recorded
     // without anyone remembering to; the seed and the date are recorded as their effective values.
     static const char* const kNotGame[] = {
-        "--help",    "-h",     "--headless", "--no-interpolation", "--save",       "--log",
-        "--input",   "--dump", "--record",   "--replay",           "--capture",    "--frames",
-        "--seconds", "--seed", "--date",     "--matches",          "--match-limit"};
+        "--help",    "-h",     "--headless", "--no-interpolation", "--save",        "--log",
+        "--input",   "--dump", "--record",   "--replay",           "--capture",     "--frames",
+        "--seconds", "--seed", "--date",     "--matches",          "--match-limit", "--lang"};
     if (std::find(std::begin(kNotGame), std::end(kNotGame), a) == std::end(kNotGame))
       o.gameWords.insert(o.gameWords.end(), args.begin() + static_cast<std::ptrdiff_t>(first),
                          args.begin() + static_cast<std::ptrdiff_t>(i) + 1);
@@ -169,7 +173,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::ve
     // A replay plays with what its file says; only what is seen or kept may be added.
     if (!o.recordPath.empty() || o.matches || o.frames || o.seconds || !o.inputPath.empty() || !o.savePath.empty() ||
         o.seed || o.date || !o.gameWords.empty())
-      return fail("--replay takes the run from its file; add only --capture, --dump, --log or --no-interpolation");
+      return fail(
+          "--replay takes the run from its file; add only --capture, --dump, --log, --lang or --no-interpolation");
     o.headless = true;
   }
   if (o.matches) {

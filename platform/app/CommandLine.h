@@ -25,6 +25,7 @@ struct Options {
   std::optional<uint64_t> seed;
   std::optional<LocalDate> date;
   std::string scene;  // empty: the start-up scene
+  std::string lang;   // "zh" or "en" for this run only; empty: the saved choice
   std::optional<long> frames;
   std::optional<double> seconds;
   std::string logPath;
@@ -41,7 +42,7 @@ struct Options {
   double matchLimitSeconds = 600;   // a match not over after this much game time is stuck
   // The words of the command line that change how the game goes, as given: a replay stores them
   // and plays with them. Left out: what only changes what is seen or kept (window, captures,
-  // dump, log, save path, run length), the scripted input (recorded event by event), and the
+  // dump, log, save path, run length, language), the scripted input (recorded event by event), and the
   // seed and date (recorded as the values the run used).
   std::vector<std::string> gameWords;
 };

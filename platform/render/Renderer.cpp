@@ -346,7 +346,7 @@ std::unique_ptr<Renderer> Renderer::Create(RenderSettings settings) {
   impl->settings = settings;
   impl->font = Font::Default();
   if (!impl->font) {
-    Log::Error("renderer not created: no usable font (install " + std::string(Font::kPackage) + ")");
+    Log::Error("renderer not created: no usable font (" + std::string(Font::kAssetFile) + " in the asset folder)");
     return nullptr;
   }
   impl->headless = settings.headless;

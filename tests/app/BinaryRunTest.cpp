@@ -12,6 +12,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "platform/store/KeyValueStore.h"
 
@@ -84,7 +86,8 @@ class BinaryRunTest : public ::testing::Test {
 };
 
 TEST_F(BinaryRunTest, BadArgumentsExitTwoWithOneLineAndTheUsage) {
-  for (const std::string args : {"--bogus", "--seed x", "--scene moon", "--frames 0", "--capture a.png"}) {
+  for (const std::string args :
+       {"--bogus", "--seed x", "--scene moon", "--frames 0", "--capture a.png", "--lang fr", "--lang"}) {
     RunResult r = Start("--headless " + args);
     EXPECT_EQ(r.exitCode, 2) << args;
     ASSERT_FALSE(r.err.empty());
@@ -104,6 +107,12 @@ TEST_F(BinaryRunTest, FaultyAuthoredDataStopsTheStartNamingTheFileAndTheField) {
       {"match/tuning.json", "tauntSeconds", "long", "tauntSeconds: expected a number"},
       {"fighter/tuning.json", "levels", 1.12, "levels: expected an object"},
       {"match/effects.json", "landPuff", "dust", "landPuff: expected an object"},
+      {"text/strings.en.json", "pause.title", nullptr, "pause.title: expected a non-empty string"},
+      // Each language holds the values its Chinese text holds, no fewer and no more.
+      {"text/strings.en.json", "calendar.talentLevels", "{0} levels",
+       "calendar.talentLevels: expected the placeholders {0}{1} as in the other language, got {0}"},
+      {"text/strings.en.json", "pause.title", "Paused {0}",
+       "pause.title: expected the placeholders (none) as in the other language, got {0}"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
@@ -124,6 +133,34 @@ TEST_F(BinaryRunTest, TextsAreReadFromTheStringTable) {
   for (auto& w : dump["widgets"])
     if (w["path"] == "UI/Panels/PanelMenu/Subtitle") subtitle = w["text"];
   EXPECT_EQ(subtitle, "Stage 1");
+}
+
+// The language picked in the settings is saved and the next run opens in it; --lang shows one run
+// in the other language and leaves the saved choice alone.
+TEST_F(BinaryRunTest, TheLanguagePickedInTheSettingsSurvivesARestart) {
+  const nlohmann::json zh = nlohmann::json::parse(std::ifstream(fs::path(STICKDUEL_ASSET_DIR) / "text/strings.json"));
+  const nlohmann::json en =
+      nlohmann::json::parse(std::ifstream(fs::path(STICKDUEL_ASSET_DIR) / "text/strings.en.json"));
+  auto playLabel = [&](const std::string& args) {
+    RunResult r = Start("--headless --seconds 1" + ClaimedToday("s.sqlite") + " --dump " + Path("d.json") + args);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    const nlohmann::json d = ReadDump("d.json");
+    for (auto& w : d["widgets"])
+      if (w["path"] == "UI/Panels/PanelMenu/PlayButton/Label") return std::make_pair(w["text"], d["store"]);
+    return std::make_pair(nlohmann::json(), d["store"]);
+  };
+  EXPECT_EQ(playLabel(" --scene menu").first, zh["mainMenu.play"]);
+  Write("script.txt",
+        "0.4 click UI/Panels/PanelMenu/SettingButton\n"
+        "0.6 click UI/Panels/PanelMenuSetting/EnglishButton\n"
+        "0.8 click UI/Panels/PanelMenuSetting/BackButton\n");
+  auto [label, store] = playLabel(" --scene menu --input " + Path("script.txt"));
+  EXPECT_EQ(label, en["mainMenu.play"]) << "the switch shows at once";
+  EXPECT_EQ(store["Language"]["value"], "en");
+  EXPECT_EQ(playLabel(" --scene menu").first, en["mainMenu.play"]) << "and after a restart";
+  std::tie(label, store) = playLabel(" --scene menu --lang zh");
+  EXPECT_EQ(label, zh["mainMenu.play"]);
+  EXPECT_EQ(store["Language"]["value"], "en");
 }
 
 TEST_F(BinaryRunTest, MalformedInputScriptIsReportedWithItsLineBeforeStarting) {

@@ -13,6 +13,7 @@
 #include "progression/DayRewards.h"
 #include "progression/GameData.h"
 #include "progression/GameFollowData.h"
+#include "progression/UiText.h"
 
 namespace game::testing {
 namespace {
@@ -212,7 +213,7 @@ TEST_F(DailyRewardTest, TheTalentRewardStopsAtTheMaximumAndConsolesWhenAllAreThe
   const int gold = GameData::Gold(), diamonds = GameData::Diamond();
   g = DayRewards::UpgradeRandomTalent(2);
   EXPECT_TRUE(g.consolation);
-  EXPECT_EQ(g.text, "+600 金币 && +2 钻石");
+  EXPECT_EQ(g.text, UiText::Get(TextId::CalendarTalentConsolation));
   EXPECT_EQ(GameData::Gold(), gold + 600);
   EXPECT_EQ(GameData::Diamond(), diamonds + 2);
 }
@@ -238,7 +239,7 @@ TEST_F(DailyRewardTest, TheRandomRewardUnlocksWhatIsLockedAndConsolesWhenAllIsOw
   const int gold = GameData::Gold(), diamonds = GameData::Diamond();
   g = DayRewards::RandomItem();
   EXPECT_TRUE(g.consolation);
-  EXPECT_EQ(g.text, "+5000 金币 && +20 钻石");
+  EXPECT_EQ(g.text, UiText::Get(TextId::CalendarFullAll));
   EXPECT_EQ(GameData::Gold(), gold + 5000);
   EXPECT_EQ(GameData::Diamond(), diamonds + 20);
 }
