@@ -105,7 +105,7 @@ function colours(png) {
 
 // ---------------------------------------------------------------- the game's state, and touches
 
-const probe = (page) => page.evaluate(() => (window.Module && Module._stickduel_probe ? JSON.parse(Module.UTF8ToString(Module._stickduel_probe())) : {}));
+const probe = (page) => page.evaluate(() => (window.Module && Module.calledRun ? JSON.parse(Module.UTF8ToString(Module._stickduel_probe())) : {}));
 const widget = (state, suffix) => (state.widgets || []).find((w) => w.path.endsWith(suffix) && w.enabled);
 const human = (state) => ((state.match || {}).fighters || []).find((f) => !f.AI);
 
@@ -187,10 +187,12 @@ async function phoneRun(browser, phone) {
     const claimed = await waitFor(page, 'the claimed reward', (s) => (s.store && s.store['DailyReward'] && String(s.store['DailyReward'].value).startsWith('2026:12:24') ? s : null));
     const gold = claimed.store['金币'].value;
     check(gold > 0, `${tag}: the calendar's gold was claimed (${gold})`);
-    await page.waitForTimeout(600);
+    await finger.tap(await waitFor(page, 'the prize', (s) => widget(s, 'PanelDailyReward/RewardPanel/ContinueButton')));
+    const menu = await waitFor(page, 'the menu', (s) => widget(s, 'PanelMenu/PlayButton'));
+    await page.waitForTimeout(400);
     await capture(page, `${tag}-2-menu`);
 
-    await finger.tap(await waitFor(page, 'the menu', (s) => widget(s, 'PanelMenu/PlayButton')));
+    await finger.tap(menu);
     await finger.tap(await waitFor(page, 'the loadout', (s) => widget(s, 'PanelCharacter/PlayButton')));
     await waitFor(page, 'the round', (s) => s.scene === 'game');
     const pick = await waitFor(page, 'the card pick', (s) => widget(s, 'PanelSelectCard/Cards/Card0/PickButton'));
