@@ -1,9 +1,15 @@
 // The page around the game: the command line from the address's query, the save folder kept in
 // IndexedDB, the loading bar, and sound held while the page is hidden. Runs before the game.
 (function () {
-  // ?seed=3&autoplay=1&date=2026-12-24&ads=complete&scene=game&card=KIND
+  // ?seed=3&autoplay=1&date=2026-12-24&ads=complete&scene=game&card=KIND&hidpi=1
   var args = [];
   var query = new URLSearchParams(window.location.search);
+
+  // The game draws one pixel per CSS pixel and the browser scales the picture up: at a phone's
+  // 2 or 3 device pixels per CSS pixel, filling 4 to 9 times the pixels costs a weak GPU its frame
+  // rate (a software one drops from 58 to 10 frames a second). ?hidpi=1 draws every device pixel.
+  if (query.get('hidpi') !== '1') Object.defineProperty(window, 'devicePixelRatio', { get: function () { return 1; } });
+  query.delete('hidpi');
   var valued = { seed: '--seed', date: '--date', ads: '--ads', scene: '--scene', card: '--autoplay-card' };
   query.forEach(function (value, name) {
     if (valued[name]) {
