@@ -3,7 +3,7 @@
 # SDL2_image, Box2D, SQLite, nlohmann-json) from Debian's source packages with emscripten, static,
 # into a prefix outside the checkout. The prefix is named after emscripten's version and the
 # source versions, so it is built once and reused until one of them changes.
-#   bash tools/web/build_deps.sh      prints the prefix on its last line
+#   bash tools/web/build_deps.sh      prints the prefix (progress goes to stderr)
 # STICKDUEL_WEB_CACHE overrides the cache folder (default ~/.cache/stickduel-web).
 set -euo pipefail
 
@@ -14,7 +14,8 @@ jobs="$(nproc 2>/dev/null || echo 2)"
 dev_packages=(libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libfreetype-dev
   libbox2d-dev libsqlite3-dev nlohmann-json3-dev)
 declare -A version
-key="emscripten-$(emcc -dumpversion)"
+# This script's own text is part of the key: a change to how they are built builds them anew.
+key="emscripten-$(emcc -dumpversion)_script-$(sha256sum "${BASH_SOURCE[0]}" | cut -c1-16)"
 for p in "${dev_packages[@]}"; do
   line="$(dpkg-query -W -f='${source:Package} ${source:Version}' "$p")"
   version[${line% *}]="${line#* }"
@@ -59,7 +60,7 @@ srcdir() {
 cmake_build() {  # name source-dir cmake-options...
   local name="$1" dir="$2"
   shift 2
-  echo "web deps: $name"
+  echo "web deps: $name" >&2
   emcmake cmake -S "$dir" -B "$work/build/$name" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
     -DBUILD_SHARED_LIBS=OFF "$@" >"$work/$name.configure.log" 2>&1 ||
@@ -87,7 +88,7 @@ cmake_build json "$(srcdir nlohmann-json3)" -DJSON_BuildTests=OFF
 
 # SQLite: the single-file form is generated from the source tree by a native build step (tclsh),
 # then compiled alone. The page has no threads and no loadable extensions.
-echo "web deps: sqlite"
+echo "web deps: sqlite" >&2
 mkdir -p "$work/build/sqlite"
 (cd "$work/build/sqlite" && "$(srcdir sqlite3)/configure" >"$work/sqlite.configure.log" 2>&1 &&
   make sqlite3.c >"$work/sqlite.build.log" 2>&1) || { tail -40 "$work/sqlite.build.log"; exit 1; }
