@@ -1,5 +1,5 @@
-// The page's frame loop: the browser calls a frame each animation frame (so frames stop while
-// the page is hidden). The start-up's stack is gone by then; the two functions live on the heap.
+// The page's frame loop: the browser calls a frame each animation frame. The start-up's stack
+// is gone by then; the two functions live on the heap.
 #include <emscripten.h>
 
 #include <functional>
@@ -17,6 +17,10 @@ struct Frames {
 
 void OneFrame(void* arg) {
   auto* frames = static_cast<Frames*>(arg);
+  // Browsers stop animation frames in a hidden page, but not all of them and not at once: the
+  // game stands still while hidden whatever the browser does (its clock skips the gap on return,
+  // a frame's step being capped).
+  if (EM_ASM_INT({ return document.hidden ? 1 : 0; })) return;
   if (frames->frame()) return;
   emscripten_cancel_main_loop();
   const int code = frames->finish();
