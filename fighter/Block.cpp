@@ -102,7 +102,8 @@ eng::Task Block::UseChain(bool firstBlock, bool dontSetCD, TriggerType triggerTy
   BlockAction.Invoke(triggerType);
   if (firstBlock && forceToAdd != 0 && health && data && data->hand && data->playerVel) {
     eng::Vec2 push = data->hand->Forward().xy() * forceToAdd * data->playerVel->mass * 0.01f;
-    health->TakeForce(push, eng::ForceMode2D::Impulse, false, false, 0);
+    // The use has just opened its own block window; its push must not be refused by it.
+    health->TakeForce(push, eng::ForceMode2D::Impulse, false, true, 0);
   }
   blockedLastFrame = true;
   if (!dontSetCD) counter = 0;

@@ -60,7 +60,7 @@ void MapController::ShowOnly(std::vector<eng::Ref<eng::ParticleEffect>>& effects
 }
 
 void MapController::FirstTimeShowMap() {
-  SpawnMap(false);
+  SpawnMap(false, true);
   if (UiController* ui = UiController::Find()) ui->GetPanel(UiController::PanelName::PanelSelectCard);
   if (PlayerAssigner* assigner = PlayerAssigner::Instance()) {
     assigner->Create(false);
@@ -69,9 +69,10 @@ void MapController::FirstTimeShowMap() {
   }
 }
 
-void MapController::SpawnMap(bool showImmediately) {
+void MapController::SpawnMap(bool showImmediately, bool opening) {
   if (mapTemplates.empty()) return;
-  const int id = GetRandomMapId();
+  const bool fixed = opening && openingMapId >= 0 && openingMapId < static_cast<int>(mapTemplates.size());
+  const int id = fixed ? openingMapId : GetRandomMapId();
   SetCurrentMapId(id);
   eng::Object& map = GetWorld().Instantiate(mapTemplates[id], {0, 0, 0});
   currentMap = map.Get<MapTweener>();

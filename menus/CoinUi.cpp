@@ -52,6 +52,7 @@ CoinUi& CoinUi::Build(eng::Object& parent) {
   coins->diamondText = diamond;
   coins->goldTs = goldTween;
   coins->diamondTs = diamondTween;
+  UiFactory::Anchor(group, {1, 1});  // the top-right corner on any screen shape
   return *coins;
 }
 

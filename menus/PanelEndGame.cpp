@@ -22,6 +22,7 @@
 #include "platform/ui/UIFilledSprite.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
+#include "progression/ContentText.h"
 #include "progression/DailyMission.h"
 #include "progression/DailyMissionType.h"
 #include "progression/GameData.h"
@@ -242,7 +243,7 @@ void PanelEndGame::SetUpWeaponProgress(int gold) {
     if (eng::Object* b = weaponBlock.Get()) b->SetActive(false);
     return;
   }
-  if (eng::UILabel* n = weaponName.Get()) n->SetText(progress.Weapon()->itemName);
+  if (eng::UILabel* n = weaponName.Get()) n->SetText(ContentText::Name(*progress.Weapon()));
   if (eng::Object* picture = weaponPicture.Get()) ItemIcon::Show(*picture, *progress.Weapon(), 190, 14);
   const float amount = progress.AddGold(gold);
   const bool full = amount >= 1;

@@ -8,6 +8,7 @@
 #include "feel/Sound.h"
 #include "menus/CoinUi.h"
 #include "menus/ItemIcon.h"
+#include "menus/RefusalShake.h"
 #include "menus/UiController.h"
 #include "menus/UiFactory.h"
 #include "platform/core/Rng.h"
@@ -153,6 +154,7 @@ void PanelSpinWheel::OnButtonSpin() {
   Sound::Play(Sound::SoundData::ButtonClick);
   if (GameData::Gold() < kSpinPrice) {
     if (CoinUi* coins = CoinUi::Find()) coins->Alert(true);
+    if (eng::Object* b = spinButton.Get()) RefusalShake::Play(*b);
     return;
   }
   GameData::SetGold(GameData::Gold() - kSpinPrice);

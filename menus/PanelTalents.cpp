@@ -8,6 +8,7 @@
 #include "menus/CoinUi.h"
 #include "menus/ItemIcon.h"
 #include "menus/PanelCharacter.h"
+#include "menus/RefusalShake.h"
 #include "menus/TalentItem.h"
 #include "menus/UiController.h"
 #include "menus/UiFactory.h"
@@ -179,6 +180,7 @@ void PanelTalents::OnUpgradeButton() {
   const int price = static_cast<int>(priceToUpgrade);
   if (price > GameData::Diamond()) {
     if (CoinUi* coins = CoinUi::Find()) coins->Alert(false);
+    if (eng::UIButton* b = upgradeButton.Get()) RefusalShake::Play(b->GetObject());
     return;
   }
   // Candidates first: with every talent at its maximum nothing is charged.

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/core/Log.h"
 #include "platform/core/Rng.h"
+#include "progression/ContentText.h"
 #include "progression/DailyMission.h"
 #include "progression/DailyMissionInfo.h"
 #include "progression/DrSlotList.h"
@@ -38,7 +40,7 @@ std::string WithSecond(const std::string& text, const std::string& value) {
 }  // namespace
 
 std::optional<int> DayRewards::DueOrder(eng::LocalDate today, const GameData::DailyRewardStamp& last) {
-  if (!(DateOf(last) < today)) return std::nullopt;
+  if (!(DateOf(last) < today) && !ClockWasAhead(today, DateOf(last))) return std::nullopt;
   return last.position >= DrSlotList::kDays - 1 ? 0 : last.position + 1;
 }
 
@@ -46,9 +48,20 @@ std::optional<int> DayRewards::DueToday() {
   return DueOrder(eng::Calendar::Today(), GameData::ParseDailyReward(GameData::DailyReward()));
 }
 
+bool DayRewards::ClockWasAhead(eng::LocalDate today, eng::LocalDate stored) { return today.AddDays(1) < stored; }
+
 bool DayRewards::RunDayChange(eng::LocalDate today) {
   const std::string date = today.ToString();
   if (GameData::ReadString(kDayChangeKey, "") == date) return false;
+  // The claim keeps its place in the cycle and moves to the day before today, so waiting for a date
+  // the clock once showed by mistake holds nothing back; the day change's own date is written below.
+  const GameData::DailyRewardStamp last = GameData::ParseDailyReward(GameData::DailyReward());
+  if (ClockWasAhead(today, DateOf(last))) {
+    const eng::LocalDate before = today.AddDays(-1);
+    eng::Log::Warn("The last calendar claim is dated " + DateOf(last).ToString() + ", after today (" + date +
+                   "): a clock set ahead; it now counts as claimed on " + before.ToString());
+    GameData::SetDailyReward(GameData::FormatDailyReward({before.year, before.month, before.day, last.position}));
+  }
   GameData::WriteString(kDayChangeKey, date);
   GameData::SetFreeSpin(true);
   DailyMission::SetNewDailyMission(true);
@@ -82,7 +95,7 @@ DayRewards::Granted DayRewards::UpgradeRandomTalent(int t) {
   GameData::SetTalentUpgradedCount(GameData::TalentUpgradedCount() + t);
   g.talent = static_cast<int>(talent - data->talentItemList.data());
   g.icon = talent->itemIcon;
-  g.text = WithSecond(UiText::Format(TextId::CalendarTalentLevels, talent->itemName), std::to_string(t));
+  g.text = WithSecond(UiText::Format(TextId::CalendarTalentLevels, ContentText::Name(*talent)), std::to_string(t));
   return g;
 }
 
@@ -99,7 +112,7 @@ DayRewards::Granted DayRewards::RandomItem() {
       data->UnlockItem(*item);
       g.weapon = weapon;
       g.icon = item->itemIcon;
-      g.text = UiText::Format(TextId::CalendarUnlocked, item->itemName);
+      g.text = UiText::Format(TextId::CalendarUnlocked, ContentText::Name(*item));
     }
   };
   if (allWeapons && allSkins && allMax) {
@@ -122,7 +135,7 @@ DayRewards::Granted DayRewards::RandomItem() {
     item->SetItemLevel(item->ItemLevel() + 1);
     g.weapon = true;
     g.icon = item->itemIcon;
-    g.text = UiText::Format(TextId::CalendarWeaponLevel, item->itemName);
+    g.text = UiText::Format(TextId::CalendarWeaponLevel, ContentText::Name(*item));
   }
   return g;
 }

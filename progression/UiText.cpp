@@ -9,6 +9,7 @@
 #include "platform/core/JsonFile.h"
 #include "platform/core/Log.h"
 #include "progression/Catalogue.h"
+#include "progression/LanguageTables.h"
 
 namespace game {
 namespace {
@@ -63,6 +64,7 @@ constexpr TextKey kTexts[] = {
     {TextId::HouseAdCountdown, "houseAd.countdown", true},
     {TextId::HouseAdClose, "houseAd.close", false},
     {TextId::HouseAdReward, "houseAd.reward", false},
+    {TextId::NoticeProgressNotSaved, "notice.progressNotSaved", false},
     {TextId::CalendarTitle, "calendar.title", false},
     {TextId::CalendarToday, "calendar.today", false},
     {TextId::CalendarDay, "calendar.day", true},
@@ -165,6 +167,9 @@ constexpr TextKey kTexts[] = {
     {TextId::SettingsLanguage, "settings.language", false},
     {TextId::SettingsChinese, "settings.chinese", false},
     {TextId::SettingsEnglish, "settings.english", false},
+    {TextId::PauseRetreatAsk, "pause.retreatAsk", false},
+    {TextId::PauseRetreatConfirm, "pause.retreatConfirm", false},
+    {TextId::PauseRetreatCancel, "pause.retreatCancel", false},
 };
 
 struct ListKey {
@@ -201,19 +206,6 @@ std::pair<size_t, size_t> Placeholder(std::string_view text) {
     }
   }
   return {std::string_view::npos, 0};
-}
-
-// The placeholders a text holds, "{0}" and "{1}", in that order, each once however often it
-// appears; "{0:0}" counts as "{0}".
-std::string Placeholders(std::string_view text) {
-  std::string found;
-  for (const char* mark : {"{0", "{1"}) {
-    const size_t at = text.find(mark);
-    if (at == std::string_view::npos || at + 2 >= text.size()) continue;
-    if (text[at + 2] == '}' || (text[at + 2] == ':' && text.find('}', at) != std::string_view::npos))
-      found += std::string(mark) + "}";
-  }
-  return found;
 }
 
 void ReadAll(eng::JsonFields& r, UiText& out) {
@@ -259,9 +251,7 @@ UiText UiText::Keys() {
 UiText::LoadResult UiText::Load(const std::string& file) {
   LoadResult result;
   json doc;
-  if (result.error = eng::ParseFile(file, doc); result.Ok() && !doc.is_object())
-    result.error = file + ": expected an object of texts by key";
-  if (result.Ok()) {
+  if (result.error = ReadTextTable(file, doc); result.Ok()) {
     eng::JsonFields r(doc, file + ": ", result.error);
     ReadAll(r, result.text);
   }
@@ -271,6 +261,19 @@ UiText::LoadResult UiText::Load(const std::string& file) {
 
 std::string UiText::DefaultPath(Lang lang) {
   return Catalogue::AssetDir() + (lang == Lang::En ? "/text/strings.en.json" : "/text/strings.json");
+}
+
+// The placeholders a text holds, "{0}" and "{1}", in that order, each once however often it
+// appears; "{0:0}" counts as "{0}".
+std::string UiText::Placeholders(std::string_view text) {
+  std::string found;
+  for (const char* mark : {"{0", "{1"}) {
+    const size_t at = text.find(mark);
+    if (at == std::string_view::npos || at + 2 >= text.size()) continue;
+    if (text[at + 2] == '}' || (text[at + 2] == ':' && text.find('}', at) != std::string_view::npos))
+      found += std::string(mark) + "}";
+  }
+  return found;
 }
 
 std::string UiText::PlaceholderMismatch(const UiText& reference, const UiText& other, const std::string& otherFile) {
@@ -304,15 +307,8 @@ std::string UiText::LoadAll() {
 }
 
 const UiText& UiText::Shared(Lang lang) {
-  static const std::array<UiText, static_cast<size_t>(Lang::Count)> shared = [] {
-    std::array<UiText, static_cast<size_t>(Lang::Count)> tables;
-    for (size_t i = 0; i < tables.size(); ++i) {
-      LoadResult r = Load(DefaultPath(static_cast<Lang>(i)));
-      if (!r.Ok()) eng::Log::Error("UiText: " + r.error);
-      tables[i] = std::move(r.text);
-    }
-    return tables;
-  }();
+  static const LanguageTables<UiText> shared =
+      LoadLanguageTables<UiText>("UiText", [](Lang l) { return DefaultPath(l); });
   return shared[static_cast<size_t>(lang)];
 }
 

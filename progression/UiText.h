@@ -5,6 +5,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "progression/Language.h"
@@ -55,6 +56,7 @@ enum class TextId {
   HouseAdCountdown,
   HouseAdClose,
   HouseAdReward,
+  NoticeProgressNotSaved,  // the save cannot be written: this run's progress will be lost
   CalendarTitle,
   CalendarToday,
   CalendarDay,
@@ -157,6 +159,9 @@ enum class TextId {
   SettingsLanguage,  // names the row in both languages
   SettingsChinese,   // each choice in its own language, the same in both tables
   SettingsEnglish,
+  PauseRetreatAsk,
+  PauseRetreatConfirm,
+  PauseRetreatCancel,
   Count
 };
 
@@ -185,6 +190,9 @@ class UiText {
   static LoadResult Load(const std::string& file);
   // Both languages' tables, each checked alone and then against the Chinese one: the first fault.
   static std::string LoadAll();
+  // The placeholders a text holds, "{0}" then "{1}", each once however often it appears; "{0:0}"
+  // counts as "{0}".
+  static std::string Placeholders(std::string_view text);
   // The placeholders ("{0}", "{1}") of every text and list entry that `other` holds differently
   // from `reference`, as "<key>: ..." lines naming `otherFile`; empty when they agree. A text
   // that shows a value in one language and not in the other would drop or invent a number.

@@ -15,7 +15,9 @@ trap 'rm -rf "$work"' EXIT
 [[ -x "$bin" ]] || { echo "gallery: build first (cmake --build --preset release)" >&2; exit 1; }
 
 # shots NAME SCENE "AT..." [SCRIPT LINES...]: one run, one picture NAME_AT.png per time in AT
-# (a single time names the picture NAME.png).
+# (a single time names the picture NAME.png). The screen shape is 16:9 unless `size` says
+# otherwise (size=(--size WxH)).
+size=()
 shots() {
   local name=$1 scene=$2 times=$3 last=0 caps=()
   shift 3
@@ -32,7 +34,7 @@ shots() {
   fi
   "$bin" --headless --lang "$lang" --scene "$scene" --save "$work/$name.sqlite" --log "$work/$name.log" --date 2026-12-24 \
     --input "$work/$name.txt" --seconds "$(awk "BEGIN { print $last + 0.1 }")" --dump "$work/$name.json" \
-    "${caps[@]}" >/dev/null 2>&1 ||
+    "${size[@]}" "${caps[@]}" >/dev/null 2>&1 ||
     echo "gallery: $name failed (see $work/$name.log)" >&2
 }
 # expect NAME PANEL: says so when the run NAME did not end on that panel (its pictures then show
@@ -40,6 +42,17 @@ shots() {
 expect() {
   grep -q "\"panel\": *\"$2\"" "$work/$1.json" 2>/dev/null ||
     echo "gallery: $1 did not reach $2; its pictures show something else" >&2
+}
+# expect_text NAME PATH TEXT: says so when the widget PATH did not read TEXT as the run NAME ended
+# (0.1 s after its last picture).
+expect_text() {
+  grep -A12 "\"path\": *\"$2\"" "$work/$1.json" 2>/dev/null | grep -q "\"text\": *\"$3\"" ||
+    echo "gallery: $1 did not show \"$3\" on $2; its pictures show something else" >&2
+}
+# expect_death NAME: says so when no fighter of the run NAME was dead as it ended.
+expect_death() {
+  grep -q '"dead": *true' "$work/$1.json" 2>/dev/null ||
+    echo "gallery: $1 ended with every fighter alive; its pictures show no death" >&2
 }
 # seed NAME KEY TYPE VALUE...: saved values for the run NAME, on top of the day's reward taken
 # (call before its shot; "int" or "string" for TYPE).
@@ -69,40 +82,35 @@ shot 04_card_pick game 1.0
 # A round starts from the card pick: the first card taken, then continue.
 pick="0.4 click UI/Panels/PanelSelectCard/Cards/Card0/PickButton"
 go="0.5 click UI/Panels/PanelSelectCard/ContinueButton"
-shot 05_round_countdown game 3.2 "$pick" "$go"
+# The countdown's "2" (the "3" shows from about 1.4 s, then one step every half second).
+shot 05_round_countdown game 2.0 "$pick" "$go"
+expect_text 05_round_countdown GameUI/CountDown 2
 shot 06_round_running game 4.4 "$pick" "$go" "4.0 key down D"
 shot 07_round_landing game 5.0 "$pick" "$go" "4.0 key down D"
 shot 08_round_shooting game 4.15 "$pick" "$go" "4.0 key down K"
+# The landscape shapes of phones and tablets: the menu, the card pick and a round at 16:9, at
+# 19.5:9 (most phones) and at 4:3 (tablets). Each fills the picture, the arena whole in the middle.
+for shape in 16x9:1280x720 19.5x9:2532x1170 4x3:1024x768; do
+  size=(--size "${shape#*:}")
+  shot "12_shape_${shape%%:*}_menu" menu 1.0
+  shot "12_shape_${shape%%:*}_card_pick" game 1.0
+  shot "12_shape_${shape%%:*}_round" game 4.4 "$pick" "$go" "4.0 key down D"
+done
+size=()
 shot 09_armory armory 2.5
 shot 10_sandbox sandbox 2.5
-# A round in each arena: running, firing, the sparks of the hits and the props on the move. The
-# first arena of a match is drawn at random and never the last one (kept in the save), so each run
-# starts from a save whose last arena is another one and takes the first seed that opens on its
-# arena (the arena's index in assets/maps/maps.json).
+# A round in each arena: running, firing, the sparks of the hits and the props on the move. Each
+# run opens its match on the arena named (--map, its name in assets/maps/maps.json).
 fire=("$pick" "$go" "4.0 key down D" "4.1 key down K" "4.9 key up D")
 arena_shots() {
-  local name=$1 map=$2 id seed found="" caps=()
-  id=$(grep -o '"name": "Map[^"]*"' "$root/assets/maps/maps.json" | grep -n "\"$map\"" | cut -d: -f1)
-  [[ -n $id ]] || { echo "gallery: no arena $map" >&2; return; }
-  last_arena() {
-    rm -f "$1"
-    sqlite3 "$1" "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK(type IN ('int','float','string')),
-      value); INSERT INTO prefs VALUES('CurrentMapId','int',$((id == 1 ? 1 : 0)));"
-  }
-  for seed in $(seq 1 300); do
-    last_arena "$work/probe.sqlite"
-    "$bin" --headless --scene game --save "$work/probe.sqlite" --seed "$seed" --seconds 0.05 >/dev/null 2>&1 || true
-    if [[ $(sqlite3 "$work/probe.sqlite" "SELECT value FROM prefs WHERE key='CurrentMapId'") == "$((id - 1))" ]]; then
-      found=$seed
-      break
-    fi
-  done
-  [[ -n $found ]] || { echo "gallery: no seed opens on $map" >&2; return; }
-  last_arena "$work/$name.sqlite"
+  local name=$1 map=$2 caps=()
   printf '%s\n' "${fire[@]}" > "$work/$name.txt"
   for at in 4.3 4.6 5.1; do caps+=(--capture "$out/${name}_$at.png@$at"); done
-  "$bin" --headless --lang "$lang" --scene game --seed "$found" --save "$work/$name.sqlite" --log "$work/$name.log" --date 2026-12-24 \
-    --input "$work/$name.txt" --seconds 5.2 "${caps[@]}" >/dev/null 2>&1 || echo "gallery: $name failed (see $work/$name.log)" >&2
+  "$bin" --headless --lang "$lang" --scene game --map "$map" --save "$work/$name.sqlite" --log "$work/$name.log" --date 2026-12-24 \
+    --input "$work/$name.txt" --seconds 5.2 --dump "$work/$name.json" "${caps[@]}" >/dev/null 2>&1 ||
+    echo "gallery: $name failed (see $work/$name.log)" >&2
+  grep -q "\"mapName\": *\"$map\"" "$work/$name.json" 2>/dev/null ||
+    echo "gallery: $name did not open on $map; its pictures show something else" >&2
 }
 arena_shots 11_arena_courtyard MapCourtyard
 arena_shots 11_arena_towers MapTowers
@@ -110,9 +118,11 @@ arena_shots 11_arena_foundry MapFoundry
 arena_shots 11_arena_gallows MapGallows
 arena_shots 11_arena_windmill MapWindmill
 arena_shots 11_arena_storm MapStorm
-# A death: the human holds the trigger until the top fighter falls (about 8.45 s into this run;
-# a change to the fight's rules moves the moment).
-shots 14_death game "8.5 8.6 8.8" "$pick" "$go" "4.0 key down K"
+# A death: with a heavy gun the human's first volley fells a computer fighter at about 4.2 s (a
+# change to the fight's rules moves the moment; the gallery says when nobody is dead).
+seed 14_death 毁灭者_11_unlocked int 1 毁灭者_11_level int 20 CurrentMainHandId int 11
+shots 14_death game "4.25 4.4 4.7" "$pick" "$go" "4.0 key down K"
+expect_death 14_death
 # The twelve guns of the rack in one volley (it starts at 2.0 s): flashes, shots in flight, hits.
 shots 13_weapons_firing armory "2.03 2.15 2.35"
 # The five off-hands in use: the round's first press of L with each one equipped (the saved

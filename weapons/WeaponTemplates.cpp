@@ -452,7 +452,7 @@ void WeaponRecord::ApplyTo(Gun& gun) const {
 
 std::string WeaponTemplates::DefaultPath() { return Catalogue::AssetDir() + "/catalogue/weapons.json"; }
 
-WeaponTemplates::LoadResult WeaponTemplates::Load(const std::string& file) {
+WeaponTemplates::LoadResult WeaponTemplates::Load(const std::string& file, bool firesFromMagazine) {
   LoadResult result;
   json list;
   if (result.error = eng::ParseFile(file, list); !result.Ok()) return result;
@@ -483,6 +483,13 @@ WeaponTemplates::LoadResult WeaponTemplates::Load(const std::string& file) {
     if (!r.Ok()) break;
     Reader g(*gun, r.Inside("gun"), result.error);
     if (!ReadGun(g, w)) break;
+    // One round per projectile: a pull that needs more than a full magazine leaves it below empty.
+    if (firesFromMagazine && w.DisplayPerShot() > w.magazine.maxAmmo) {
+      g.Fail("magazine.maxAmmo", std::to_string(w.magazine.maxAmmo) + " is fewer than the " +
+                                     std::to_string(w.DisplayPerShot()) +
+                                     " rounds one pull fires (numberOfProjectiles x bursts)");
+      break;
+    }
     result.records.push_back(std::move(w));
   }
   if (!result.Ok()) result.records.clear();

@@ -5,10 +5,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include "platform/app/CommandLine.h"
 #include "platform/app/Dump.h"
@@ -20,6 +25,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Calendar.h"
 #include "platform/core/Log.h"
+#include "platform/core/MutedStderr.h"
 #include "platform/core/Rng.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
@@ -103,18 +109,40 @@ class RunDriver : public FrameSystem {
   ReplaySession* recorder;
 };
 
-std::string TempPath(const std::string& what) {
+// A folder of this run's own under the temporary folder, made with an unpredictable name that
+// nothing can be waiting under; empty when none can be made.
+std::string ScratchFolder(const std::string& what) {
   std::error_code ec;
   const std::filesystem::path dir = std::filesystem::temp_directory_path(ec);
-  return ((ec ? std::filesystem::path(".") : dir) /
-          ("stickduel-" + what + "-" + std::to_string(::getpid()) + ".sqlite"))
-      .string();
+  std::string pattern = ((ec ? std::filesystem::path(".") : dir) / ("stickduel-" + what + "-XXXXXX")).string();
+  return ::mkdtemp(pattern.data()) ? pattern : std::string();
 }
 
-void RemoveDatabase(const std::string& path) {
-  std::error_code ec;
-  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(path + suffix, ec);
-}
+// The signal that asked the run to end (SIGINT, SIGTERM), or 0.
+volatile std::sig_atomic_t gInterrupt = 0;
+extern "C" void OnInterrupt(int signal) { gInterrupt = signal; }
+
+// For as long as it lives; what was there before comes back afterwards (tests run several runs).
+class InterruptCatcher {
+ public:
+  InterruptCatcher() {
+    gInterrupt = 0;
+    struct sigaction action {};
+    action.sa_handler = OnInterrupt;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGINT, &action, &before[0]);
+    ::sigaction(SIGTERM, &action, &before[1]);
+  }
+  ~InterruptCatcher() {
+    ::sigaction(SIGINT, &before[0], nullptr);
+    ::sigaction(SIGTERM, &before[1], nullptr);
+  }
+  InterruptCatcher(const InterruptCatcher&) = delete;
+  InterruptCatcher& operator=(const InterruptCatcher&) = delete;
+
+ private:
+  struct sigaction before[2]{};
+};
 
 int& RequestedExitCode() {
   static int code = 0;
@@ -137,6 +165,7 @@ std::string DataFolder(const AppConfig& config) {
   return folder;
 }
 
+<<<<<<< HEAD
 // Everything a run keeps from its first frame to its last. It lives on the heap: in a page the
 // browser calls the frames after the start-up has returned.
 struct Run {
@@ -354,6 +383,16 @@ struct Run {
   std::chrono::steady_clock::time_point startWall, lastWall;
   long frame = 0;
 };
+=======
+// The folder DataFolder names, worked out as SDL does on Linux without creating it (asking for
+// help makes no folders).
+std::string DataFolderName(const AppConfig& config) {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  const char* home = std::getenv("HOME");
+  const std::string base = xdg && *xdg ? std::string(xdg) : std::string(home ? home : "~") + "/.local/share";
+  return base + "/" + config.organisation + "/" + config.program + "/";
+}
+>>>>>>> main
 
 }  // namespace
 
@@ -362,6 +401,10 @@ const std::string& RunDataFolder() { return CurrentDataFolder(); }
 void SetRunExitCode(int code) { RequestedExitCode() = std::max(RequestedExitCode(), code); }
 
 int RunApp(int argc, char** argv, const AppConfig& config) {
+  // Ctrl+C and a plain kill end the run at the next frame like a quit: the save flushed, the
+  // scratch save removed. SDL would only turn them into a quit event a headless run never reads.
+  const InterruptCatcher interrupts;
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (config.registerGame) {
     if (std::string fault = config.registerGame(); !fault.empty()) {
       std::fprintf(stderr, "%s: %s\n", config.program.c_str(), fault.c_str());
@@ -374,9 +417,11 @@ int RunApp(int argc, char** argv, const AppConfig& config) {
     std::fprintf(stderr, "%s: %s\n%s", config.program.c_str(), parsed.error.c_str(), Usage(config.program).c_str());
     return 2;
   }
+  for (const std::string& warning : parsed.warnings)
+    std::fprintf(stderr, "%s: warning: %s\n", config.program.c_str(), warning.c_str());
   Options& opt = parsed.options;
   if (opt.help) {
-    std::fputs(Usage(config.program).c_str(), stdout);
+    std::fputs(Help(config.program, Scenes::Names(), config.helpNotes, DataFolderName(config)).c_str(), stdout);
     return 0;
   }
   // A replay's run is the recorded one: its options, seed, date, length and save; the command line
@@ -400,6 +445,19 @@ int RunApp(int argc, char** argv, const AppConfig& config) {
                    recorded.error.c_str());
       return 2;
     }
+    // A recording stores only the options that change the game; one that names a file to read or
+    // write, or the run's length, was made by hand and would reach outside the run.
+    if (recorded.options.gameWords != replay.options) {
+      std::string offending = "?";
+      for (const std::string& word : replay.options)
+        if (word.rfind('-', 0) == 0 && !ChangesTheGame(word)) {
+          offending = word;
+          break;
+        }
+      std::fprintf(stderr, "%s: %s: recorded options: a replay carries only options that change the game, not %s\n",
+                   config.program.c_str(), opt.replayPath.c_str(), offending.c_str());
+      return 2;
+    }
     Options run = std::move(recorded.options);
     run.headless = true;
     run.seed = replay.seed;
@@ -411,15 +469,32 @@ int RunApp(int argc, char** argv, const AppConfig& config) {
     run.logPath = opt.logPath;
     run.noInterpolation = opt.noInterpolation;
     run.lang = opt.lang;
-    run.savePath = TempPath("replay");
     opt = std::move(run);
   }
-  // Whole matches in a row change the save as they go: they play on a scratch copy of nothing
-  // unless a save is named.
-  std::string scratchSave;
-  if (opt.matches && opt.savePath.empty()) opt.savePath = scratchSave = TempPath("matches");
-  if (!opt.replayPath.empty()) scratchSave = opt.savePath;
-  if (!scratchSave.empty()) RemoveDatabase(scratchSave);
+  if (config.checkOptions) {
+    if (const std::string fault = config.checkOptions(opt); !fault.empty()) {
+      std::fprintf(stderr, "%s: %s\n%s", config.program.c_str(), fault.c_str(), Usage(config.program).c_str());
+      return 2;
+    }
+  }
+  // A replay plays on a save of its own made from the file; whole matches in a row change the save
+  // as they go, so they play on a scratch save of nothing unless a save is named.
+  struct Scratch {
+    std::string folder;
+    ~Scratch() {
+      std::error_code ec;
+      if (!folder.empty()) std::filesystem::remove_all(folder, ec);
+    }
+  } scratch;
+  if (!opt.replayPath.empty() || (opt.matches && opt.savePath.empty())) {
+    scratch.folder = ScratchFolder(opt.replayPath.empty() ? "matches" : "replay");
+    if (scratch.folder.empty()) {
+      std::fprintf(stderr, "%s: cannot make a scratch folder for the run's save: %s\n", config.program.c_str(),
+                   std::strerror(errno));
+      return 1;
+    }
+    opt.savePath = (std::filesystem::path(scratch.folder) / "save.sqlite").string();
+  }
   std::vector<ScriptEvent> script;
   if (!opt.inputPath.empty()) {
     std::string text, readError;
@@ -441,9 +516,30 @@ int RunApp(int argc, char** argv, const AppConfig& config) {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
   Uint32 sdlFlags = SDL_INIT_EVENTS | SDL_INIT_TIMER | (opt.headless ? 0 : SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
-  if (SDL_Init(sdlFlags) != 0) {
-    std::fprintf(stderr, "%s: cannot start SDL: %s\n", config.program.c_str(), SDL_GetError());
+  // The video drivers SDL probes (Wayland first) complain on stderr about what they miss; what it
+  // comes to is said below in one line.
+  const bool driverChosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+  int sdlStarted = 0;
+  {
+    MutedStderr quiet;
+    sdlStarted = SDL_Init(sdlFlags);
+  }
+  if (sdlStarted != 0) {
+    std::fprintf(stderr, "%s: cannot start SDL: %s%s\n", config.program.c_str(), SDL_GetError(),
+                 opt.headless ? "" : " (no display? --headless runs without a window)");
     return 1;
+  }
+  // With no display SDL falls back to a driver that draws nowhere: the game would run unseen
+  // until killed. Only one asked for by name (tests, a capture rig) is taken.
+  if (!opt.headless && !driverChosen) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string_view name = driver ? driver : "";
+    if (name.empty() || name == "offscreen" || name == "dummy") {
+      std::fprintf(stderr, "%s: no display to open a window on; run with --headless to play without one\n",
+                   config.program.c_str());
+      SDL_Quit();
+      return 1;
+    }
   }
   const std::string data = DataFolder(config);
   CurrentRunOptions() = opt;
@@ -458,10 +554,183 @@ int RunApp(int argc, char** argv, const AppConfig& config) {
   Transform::SetInterpolation(!opt.noInterpolation);
   Log::Info("Random seed " + std::to_string(seed));
   RequestedExitCode() = 0;
+<<<<<<< HEAD
   auto run = std::make_shared<Run>(config, std::move(opt), std::move(replay), std::move(script), scratchSave, seed);
   if (!run->Start()) return 1;
   const bool paced = !run->opt.headless;
   return FrameLoop::Run([run] { return run->Frame(); }, [run] { return run->Finish(); }, paced);
+=======
+  const bool recording = !opt.recordPath.empty();
+  const bool replaying = !opt.replayPath.empty();
+
+  int exitCode = 0;
+  {
+    auto store = std::make_unique<KeyValueStore>(opt.savePath.empty() ? data + "prefs.sqlite" : opt.savePath);
+    if (replaying) {
+      for (const KeyValueStore::Entry& e : replay.save) {
+        if (e.type == KeyValueStore::Type::Int) store->SetInt(e.key, e.intValue);
+        if (e.type == KeyValueStore::Type::Float) store->SetFloat(e.key, e.floatValue);
+        if (e.type == KeyValueStore::Type::String) store->SetString(e.key, e.stringValue);
+      }
+      store->Commit();
+    }
+    Prefs::SetCurrent(store.get());
+    World world;
+    world.SetDrawnPlacementsRead(!opt.headless || !opt.captures.empty() || !opt.dumpPath.empty());
+    Physics2D physics(world);
+    RenderSettings rs;
+    rs.headless = opt.headless;
+    rs.windowWidth = opt.windowWidth;
+    rs.windowHeight = opt.windowHeight;
+    rs.title = config.program;
+    std::unique_ptr<Renderer> renderer = Renderer::Create(rs);
+    if (!renderer) {
+      Log::Error("The renderer could not start; see the lines above");
+      Prefs::SetCurrent(nullptr);
+      SDL_Quit();
+      return 1;
+    }
+    AudioSystem audio;
+    audio.Init(opt.headless);
+    Input::Reset();
+    int pointerListener = Input::AddPointerListener([](int id, Vec2 pos, int phase) {
+      if (phase == 0)
+        UIInput::PointerDown(id, pos);
+      else if (phase == 1)
+        UIInput::PointerMove(id, pos);
+      else
+        UIInput::PointerUp(id, pos);
+    });
+    std::unique_ptr<ReplaySession> session;
+    if (recording) {
+      ReplayFile header;
+      header.version = config.version;
+      header.seed = seed;
+      header.date = Calendar::Today();
+      header.options = opt.gameWords;
+      header.save = store->All();
+      session =
+          std::make_unique<ReplaySession>(world, ReplaySession::Mode::Record, std::move(header), config.stateHash);
+    } else if (replaying) {
+      session = std::make_unique<ReplaySession>(world, ReplaySession::Mode::Play, std::move(replay), config.stateHash);
+    }
+    RunDriver driver(world, std::move(script), opt.captures, renderer.get(), store.get(),
+                     recording ? session.get() : nullptr);
+    if (session) world.AddSystem(session.get());
+    world.AddSystem(&driver);
+    world.AddSystem(renderer.get());
+    Dump::AddSection("widgets", [](World& w) { return UIDriver::DumpWidgets(w); });
+    if (config.onStart) config.onStart(world);
+
+    const std::string scene = opt.scene.empty() ? config.startScene : opt.scene;
+    if (config.openScene)
+      config.openScene(world, scene);
+    else
+      world.LoadScene(scene);
+
+    const auto startWall = std::chrono::steady_clock::now();
+    auto lastWall = startWall;
+    long frame = 0;
+    bool running = true;
+    while (running && !gInterrupt) {
+      Input::BeginFrame();
+      if (!opt.headless) {
+        SDL_Event ev;
+        while (SDL_PollEvent(&ev)) {
+          if (ev.type == SDL_WINDOWEVENT) renderer->HandleWindowEvent(&ev);
+          if (recording && LiveInputRecorder::Handle(
+                               &ev, world, [&](Vec2 px) { return renderer->WindowToLogical(px); }, *session))
+            continue;
+          switch (ev.type) {
+            case SDL_QUIT:
+              running = false;
+              break;
+            case SDL_APP_WILLENTERBACKGROUND:
+            case SDL_APP_TERMINATING:
+              store->Flush();
+              break;
+            case SDL_WINDOWEVENT:
+              // Focus loss also releases held keys and buttons (handled by input).
+              Input::HandleSdlEvent(&ev, [&](Vec2 px) { return renderer->WindowToLogical(px); });
+              break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+              renderer->HandleWindowEvent(&ev);  // textures are rebuilt
+              break;
+            default:
+              Input::HandleSdlEvent(&ev, [&](Vec2 px) { return renderer->WindowToLogical(px); });
+              break;
+          }
+        }
+      }
+      float dt = kHeadlessFrame;
+      double real = (frame + 1) * static_cast<double>(kHeadlessFrame);
+      if (!opt.headless) {
+        auto now = std::chrono::steady_clock::now();
+        // A recorded run steps and keeps time like a headless one (paced below), so its replay
+        // repeats its frames and its clock.
+        if (!recording) {
+          dt = std::chrono::duration<float>(now - lastWall).count();
+          real = std::chrono::duration<double>(now - startWall).count();
+        }
+        lastWall = now;
+      }
+      world.RunFrame(dt, real);
+      ++frame;
+      if (world.QuitRequested()) running = false;
+      if (opt.frames && frame >= *opt.frames) running = false;
+      if (opt.seconds && Time::time + 1e-6 >= *opt.seconds) running = false;
+      if (session && session->Desynced()) running = false;
+      if (!opt.headless && Time::targetFrameRate > 0) {
+        // Pace to the target rate when vsync does not.
+        auto budget = std::chrono::duration<double>(1.0 / Time::targetFrameRate);
+        auto spent = std::chrono::steady_clock::now() - lastWall;
+        if (spent < budget)
+          SDL_Delay(static_cast<Uint32>(std::chrono::duration<double, std::milli>(budget - spent).count()));
+      }
+    }
+    world.Quit();
+    // An interrupted run writes nothing that would pass for a whole one.
+    const bool whole = gInterrupt == 0;
+    if (whole && !opt.dumpPath.empty() && !Dump::Write(opt.dumpPath, Dump::Build(world, store.get()))) exitCode = 1;
+    if (renderer->CaptureFailures() > 0) exitCode = std::max(exitCode, 1);
+    if (!whole) {
+      // The save is flushed below; the recording, the replay's verdict and the dump are not made.
+    } else if (recording) {
+      session->File().frames = std::max(frame, 1L);
+      std::string error;
+      if (!WriteReplayText(opt.recordPath, session->File().Format(), error)) {
+        std::fprintf(stderr, "%s: %s\n", config.program.c_str(), error.c_str());
+        exitCode = 1;
+      }
+    } else if (replaying) {
+      session->Finish();
+      if (session->Desynced()) {
+        std::fprintf(stderr, "%s\n", session->DesyncLine().c_str());
+        exitCode = 3;
+      } else {
+        std::printf("replay matched: %zu hashes over %ld frames\n", session->File().hashes.size(), frame);
+      }
+    }
+    exitCode = std::max(exitCode, RequestedExitCode());
+    store->Flush();
+    // Objects go before the services they registered with.
+    world.Clear();
+    world.RemoveSystem(&driver);
+    if (session) world.RemoveSystem(session.get());
+    audio.Shutdown();
+    Input::RemovePointerListener(pointerListener);
+    Input::Reset();
+    Prefs::SetCurrent(nullptr);
+  }
+  SDL_Quit();
+  if (gInterrupt) {
+    std::fprintf(stderr, "%s: interrupted by %s; the save is kept, nothing else was written\n", config.program.c_str(),
+                 gInterrupt == SIGINT ? "SIGINT" : "SIGTERM");
+    exitCode = 128 + gInterrupt;
+  }
+  return exitCode;
+>>>>>>> main
 }
 
 }  // namespace eng

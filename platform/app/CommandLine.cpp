@@ -23,12 +23,23 @@ bool ParseSeconds(const std::string& s, double& out) { return ParseNumber(s, out
 
 }  // namespace
 
+bool ChangesTheGame(std::string_view option) {
+  // Every option changes the game unless it is listed here, so one added later is recorded
+  // without anyone remembering to; the seed and the date are recorded as their effective values.
+  static constexpr std::string_view kNotGame[] = {
+      "--help",    "-h",     "--headless", "--no-interpolation", "--save",        "--log",
+      "--input",   "--dump", "--record",   "--replay",           "--capture",     "--frames",
+      "--seconds", "--seed", "--date",     "--matches",          "--match-limit", "--lang"};
+  return std::find(std::begin(kNotGame), std::end(kNotGame), option) == std::end(kNotGame);
+}
+
 std::string Usage(const std::string& program) {
   return "usage: " + program +
          " [--headless] [--save PATH] [--seed N] [--date YYYY-MM-DD] [--scene NAME] [--lang zh|en]\n"
          "       [--frames N | --seconds S] [--log PATH] [--input FILE] [--capture PATH@SECONDS]...\n"
          "       [--dump PATH] [--ads complete|fail|close] [--no-interpolation] [--autoplay]\n"
-         "       [--autoplay-card KIND] [--record FILE | --replay FILE] [--matches N [--match-limit S]] [--help]\n"
+         "       [--autoplay-card KIND] [--map NAME] [--offer KIND,KIND,KIND] [--size WxH]\n"
+         "       [--record FILE | --replay FILE] [--matches N [--match-limit S]] [--help]\n"
          "  --headless        no window and no audio device; fixed 1/60 s frames as fast as possible\n"
          "  --save PATH       the saved-state database (default: the player's data folder)\n"
          "  --seed N          seed of the random source\n"
@@ -37,18 +48,44 @@ std::string Usage(const std::string& program) {
          "  --lang L          show this run in zh (Chinese) or en (English); the saved choice stays\n"
          "  --frames N        quit after N frames\n"
          "  --seconds S       quit after S seconds of engine time\n"
-         "  --log PATH        also write the log to this file\n"
+         "  --log PATH        write the log to this file (default: log.txt in the player's data folder)\n"
          "  --input FILE      scripted input, one event per line (see docs/command-line.md)\n"
          "  --capture P@S     save a picture of the frame at S seconds to P (.png or .jpg)\n"
          "  --dump PATH       write the final state as JSON to PATH at exit\n"
          "  --ads A           answer every advertisement at once: complete, fail or close\n"
          "  --no-interpolation  draw moved objects where the last fixed step left them\n"
+         "  --size WxH        the window's size in points (default 1280x720); headless, the screen shape\n"
+         "                    the frames and captures take (2532x1170 gives a 1558x720 view)\n"
          "  --autoplay        the game plays the human's fighter and answers every panel itself\n"
          "  --autoplay-card K  with --autoplay: take card kind K first each match, then whenever offered\n"
+         "  --map NAME        every match opens on the arena NAME (MapCourtyard, ...); later rounds rotate\n"
+         "  --offer K,K,K     every card pick offers these card kinds, in this order, instead of a draw\n"
          "  --record FILE     write a replay of the run to FILE (see docs/replay.md)\n"
          "  --replay FILE     play FILE back headless; exit 3 when it desyncs, 2 when it cannot be played\n"
          "  --matches N       play N whole matches in a row headless, one line per match\n"
          "  --match-limit S   with --matches: engine seconds after which a match counts as stuck (default 600)\n";
+}
+
+std::string Help(const std::string& program, const std::vector<std::string>& scenes, const std::string& gameNotes,
+                 const std::string& dataFolder) {
+  std::string sceneList;
+  for (const std::string& s : scenes) sceneList += (sceneList.empty() ? "" : ", ") + s;
+  return Usage(program) + "\nscenes for --scene: " + sceneList + "\n" + gameNotes +
+         "\nfiles (the player's data folder, " + dataFolder +
+         "):\n"
+         "  prefs.sqlite      the saved game (progress and settings); --save names another\n"
+         "  log.txt           this run's log; log.txt.1 is the run before; --log names another\n"
+         "\nenvironment:\n"
+         "  STICKDUEL_ASSETS  the folder of the authored data, sounds, texts and font (default: assets/ next to\n"
+         "                    the program, then ../share/stickduel/assets from it)\n"
+         "  STICKDUEL_FONT    the font file drawn with (default: fonts/GameSans.otf in the asset folder)\n"
+         "  SDL_VIDEODRIVER, SDL_AUDIODRIVER  SDL's own choice of display and sound device\n"
+         "\nexit codes:\n"
+         "  0  a normal quit\n"
+         "  1  the game could not start (no display, faulty authored data, no renderer), the dump or the\n"
+         "     recording could not be written, or a match of --matches got stuck\n"
+         "  2  a bad command line, input script or replay file\n"
+         "  3  a replay desynced\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::vector<std::string>& knownScenes) {
@@ -59,8 +96,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::ve
     r.error = std::move(msg);
     return r;
   };
+  // Options in the order first given, with how often; a repeat is most likely a slip.
+  std::vector<std::pair<std::string, int>> given;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
+    const auto seen = std::find_if(given.begin(), given.end(), [&](const auto& g) { return g.first == a; });
+    if (seen == given.end())
+      given.emplace_back(a, 1);
+    else
+      ++seen->second;
     auto value = [&](std::string& out) {
       if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) return false;
       out = args[++i];
@@ -79,6 +123,19 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::ve
     } else if (a == "--autoplay-card") {
       if (!value(v) || v.empty()) return fail("--autoplay-card needs a card kind");
       o.autoplayCard = v;
+    } else if (a == "--map") {
+      if (!value(v) || v.empty()) return fail("--map needs an arena name");
+      o.map = v;
+    } else if (a == "--offer") {
+      if (!value(v) || v.empty()) return fail("--offer needs card kinds separated by commas");
+      o.offer.clear();
+      for (size_t at = 0;;) {
+        const size_t comma = v.find(',', at);
+        o.offer.push_back(v.substr(at, comma == std::string::npos ? std::string::npos : comma - at));
+        if (o.offer.back().empty()) return fail("--offer has an empty card kind in \"" + v + "\"");
+        if (comma == std::string::npos) break;
+        at = comma + 1;
+      }
     } else if (a == "--save" || a == "--log" || a == "--input" || a == "--dump" || a == "--record" || a == "--replay") {
       if (!value(v) || v.empty()) return fail(a + " needs a path");
       (a == "--save"     ? o.savePath
@@ -98,6 +155,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::ve
         return fail("--match-limit needs a positive number of seconds, got \"" + v + "\"");
       o.matchLimitSeconds = s;
       matchLimitGiven = true;
+    } else if (a == "--size") {
+      const size_t x = value(v) ? v.find('x') : std::string::npos;
+      long w = 0, h = 0;
+      if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) || w <= 0 ||
+          h <= 0 || w > 16384 || h > 16384)
+        return fail("--size needs WIDTHxHEIGHT, two whole numbers from 1 to 16384, got \"" + v + "\"");
+      o.windowWidth = static_cast<int>(w);
+      o.windowHeight = static_cast<int>(h);
     } else if (a == "--seed") {
       uint64_t seed = 0;
       if (!value(v) || !ParseNumber(v, seed)) return fail("--seed needs a non-negative integer, got \"" + v + "\"");
@@ -155,16 +220,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::ve
     } else {
       return fail("unknown argument \"" + a + "\"");
     }
-    // Every option changes the game unless it is listed here, so one added later is recorded
-    // without anyone remembering to; the seed and the date are recorded as their effective values.
-    static const char* const kNotGame[] = {
-        "--help",    "-h",     "--headless", "--no-interpolation", "--save",        "--log",
-        "--input",   "--dump", "--record",   "--replay",           "--capture",     "--frames",
-        "--seconds", "--seed", "--date",     "--matches",          "--match-limit", "--lang"};
-    if (std::find(std::begin(kNotGame), std::end(kNotGame), a) == std::end(kNotGame))
+    if (ChangesTheGame(a))
       o.gameWords.insert(o.gameWords.end(), args.begin() + static_cast<std::ptrdiff_t>(first),
                          args.begin() + static_cast<std::ptrdiff_t>(i) + 1);
   }
+  for (const auto& [option, count] : given)
+    if (count > 1 && option != "--capture")
+      r.warnings.push_back(option + " is given " + std::to_string(count) + " times; the last one counts");
   if (o.frames && o.seconds) return fail("give --frames or --seconds, not both");
   if (!o.autoplayCard.empty() && !o.autoplay) return fail("--autoplay-card goes with --autoplay");
   // Taken alone it would be dropped without a word, and the run would not be the one asked for.

@@ -44,6 +44,8 @@ bool LiveInputRecorder::Handle(const void* sdlEvent, World& world, const std::fu
       e.y = at.y;
       break;
     }
+    // Not recorded, so not applied either: a recorded run scrolls its lists by dragging only.
+    case SDL_MOUSEWHEEL:
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:

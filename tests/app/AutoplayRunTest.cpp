@@ -230,9 +230,9 @@ TEST_F(AutoplayRunTest, TheDumpFollowsEachControllersTargetAndPathAndTheArenaInP
     ASSERT_GE(mapId, 0) << s;
     ASSERT_LT(mapId, static_cast<int>(maps["maps"].size())) << s;
     EXPECT_EQ(m["mapName"], maps["maps"][mapId]["name"]) << s;
-    // Only while a round is being fought: during a map change the saved round and the map
-    // in play are not both the new ones yet.
-    if (!m["gamePaused"].get<bool>() && m["timeScale"].get<double>() > 0) {
+    // Only while a round is being fought: from a round won to the next countdown (the taunt,
+    // the map change) the saved round and the map in play are not both the new ones yet.
+    if (!m["gamePaused"].get<bool>() && !m["roundWon"].get<bool>() && m["timeScale"].get<double>() > 0) {
       const Round now{Saved(d, "金币"), Saved(d, "MatchLevel", 1), m["RoundLevel"].get<int>(), mapId};
       const bool same = !roundMaps.empty() && roundMaps.back().gold == now.gold &&
                         roundMaps.back().matchLevel == now.matchLevel && roundMaps.back().round == now.round;

@@ -45,9 +45,9 @@ TEST_F(OffHandInMatchTest, OffHandShotsScaleWithTheEquipmentLevelOrTheMatchLevel
     int fighter, offHand, upgradeLevel, matchLevel;
     float damage;  // each shot's damage
   } cases[] = {
-      {0, kBombard, 1, 1, 30},  // the authored shell
+      {0, kBombard, 1, 1, 30},   // the authored shell
       {0, kBombard, 10, 1, 71},  // 30 x 1.1^9, rounded
-      {1, kRing, 1, 1, 8.4f},  // level 1 for the first rounds of a new player, x 0.7 at match level 1
+      {1, kRing, 1, 1, 8.4f},    // level 1 for the first rounds of a new player, x 0.7 at match level 1
       {1, kBombard, 1, 1, 21},
   };
   for (const Case& c : cases) {
@@ -80,9 +80,10 @@ TEST_F(OffHandInMatchTest, NothingAnOffHandDoesReachesAcrossTheChangeOfMap) {
   Kill(*Fighter(1), &human);
   Kill(*Fighter(2), &human);
   int hitsOnHuman = 0;
-  const eng::Subscription watch = HealthHandler::healthLostAction.Add([&](BaseCharacter& victim, BaseCharacter*, float) {
-    if (&victim == &human) ++hitsOnHuman;
-  });
+  const eng::Subscription watch =
+      HealthHandler::healthLostAction.Add([&](BaseCharacter& victim, BaseCharacter*, float) {
+        if (&victim == &human) ++hitsOnHuman;
+      });
 
   // Through the taunt, the map change and the card pick, the revived computer fighters keep
   // asking for their off-hands, which are ready again after the revive.

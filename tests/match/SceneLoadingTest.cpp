@@ -20,6 +20,7 @@
 #include "platform/ui/UIFilledSprite.h"
 #include "platform/ui/UILabel.h"
 #include "progression/GameData.h"
+#include "progression/UiText.h"
 
 namespace game::testing {
 namespace {
@@ -41,7 +42,7 @@ TEST_F(SceneLoadingTest, TheStartupLoaderShowsItsBarInFullBeforeTheMenuArrives) 
   Frame();  // its first frame starts loading "menu", which is ready at once
   const double start = eng::Time::unscaledTime;
   EXPECT_TRUE(GameData::ShopWarning());
-  EXPECT_EQ(loader->bar.loadingText->Text(), "加载中... 0%");
+  EXPECT_EQ(loader->bar.loadingText->Text(), UiText::Format(TextId::LoadingProgress, "0"));
 
   Run(0.95f);
   EXPECT_EQ(world->ActiveScene(), "startup");
@@ -52,7 +53,7 @@ TEST_F(SceneLoadingTest, TheStartupLoaderShowsItsBarInFullBeforeTheMenuArrives) 
   const float arrived = RunUntilScene("menu");
   ASSERT_GT(arrived, 0);
   EXPECT_NEAR(eng::Time::unscaledTime - start, 1 + bar, 0.04) << "a second, then the whole bar";
-  EXPECT_EQ(loader->bar.loadingText->Text(), "加载中... 100%");
+  EXPECT_EQ(loader->bar.loadingText->Text(), UiText::Format(TextId::LoadingProgress, "100"));
 
   // The main menu opens a second after the arrival; the loader outlives the start-up scene.
   Run(0.95f);

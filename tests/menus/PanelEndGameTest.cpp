@@ -11,6 +11,7 @@
 #include "platform/ui/UILabel.h"
 #include "progression/GameData.h"
 #include "progression/GameFollowData.h"
+#include "progression/UiText.h"
 #include "progression/WeaponProgress.h"
 
 namespace game::testing {
@@ -52,9 +53,9 @@ TEST_F(PanelEndGameTest, ThePayoutIsWrittenAtSetUpAndTheBarOnlyShowsIt) {
   EXPECT_FLOAT_EQ(GameData::CurrentExp(), 131);
   EXPECT_EQ(GameData::FreeUpgradeTalent(), 3 + 2 * 3);
   EXPECT_EQ(GameData::Diamond(), 10 + 2 * 5);
-  EXPECT_EQ(Text(end.levelText), "等级 1");
-  EXPECT_EQ(Text(end.expRewardText), "经验: +1629");
-  EXPECT_EQ(Text(end.stage), "阶段 10");
+  EXPECT_EQ(Text(end.levelText), UiText::Format(TextId::EndGameLevel, "1"));
+  EXPECT_EQ(Text(end.expRewardText), UiText::Format(TextId::EndGameExp, "1629"));
+  EXPECT_EQ(Text(end.stage), UiText::Format(TextId::EndGameStage, "10"));
 
   // Two full fills (two seconds each whatever the level), then part of a third.
   float took = RunUntil(3, [&] { return end.shownLevel == 2; });
@@ -64,7 +65,7 @@ TEST_F(PanelEndGameTest, ThePayoutIsWrittenAtSetUpAndTheBarOnlyShowsIt) {
   RunUntil(3, [&] { return !end.updateExp; });
   EXPECT_FLOAT_EQ(end.currentExp, 131);
   EXPECT_EQ(Text(end.expProgress), "131/2850");
-  EXPECT_EQ(Text(end.levelText), "等级 3");
+  EXPECT_EQ(Text(end.levelText), UiText::Format(TextId::EndGameLevel, "3"));
   EXPECT_EQ(GameData::PlayerLevel(), 3) << "the bar pays nothing a second time";
   EXPECT_EQ(GameData::Diamond(), 20);
 }
@@ -118,7 +119,7 @@ TEST_F(PanelEndGameTest, AFullUnlockBarOffersTheVideoWhichUnlocksTheWeaponOnce) 
   EXPECT_FALSE(end.freeUpgradeButton->GetObject().ActiveSelf()) << "a draw from 1 to 100 never offers it free";
   ASSERT_TRUE(end.watchUpgradeButton->GetObject().ActiveSelf());
   EXPECT_FALSE(end.weaponPercent->GetObject().ActiveSelf());
-  EXPECT_EQ(Text(end.weaponText), "你的专属!");
+  EXPECT_EQ(Text(end.weaponText), UiText::Get(TextId::EndGameYours));
   const int percent = WeaponProgress::FreeUpgradePercent();
   EXPECT_GE(percent, 1);
   EXPECT_EQ(CountLogStartingWith("百分比: " + std::to_string(percent)), 1);
@@ -129,7 +130,7 @@ TEST_F(PanelEndGameTest, AFullUnlockBarOffersTheVideoWhichUnlocksTheWeaponOnce) 
   const ShopItemInfo& revolver = GameFollowData::Find()->mainHandList[1];
   EXPECT_TRUE(revolver.IsUnlocked());
   EXPECT_TRUE(GameData::MainHandWarning());
-  EXPECT_EQ(end.watchUpgradeButton->Label()->Text(), "已解锁");
+  EXPECT_EQ(end.watchUpgradeButton->Label()->Text(), UiText::Get(TextId::EndGameUnlocked));
   EXPECT_FALSE(end.watchUpgradeButton->isEnabled);
   end.OnWatchFreeUpgradeWeaponButton();
   EXPECT_EQ(ads->rewardedRequests, 1);
@@ -147,7 +148,7 @@ TEST_F(PanelEndGameTest, AFullUpgradeBarKeptByTheUpgradeExitAndDiscardedByHome) 
   PanelEndGame& end = Open(0, 1);
   EXPECT_FALSE(end.unlockWeapon);
   EXPECT_TRUE(end.watchUpgradeButton->GetObject().ActiveSelf());
-  EXPECT_EQ(end.watchUpgradeButton->Label()->Text(), "看视频免费升级");
+  EXPECT_EQ(end.watchUpgradeButton->Label()->Text(), UiText::Get(TextId::EndGameWatchUpgrade));
   ASSERT_TRUE(Click("UI/Panels/PanelEndgame/UpgradeButton"));
   EXPECT_TRUE(Ui()->showCharacterPanel);
   EXPECT_EQ(WeaponProgress::WeaponEndGameId(), 2) << "the upgrade exit keeps the reward for next time";

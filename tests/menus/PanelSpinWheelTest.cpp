@@ -11,6 +11,7 @@
 #include "platform/ui/UILabel.h"
 #include "progression/GameData.h"
 #include "progression/GameFollowData.h"
+#include "progression/UiText.h"
 
 namespace game::testing {
 namespace {
@@ -84,8 +85,9 @@ TEST_F(PanelSpinWheelTest, TheFreeSpinIsSpentAtThePressPaidAtOnceAndStopsUnderTh
     }
     ASSERT_TRUE(wheel->spinning);
     const int paidGold = GameData::Gold() - (spin == 0 ? gold : gold + 500 - 500);
-    EXPECT_TRUE(paidGold > 0 || GameData::Diamond() > diamonds || wheel->lastPaid.text == "已解锁" ||
-                wheel->lastPaid.text == "+1 等级")
+    EXPECT_TRUE(paidGold > 0 || GameData::Diamond() > diamonds ||
+                wheel->lastPaid.text == UiText::Get(TextId::WheelUnlocked) ||
+                wheel->lastPaid.text == UiText::Get(TextId::WheelLevelUp))
         << "paid when the spin starts: " << wheel->lastPaid.text;
     EXPECT_FALSE(eng::UIDriver::Click(*world, "UI/Panels/PanelSpin/WatchToSpinButton")) << "disabled while spinning";
     const float turned = SpinToTheEnd(*wheel);
@@ -134,7 +136,8 @@ TEST_F(PanelSpinWheelTest, LeavingDuringASpinKeepsThePrizePaid) {
   Run(1);
   Ui()->GetPanel(UiController::PanelName::PanelMenu);
   Run(8);
-  EXPECT_TRUE(GameData::Gold() > gold || GameData::Diamond() > diamonds || paid == "已解锁" || paid == "+1 等级")
+  EXPECT_TRUE(GameData::Gold() > gold || GameData::Diamond() > diamonds || paid == UiText::Get(TextId::WheelUnlocked) ||
+              paid == UiText::Get(TextId::WheelLevelUp))
       << paid;
 }
 
@@ -161,7 +164,7 @@ TEST_F(PanelSpinWheelTest, SkinAndGunSlotsConsoleWithFiveHundredGoldWhenAllIsOwn
   data.mainHandList[1].SetItemLevel(10);
   PrizeInfo gun;
   gun.slotInfo = SlotInfo::Gun;
-  EXPECT_EQ(PrizeInfo::Pay(gun, slots).text, "+1 等级");
+  EXPECT_EQ(PrizeInfo::Pay(gun, slots).text, UiText::Get(TextId::WheelLevelUp));
   EXPECT_EQ(data.mainHandList[1].ItemLevel(), 11);
 }
 

@@ -9,6 +9,7 @@
 #include "menus/TalentItemUi.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
+#include "progression/ContentText.h"
 #include "progression/GameData.h"
 #include "progression/GameFollowData.h"
 #include "progression/UiText.h"
@@ -44,7 +45,7 @@ TEST_F(PanelTalentsTest, PaidUpgradesCostOneDiamondMoreEachAndUseUpTheAllowance)
   ASSERT_NE(panel, nullptr);
   ASSERT_EQ(panel->tList.size(), 10u);
   EXPECT_EQ(panel->priceToUpgradeText->Text(), "1");
-  EXPECT_EQ(Left(*panel), "升级剩余: 3");
+  EXPECT_EQ(Left(*panel), UiText::Format(TextId::TalentsLeft, "3"));
   for (int n = 0; n < 3; ++n) {
     ASSERT_TRUE(Click("UI/Panels/PanelTalent/UpgradeButton"));
     EXPECT_TRUE(panel->isUpgrading);
@@ -151,11 +152,11 @@ TEST_F(PanelTalentsTest, TheTalentSummaryShowsThePercentBonus) {
   };
   TalentItemInfo health = talent("Health", 0, 2);
   health.SetLevel(10);
-  EXPECT_EQ(TalentItemUi::Text(health), "Health: +20%");
+  EXPECT_EQ(TalentItemUi::Text(health), ContentText::Name(health) + ": +20%");
   EXPECT_FLOAT_EQ(health.Value(), 0.2f);
   TalentItemInfo avoid = talent("Avoid", 3, 0.3f);
   avoid.SetLevel(5);
-  EXPECT_EQ(TalentItemUi::Text(avoid), "Avoid: +1.5%");
+  EXPECT_EQ(TalentItemUi::Text(avoid), ContentText::Name(avoid) + ": +1.5%");
 }
 
 }  // namespace

@@ -48,11 +48,11 @@ TEST(LiveInputRecorderTest, WhatIsPlayedIsWhatTheReplayWillPlay) {
     for (const SdlTestEvent& e : frames[f]) EXPECT_TRUE(feed(e)) << "frame " << f;
     live.push_back(Read());
   }
-  EXPECT_EQ(live[0], (Reading{true, true, false, {0, Input::kScreenHeight}}));
+  EXPECT_EQ(live[0], (Reading{true, true, false, {0, 720.f}}));
   EXPECT_EQ(live[1], live[0]) << "nothing in the second frame counts";
-  EXPECT_EQ(live[2].mousePos, Vec2(200, Input::kScreenHeight - 100)) << "logical pixels, origin bottom-left";
+  EXPECT_EQ(live[2].mousePos, Vec2(200, 720.f - 100)) << "logical pixels, origin bottom-left";
   EXPECT_TRUE(live[2].mouse && !live[2].space);
-  EXPECT_EQ(live[3].mousePos, Vec2(240, Input::kScreenHeight - 120));
+  EXPECT_EQ(live[3].mousePos, Vec2(240, 720.f - 120));
   EXPECT_FALSE(live[4].j || live[4].mouse) << "focus loss lets go of everything";
 
   const std::vector<ReplayEvent>& noted = recorder.File().events;
