@@ -165,16 +165,23 @@ std::string DataFolder(const AppConfig& config) {
   return folder;
 }
 
-<<<<<<< HEAD
+// The folder DataFolder names, worked out as SDL does on Linux without creating it (asking for
+// help makes no folders).
+std::string DataFolderName(const AppConfig& config) {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  const char* home = std::getenv("HOME");
+  const std::string base = xdg && *xdg ? std::string(xdg) : std::string(home ? home : "~") + "/.local/share";
+  return base + "/" + config.organisation + "/" + config.program + "/";
+}
+
 // Everything a run keeps from its first frame to its last. It lives on the heap: in a page the
 // browser calls the frames after the start-up has returned.
 struct Run {
-  Run(const AppConfig& c, Options o, ReplayFile r, std::vector<ScriptEvent> s, std::string scratch, uint64_t sd)
+  Run(const AppConfig& c, Options o, ReplayFile r, std::vector<ScriptEvent> s, uint64_t sd)
       : config(c),
         opt(std::move(o)),
         replay(std::move(r)),
         script(std::move(s)),
-        scratchSave(std::move(scratch)),
         seed(sd),
         recording(!opt.recordPath.empty()),
         replaying(!opt.replayPath.empty()) {}
@@ -197,6 +204,8 @@ struct Run {
     physics = std::make_unique<Physics2D>(*world);
     RenderSettings rs;
     rs.headless = opt.headless;
+    rs.windowWidth = opt.windowWidth;
+    rs.windowHeight = opt.windowHeight;
     rs.title = config.program;
     renderer = Renderer::Create(rs);
     if (!renderer) {
@@ -274,6 +283,7 @@ struct Run {
     if (opt.frames && frame >= *opt.frames) running = false;
     if (opt.seconds && Time::time + 1e-6 >= *opt.seconds) running = false;
     if (session && session->Desynced()) running = false;
+    if (gInterrupt) running = false;
     return running;
   }
 
@@ -324,8 +334,13 @@ struct Run {
     int exitCode = 0;
     SDL_DelEventWatch(&Run::OnLeaving, this);
     world->Quit();
-    if (!opt.dumpPath.empty() && !Dump::Write(opt.dumpPath, Dump::Build(*world, store.get()))) exitCode = 1;
-    if (recording) {
+    // An interrupted run writes nothing that would pass for a whole one.
+    const bool whole = gInterrupt == 0;
+    if (whole && !opt.dumpPath.empty() && !Dump::Write(opt.dumpPath, Dump::Build(*world, store.get()))) exitCode = 1;
+    if (renderer->CaptureFailures() > 0) exitCode = std::max(exitCode, 1);
+    if (!whole) {
+      // The save is flushed below; the recording, the replay's verdict and the dump are not made.
+    } else if (recording) {
       session->File().frames = std::max(frame, 1L);
       std::string error;
       if (!WriteReplayText(opt.recordPath, session->File().Format(), error)) {
@@ -360,7 +375,11 @@ struct Run {
     world.reset();
     store.reset();
     SDL_Quit();
-    if (!scratchSave.empty()) RemoveDatabase(scratchSave);
+    if (gInterrupt) {
+      std::fprintf(stderr, "%s: interrupted by %s; the save is kept, nothing else was written\n",
+                   config.program.c_str(), gInterrupt == SIGINT ? "SIGINT" : "SIGTERM");
+      exitCode = 128 + gInterrupt;
+    }
     return exitCode;
   }
 
@@ -368,7 +387,6 @@ struct Run {
   Options opt;
   ReplayFile replay;
   std::vector<ScriptEvent> script;
-  std::string scratchSave;
   uint64_t seed;
   bool recording;
   bool replaying;
@@ -383,16 +401,6 @@ struct Run {
   std::chrono::steady_clock::time_point startWall, lastWall;
   long frame = 0;
 };
-=======
-// The folder DataFolder names, worked out as SDL does on Linux without creating it (asking for
-// help makes no folders).
-std::string DataFolderName(const AppConfig& config) {
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  const char* home = std::getenv("HOME");
-  const std::string base = xdg && *xdg ? std::string(xdg) : std::string(home ? home : "~") + "/.local/share";
-  return base + "/" + config.organisation + "/" + config.program + "/";
-}
->>>>>>> main
 
 }  // namespace
 
@@ -554,183 +562,10 @@ int RunApp(int argc, char** argv, const AppConfig& config) {
   Transform::SetInterpolation(!opt.noInterpolation);
   Log::Info("Random seed " + std::to_string(seed));
   RequestedExitCode() = 0;
-<<<<<<< HEAD
-  auto run = std::make_shared<Run>(config, std::move(opt), std::move(replay), std::move(script), scratchSave, seed);
+  auto run = std::make_shared<Run>(config, std::move(opt), std::move(replay), std::move(script), seed);
   if (!run->Start()) return 1;
   const bool paced = !run->opt.headless;
   return FrameLoop::Run([run] { return run->Frame(); }, [run] { return run->Finish(); }, paced);
-=======
-  const bool recording = !opt.recordPath.empty();
-  const bool replaying = !opt.replayPath.empty();
-
-  int exitCode = 0;
-  {
-    auto store = std::make_unique<KeyValueStore>(opt.savePath.empty() ? data + "prefs.sqlite" : opt.savePath);
-    if (replaying) {
-      for (const KeyValueStore::Entry& e : replay.save) {
-        if (e.type == KeyValueStore::Type::Int) store->SetInt(e.key, e.intValue);
-        if (e.type == KeyValueStore::Type::Float) store->SetFloat(e.key, e.floatValue);
-        if (e.type == KeyValueStore::Type::String) store->SetString(e.key, e.stringValue);
-      }
-      store->Commit();
-    }
-    Prefs::SetCurrent(store.get());
-    World world;
-    world.SetDrawnPlacementsRead(!opt.headless || !opt.captures.empty() || !opt.dumpPath.empty());
-    Physics2D physics(world);
-    RenderSettings rs;
-    rs.headless = opt.headless;
-    rs.windowWidth = opt.windowWidth;
-    rs.windowHeight = opt.windowHeight;
-    rs.title = config.program;
-    std::unique_ptr<Renderer> renderer = Renderer::Create(rs);
-    if (!renderer) {
-      Log::Error("The renderer could not start; see the lines above");
-      Prefs::SetCurrent(nullptr);
-      SDL_Quit();
-      return 1;
-    }
-    AudioSystem audio;
-    audio.Init(opt.headless);
-    Input::Reset();
-    int pointerListener = Input::AddPointerListener([](int id, Vec2 pos, int phase) {
-      if (phase == 0)
-        UIInput::PointerDown(id, pos);
-      else if (phase == 1)
-        UIInput::PointerMove(id, pos);
-      else
-        UIInput::PointerUp(id, pos);
-    });
-    std::unique_ptr<ReplaySession> session;
-    if (recording) {
-      ReplayFile header;
-      header.version = config.version;
-      header.seed = seed;
-      header.date = Calendar::Today();
-      header.options = opt.gameWords;
-      header.save = store->All();
-      session =
-          std::make_unique<ReplaySession>(world, ReplaySession::Mode::Record, std::move(header), config.stateHash);
-    } else if (replaying) {
-      session = std::make_unique<ReplaySession>(world, ReplaySession::Mode::Play, std::move(replay), config.stateHash);
-    }
-    RunDriver driver(world, std::move(script), opt.captures, renderer.get(), store.get(),
-                     recording ? session.get() : nullptr);
-    if (session) world.AddSystem(session.get());
-    world.AddSystem(&driver);
-    world.AddSystem(renderer.get());
-    Dump::AddSection("widgets", [](World& w) { return UIDriver::DumpWidgets(w); });
-    if (config.onStart) config.onStart(world);
-
-    const std::string scene = opt.scene.empty() ? config.startScene : opt.scene;
-    if (config.openScene)
-      config.openScene(world, scene);
-    else
-      world.LoadScene(scene);
-
-    const auto startWall = std::chrono::steady_clock::now();
-    auto lastWall = startWall;
-    long frame = 0;
-    bool running = true;
-    while (running && !gInterrupt) {
-      Input::BeginFrame();
-      if (!opt.headless) {
-        SDL_Event ev;
-        while (SDL_PollEvent(&ev)) {
-          if (ev.type == SDL_WINDOWEVENT) renderer->HandleWindowEvent(&ev);
-          if (recording && LiveInputRecorder::Handle(
-                               &ev, world, [&](Vec2 px) { return renderer->WindowToLogical(px); }, *session))
-            continue;
-          switch (ev.type) {
-            case SDL_QUIT:
-              running = false;
-              break;
-            case SDL_APP_WILLENTERBACKGROUND:
-            case SDL_APP_TERMINATING:
-              store->Flush();
-              break;
-            case SDL_WINDOWEVENT:
-              // Focus loss also releases held keys and buttons (handled by input).
-              Input::HandleSdlEvent(&ev, [&](Vec2 px) { return renderer->WindowToLogical(px); });
-              break;
-            case SDL_RENDER_TARGETS_RESET:
-            case SDL_RENDER_DEVICE_RESET:
-              renderer->HandleWindowEvent(&ev);  // textures are rebuilt
-              break;
-            default:
-              Input::HandleSdlEvent(&ev, [&](Vec2 px) { return renderer->WindowToLogical(px); });
-              break;
-          }
-        }
-      }
-      float dt = kHeadlessFrame;
-      double real = (frame + 1) * static_cast<double>(kHeadlessFrame);
-      if (!opt.headless) {
-        auto now = std::chrono::steady_clock::now();
-        // A recorded run steps and keeps time like a headless one (paced below), so its replay
-        // repeats its frames and its clock.
-        if (!recording) {
-          dt = std::chrono::duration<float>(now - lastWall).count();
-          real = std::chrono::duration<double>(now - startWall).count();
-        }
-        lastWall = now;
-      }
-      world.RunFrame(dt, real);
-      ++frame;
-      if (world.QuitRequested()) running = false;
-      if (opt.frames && frame >= *opt.frames) running = false;
-      if (opt.seconds && Time::time + 1e-6 >= *opt.seconds) running = false;
-      if (session && session->Desynced()) running = false;
-      if (!opt.headless && Time::targetFrameRate > 0) {
-        // Pace to the target rate when vsync does not.
-        auto budget = std::chrono::duration<double>(1.0 / Time::targetFrameRate);
-        auto spent = std::chrono::steady_clock::now() - lastWall;
-        if (spent < budget)
-          SDL_Delay(static_cast<Uint32>(std::chrono::duration<double, std::milli>(budget - spent).count()));
-      }
-    }
-    world.Quit();
-    // An interrupted run writes nothing that would pass for a whole one.
-    const bool whole = gInterrupt == 0;
-    if (whole && !opt.dumpPath.empty() && !Dump::Write(opt.dumpPath, Dump::Build(world, store.get()))) exitCode = 1;
-    if (renderer->CaptureFailures() > 0) exitCode = std::max(exitCode, 1);
-    if (!whole) {
-      // The save is flushed below; the recording, the replay's verdict and the dump are not made.
-    } else if (recording) {
-      session->File().frames = std::max(frame, 1L);
-      std::string error;
-      if (!WriteReplayText(opt.recordPath, session->File().Format(), error)) {
-        std::fprintf(stderr, "%s: %s\n", config.program.c_str(), error.c_str());
-        exitCode = 1;
-      }
-    } else if (replaying) {
-      session->Finish();
-      if (session->Desynced()) {
-        std::fprintf(stderr, "%s\n", session->DesyncLine().c_str());
-        exitCode = 3;
-      } else {
-        std::printf("replay matched: %zu hashes over %ld frames\n", session->File().hashes.size(), frame);
-      }
-    }
-    exitCode = std::max(exitCode, RequestedExitCode());
-    store->Flush();
-    // Objects go before the services they registered with.
-    world.Clear();
-    world.RemoveSystem(&driver);
-    if (session) world.RemoveSystem(session.get());
-    audio.Shutdown();
-    Input::RemovePointerListener(pointerListener);
-    Input::Reset();
-    Prefs::SetCurrent(nullptr);
-  }
-  SDL_Quit();
-  if (gInterrupt) {
-    std::fprintf(stderr, "%s: interrupted by %s; the save is kept, nothing else was written\n", config.program.c_str(),
-                 gInterrupt == SIGINT ? "SIGINT" : "SIGTERM");
-    exitCode = 128 + gInterrupt;
-  }
-  return exitCode;
->>>>>>> main
 }
 
 }  // namespace eng

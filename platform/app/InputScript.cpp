@@ -6,11 +6,8 @@
 #include <cmath>
 
 #include "platform/app/ReadLimitedFile.h"
-<<<<<<< HEAD
 #include "platform/core/NumberText.h"
-=======
 #include "platform/core/Utf8.h"
->>>>>>> main
 
 namespace eng {
 namespace {
