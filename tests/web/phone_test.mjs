@@ -273,7 +273,7 @@ async function phoneRun(browser, phone) {
     await page.screenshot({ path: path.join(captures, `${tag}-failed.png`) }).catch(() => {});
   }
   check(errors.length === 0, `${tag}: no console or page errors${errors.length ? ':\n  ' + errors.join('\n  ') : ''}`);
-  await context.close();
+  await context.close().catch(() => {});
 }
 
 // One autoplayed round: requestAnimationFrame intervals over roundSeconds.
@@ -305,7 +305,7 @@ async function frameRate(browser, phone) {
     check(false, `${phone.name} autoplay: ${err.message}`);
   }
   check(errors.length === 0, `${phone.name} autoplay: no console or page errors${errors.length ? ':\n  ' + errors.join('\n  ') : ''}`);
-  await context.close();
+  await context.close().catch(() => {});
 }
 
 const browser = await chromium.launch({
