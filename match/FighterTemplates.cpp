@@ -526,6 +526,9 @@ void FighterTemplates::BuildControls(Object& root, const FighterConfig& cfg) {
   auto mark = [&](eng::UIButton& b, const std::string& text, float size) {
     auto* label = Child(b.GetObject(), "Label").Add<eng::UILabel>(text, size);
     label->SetOutlineWidth(2);
+    // Inside the circle whatever the language's word: the square within it.
+    const float side = b.GetObject().Get<eng::UISprite>()->width * 0.7f;
+    label->SetFitBox({side, side});
     return label;
   };
 

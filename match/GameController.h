@@ -7,6 +7,7 @@
 
 #include "common/MatchTuning.h"
 #include "common/SingletonBehavior.h"
+#include "match/MatchReward.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
@@ -116,6 +117,7 @@ class GameController : public SingletonBehavior<GameController> {
   bool matchOver = false;
   bool lossPending = false;  // lost, the revive offer is open
   bool roundWon = false;     // from a round won with rounds left until the next countdown
+  MatchReward reward;        // paid in the frame the match is decided; handed to the results screen
 };
 
 }  // namespace game

@@ -31,12 +31,6 @@ T* PickWhere(std::vector<T>& list, F&& fits) {
 
 bool GoldPriced(const ShopItemInfo& item) { return item.currencyType == CurrencyType::Gold; }
 
-std::string WithSecond(const std::string& text, const std::string& value) {
-  const size_t at = text.find("{1}");
-  if (at == std::string::npos) return text;
-  return text.substr(0, at) + value + text.substr(at + 3);
-}
-
 }  // namespace
 
 std::optional<int> DayRewards::DueOrder(eng::LocalDate today, const GameData::DailyRewardStamp& last) {
@@ -95,7 +89,7 @@ DayRewards::Granted DayRewards::UpgradeRandomTalent(int t) {
   GameData::SetTalentUpgradedCount(GameData::TalentUpgradedCount() + t);
   g.talent = static_cast<int>(talent - data->talentItemList.data());
   g.icon = talent->itemIcon;
-  g.text = WithSecond(UiText::Format(TextId::CalendarTalentLevels, ContentText::Name(*talent)), std::to_string(t));
+  g.text = UiText::Format(TextId::CalendarTalentLevels, ContentText::Name(*talent), std::to_string(t));
   return g;
 }
 

@@ -317,15 +317,28 @@ const std::string& UiText::Get(TextId id) { return Shared().texts[static_cast<si
 const std::vector<std::string>& UiText::List(TextListId id) { return Shared().lists[static_cast<size_t>(id)]; }
 
 std::string UiText::Format(const std::string& text, const std::string& value) {
-  auto [at, length] = Placeholder(text);
-  if (at == std::string::npos) return text;
-  return text.substr(0, at) + value + text.substr(at + length);
+  const std::string chosen = ChooseForms(text, "{0:", value);
+  auto [at, length] = Placeholder(chosen);
+  if (at == std::string::npos) return chosen;
+  return chosen.substr(0, at) + value + chosen.substr(at + length);
+}
+
+std::string UiText::ChooseForms(const std::string& text, std::string_view mark, const std::string& value) {
+  std::string out = text;
+  for (size_t at = out.find(mark); at != std::string::npos; at = out.find(mark, at + 1)) {
+    const size_t bar = out.find('|', at), close = out.find('}', at);
+    if (bar == std::string::npos || close == std::string::npos || bar > close) continue;
+    const size_t from = at + mark.size();
+    const std::string form = value == "1" ? out.substr(from, bar - from) : out.substr(bar + 1, close - bar - 1);
+    out.replace(at, close - at + 1, form);
+  }
+  return out;
 }
 
 std::string UiText::Format(TextId id, const std::string& value) { return Format(Get(id), value); }
 
 std::string UiText::Format(TextId id, const std::string& first, const std::string& second) {
-  std::string text = Format(Get(id), first);
+  std::string text = ChooseForms(Format(Get(id), first), "{1:", second);
   const size_t at = text.find("{1}");
   return at == std::string::npos ? text : text.substr(0, at) + second + text.substr(at + 3);
 }

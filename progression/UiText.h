@@ -177,6 +177,9 @@ class UiText {
   // The text with its placeholder ("{0}", or "{0:…}" with a format) replaced by `value`.
   static std::string Format(TextId id, const std::string& value);
   static std::string Format(const std::string& text, const std::string& value);
+  // A text may also say which word goes with the value: "{0:match|matches}" reads "match" for the
+  // value 1 and "matches" for any other (English needs it; Chinese does not).
+  static std::string ChooseForms(const std::string& text, std::string_view mark, const std::string& value);
   // Two values: "{0}" takes the first, "{1}" the second.
   static std::string Format(TextId id, const std::string& first, const std::string& second);
 

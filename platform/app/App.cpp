@@ -237,7 +237,7 @@ struct Run {
       header.save = store->All();
       session =
           std::make_unique<ReplaySession>(*world, ReplaySession::Mode::Record, std::move(header), config.stateHash);
-    } else if (replaying) {
+    } else if (whole && replaying) {
       session = std::make_unique<ReplaySession>(*world, ReplaySession::Mode::Play, std::move(replay), config.stateHash);
     }
     driver = std::make_unique<RunDriver>(*world, std::move(script), opt.captures, renderer.get(), store.get(),
@@ -334,13 +334,12 @@ struct Run {
     int exitCode = 0;
     SDL_DelEventWatch(&Run::OnLeaving, this);
     world->Quit();
-    // An interrupted run writes nothing that would pass for a whole one.
+    // An interrupted run writes nothing that would pass for a whole one (no dump, recording or
+    // replay verdict); its save is flushed below all the same.
     const bool whole = gInterrupt == 0;
     if (whole && !opt.dumpPath.empty() && !Dump::Write(opt.dumpPath, Dump::Build(*world, store.get()))) exitCode = 1;
     if (renderer->CaptureFailures() > 0) exitCode = std::max(exitCode, 1);
-    if (!whole) {
-      // The save is flushed below; the recording, the replay's verdict and the dump are not made.
-    } else if (recording) {
+    if (whole && recording) {
       session->File().frames = std::max(frame, 1L);
       std::string error;
       if (!WriteReplayText(opt.recordPath, session->File().Format(), error)) {
@@ -376,7 +375,7 @@ struct Run {
     store.reset();
     SDL_Quit();
     if (gInterrupt) {
-      std::fprintf(stderr, "%s: interrupted by %s; the save is kept, nothing else was written\n",
+      std::fprintf(stderr, "%s: interrupted by %s; the save is flushed, nothing else was written\n",
                    config.program.c_str(), gInterrupt == SIGINT ? "SIGINT" : "SIGTERM");
       exitCode = 128 + gInterrupt;
     }

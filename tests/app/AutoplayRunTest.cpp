@@ -1,5 +1,6 @@
 // The real binary under --autoplay: whole matches play out headless with nobody at the controls
-// (rounds won by kills, a match ended and paid, fighters kept inside the arena, every one of
+// (rounds won by kills, a match ended and paid, and paid already when the run stops or retreats
+// between the deciding death and the results, fighters kept inside the arena, every one of
 // several matches in a row decided), the dump follows each controller's target and path and the
 // arena in play, and with videos that complete, a lost round's revive brings the human back and
 // spends the match's offer.
@@ -151,6 +152,43 @@ TEST_F(AutoplayRunTest, WithCompletedVideosALostRoundsReviveBringsTheHumanBackOn
   EXPECT_GT(human["health"].get<double>(), 0);
   EXPECT_FALSE(after["match"]["matchOver"].get<bool>()) << "the round goes on after the revive";
   EXPECT_EQ(Saved(after, "MatchLevel", 1), Saved(before, "MatchLevel", 1)) << "in the same match";
+}
+
+TEST_F(AutoplayRunTest, AMatchDecidedBeforeItsResultsHasPaidWhenTheRunStopsOrRetreatsThere) {
+  // The same run cut later and later, 2.5 s apart, until a cut falls in the 3 s between the
+  // deciding death and the results: a run that ends there (a quit, as a kill would) has the
+  // raised level and the reward saved together.
+  nlohmann::json before, taunt;
+  double cut = 0;
+  for (double t = 20; t < 240 && taunt.is_null(); t += 2.5) {
+    nlohmann::json d = Play(t);
+    ASSERT_FALSE(d.is_discarded()) << t;
+    if (d.contains("match") && d["match"]["matchOver"].get<bool>() && d.value("panel", "") != "PanelEndgame") {
+      taunt = std::move(d);
+      cut = t;
+    } else {
+      before = std::move(d);
+    }
+  }
+  ASSERT_FALSE(taunt.is_null()) << "no cut fell between a match's end and its results";
+  ASSERT_FALSE(before.is_null());
+  const int gold = Saved(taunt, "金币");
+  EXPECT_GT(gold, Saved(before, "金币")) << "stopped at " << cut << " s, before the results";
+  EXPECT_GT(taunt["store"]["CurrentExp"]["value"].get<double>(), 0);
+
+  // The same moment with the pause opened and 撤退 pressed: back in the menu, the match paid.
+  {
+    std::ofstream script(dir / "retreat.txt");
+    // The last line confirms where the pause asks first (elsewhere it only warns).
+    script << cut << " click GameUI/BackButton\n"
+           << cut + 0.2 << " click UI/Panels/PanelPause/RetreatButton\n"
+           << cut + 0.4 << " click UI/Panels/PanelPause/RetreatConfirm/ConfirmRetreatButton\n";
+  }
+  const nlohmann::json retreated = Play(cut + 3, "--input " + (dir / "retreat.txt").string());
+  ASSERT_FALSE(retreated.is_discarded());
+  ASSERT_EQ(retreated["scene"], "menu") << "the retreat did not happen";
+  EXPECT_EQ(Saved(retreated, "MatchLevel", 1), Saved(taunt, "MatchLevel", 1));
+  EXPECT_EQ(Saved(retreated, "金币"), gold);
 }
 
 TEST_F(AutoplayRunTest, ARunThatNobodyLooksAtPlaysTheSameMatchAsOneThatIsDumped) {

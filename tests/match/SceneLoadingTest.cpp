@@ -151,8 +151,6 @@ TEST_P(MenuArrivalTest, OpensThePanelTheResultsScreenAskedFor) {
   ASSERT_NE(panel, nullptr);
   if (GetParam().showCharacterPanel) {
     EXPECT_EQ(panel->Get<PanelCharacter>()->titleType, PanelCharacter::TitleType::Character);
-    // The flag is not cleared: every later arrival in the menu opens the character screen too.
-    EXPECT_TRUE(Ui()->showCharacterPanel);
   }
 }
 
@@ -193,11 +191,22 @@ TEST_P(ResultsButtonTest, LeavesTheFinishedMatchForTheNextPlace) {
     EXPECT_NE(MapController::CurrentMapId(), lastMap);
     EXPECT_EQ(Roster()->players.size(), 3u);
   }
+  if (std::string(GetParam().panel) == "PanelCharacter") {
+    // Only the arrival the upgrade exit asked for: the next match's retreat comes home to the menu.
+    Screen().LoadScene("game", true);
+    ASSERT_GT(RunUntilScene("game"), 0);
+    Run(0.6f);
+    Screen().LoadScene("menu", false);
+    ASSERT_GT(RunUntilScene("menu"), 0);
+    EXPECT_GT(RunUntil(2, [&] { return PanelNamed("PanelMenu") != nullptr; }), 0);
+    EXPECT_EQ(PanelNamed("PanelCharacter"), nullptr);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, ResultsButtonTest,
                          ::testing::Values(ResultsButtonCase{"ContinueButton", "game", "PanelSelectCard"},
-                                           ResultsButtonCase{"HomeButton", "menu", "PanelMenu"}),
+                                           ResultsButtonCase{"HomeButton", "menu", "PanelMenu"},
+                                           ResultsButtonCase{"UpgradeButton", "menu", "PanelCharacter"}),
                          [](const auto& info) { return std::string(info.param.button); });
 
 TEST_F(SceneLoadingTest, TwoMatchesInARowReuseTheOneLoadingScreen) {

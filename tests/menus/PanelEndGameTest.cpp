@@ -1,6 +1,7 @@
-// The results screen in the menu scene's panel switcher: the payout is written when the screen
-// sets up (the bar only shows it), the bar fills through each level-up, the videos pay once
-// however often they are pressed or reported, the weapon reward, the rate count and the exits.
+// The results screen in the menu scene's panel switcher, opened as the match controller opens it
+// with what the decided match paid: the bar only shows the payout and fills through each
+// level-up, the videos pay once however often they are pressed or reported, the weapon reward,
+// the rate count and the exits.
 #include <gtest/gtest.h>
 
 #include "../match/MatchTestWorld.h"
@@ -30,10 +31,12 @@ class PanelEndGameTest : public MatchTestWorld {
   PanelEndGame& Open(int kills, int matchLevel, bool win = true) {
     GameController::SetPlayerKillCount(kills);
     GameData::SetMatchLevel(matchLevel);
+    const MatchReward reward = MatchReward::Pay();
     eng::Object* panel = Ui()->GetPanel(UiController::PanelName::PanelEndgame);
     EXPECT_NE(panel, nullptr);
     PanelEndGame* end = panel->Get<PanelEndGame>();
     end->win = win;
+    end->reward = reward;
     Frame();
     return *end;
   }
@@ -41,7 +44,7 @@ class PanelEndGameTest : public MatchTestWorld {
   FakeAds* ads = nullptr;
 };
 
-TEST_F(PanelEndGameTest, ThePayoutIsWrittenAtSetUpAndTheBarOnlyShowsIt) {
+TEST_F(PanelEndGameTest, TheBarCountsUpThroughTheLevelUpsThePayoutWrote) {
   GameData::SetGold(100);
   GameData::SetCurrentExp(100);
   // 5 kills at match level 10: 750 × 1.09⁹ = 1628.9, so 1629 experience; 358 - 100 = 258 and
@@ -154,11 +157,43 @@ TEST_F(PanelEndGameTest, AFullUpgradeBarKeptByTheUpgradeExitAndDiscardedByHome) 
   EXPECT_EQ(WeaponProgress::WeaponEndGameId(), 2) << "the upgrade exit keeps the reward for next time";
 
   Run(3);  // the menu scene again
-  Ui()->showCharacterPanel = false;
   Open(0, 1);
   ASSERT_TRUE(Click("UI/Panels/PanelEndgame/HomeButton"));
   EXPECT_EQ(WeaponProgress::WeaponEndGameId(), -1) << "leaving home with a full bar discards the reward";
   EXPECT_EQ(GameFollowData::Find()->mainHandList[2].ItemLevel(), 1);
+}
+
+TEST_F(PanelEndGameTest, ATakenWeaponRewardIsNotOfferedAgainAfterTheUpgradeExit) {
+  std::vector<ShopItemInfo>& weapons = GameFollowData::Find()->mainHandList;
+  const auto unlocked = [&] {
+    int n = 0;
+    for (const ShopItemInfo& w : weapons) n += w.IsUnlocked() ? 1 : 0;
+    return n;
+  };
+  const int owned = unlocked();
+  WeaponProgress::SetWeaponEndGameId(1);  // 1000 gold
+  WeaponProgress::SetWeaponFillAmount(0.99f);
+  PanelEndGame& end = Open(0, 1);
+  ASSERT_TRUE(end.watchUpgradeButton->GetObject().ActiveSelf());
+  ASSERT_TRUE(Click("UI/Panels/PanelEndgame/WeaponProgress/WatchUpgradeButton"));
+  ads->Complete();
+  Frame();
+  ASSERT_TRUE(weapons[1].IsUnlocked());
+  ASSERT_TRUE(Click("UI/Panels/PanelEndgame/UpgradeButton"));
+  Run(3);  // the character screen
+
+  // The next results: a new weapon, its bar filled by this match's gold alone, nothing to take.
+  for (int match = 0; match < 2; ++match) {
+    SCOPED_TRACE(match);
+    PanelEndGame& next = Open(0, 1);
+    EXPECT_NE(WeaponProgress::WeaponEndGameId(), 1);
+    EXPECT_LT(WeaponProgress::WeaponFillAmount(), 1);
+    EXPECT_FALSE(next.watchUpgradeButton->GetObject().ActiveSelf());
+    EXPECT_FALSE(next.freeUpgradeButton->GetObject().ActiveSelf());
+    ASSERT_TRUE(Click("UI/Panels/PanelEndgame/UpgradeButton"));
+    Run(3);
+  }
+  EXPECT_EQ(unlocked(), owned + 1) << "one video, one weapon";
 }
 
 TEST_F(PanelEndGameTest, TheRatePromptShowsOnEveryFifthScreenUntilRated) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <sstream>
 #include <vector>
@@ -30,6 +31,13 @@ constexpr float kSlack = 2;  // pixels: an outline's antialiased edge may touch 
 bool Inside(const eng::Rect& inner, const eng::Rect& outer) {
   return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
          inner.x + inner.w <= outer.x + outer.w + kSlack && inner.y + inner.h <= outer.y + outer.h + kSlack;
+}
+
+bool InsideCircle(const eng::Rect& inner, const eng::Rect& box) {
+  const float r = std::min(box.w, box.h) / 2 + kSlack, cx = box.x + box.w / 2, cy = box.y + box.h / 2;
+  const float dx = std::max(std::abs(inner.x - cx), std::abs(inner.x + inner.w - cx));
+  const float dy = std::max(std::abs(inner.y - cy), std::abs(inner.y + inner.h - cy));
+  return dx * dx + dy * dy <= r * r;
 }
 
 bool Cross(const eng::Rect& a, const eng::Rect& b) {
@@ -109,12 +117,14 @@ class TextFitTest : public MatchTestWorld, public ::testing::WithParamInterface<
       // the smallest box drawn before it, and not hidden since, under its middle.
       const eng::Rect* frame = nullptr;
       eng::Rect best;
+      bool round = false;  // a round button: the text's corners keep inside the circle
       const float cx = rect.x + rect.w / 2, cy = rect.y + rect.h / 2;
       const eng::Rect middle{cx, cy, 0, 0};
       auto under = [&](const eng::Rect& r) { return cx >= r.x && cx <= r.x + r.w && cy >= r.y && cy <= r.y + r.h; };
       if (const eng::Object* parent = label->GetObject().Parent())
         if (const auto* own = parent->Get<eng::UISprite>(); own && own->IsVisible() && under(own->WindowRect())) {
           best = own->WindowRect();
+          round = own->sprite.Shape() == eng::SpriteShape::Circle || own->sprite.Shape() == eng::SpriteShape::Ring;
           frame = &best;
         }
       const bool onItsOwn = frame != nullptr;
@@ -128,7 +138,8 @@ class TextFitTest : public MatchTestWorld, public ::testing::WithParamInterface<
           frame = &best;
         }
       }
-      if (frame && !Inside(rect, *frame)) faults.push_back(who + " runs over its box " + Describe(*frame));
+      if (frame && !(round ? InsideCircle(rect, *frame) : Inside(rect, *frame)))
+        faults.push_back(who + " runs over its box " + Describe(*frame));
       for (const Shown& other : texts) {
         if (!Cross(rect, other.rect)) continue;
         const eng::Rect both{std::max(rect.x, other.rect.x), std::max(rect.y, other.rect.y),
