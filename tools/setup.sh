@@ -2,7 +2,7 @@
 # One-step set-up on Debian 12: installs what is missing, builds, then plays or tests.
 #   bash tools/setup.sh play   install, build Release into build/, start the game
 #   bash tools/setup.sh test   install, check layering and formatting, build, run every test (Release, then ASan+UBSan)
-#   bash tools/setup.sh clang  build everything with Debian's clang into build-clang/ (keeps the code clang-clean)
+#   bash tools/setup.sh clang  build the game with Debian's clang into build-clang/ (keeps the code clang-clean)
 #   bash tools/setup.sh web    build the page into build-web/ (the libraries once, into ~/.cache/stickduel-web)
 #   bash tools/setup.sh serve  build the page if needed and serve build-web/ on localhost
 #   bash tools/setup.sh webtest  build the page, then play it in chromium at two phone sizes (tests/web/)
@@ -72,8 +72,10 @@ case "$mode" in
       UBSAN_OPTIONS=print_stacktrace=1 ctest --preset asan -j "$jobs"
     ;;
   clang)
+    # The game alone: enough to keep the code clang-clean at the cost of one more build of it.
+    # `cmake --build --preset clang && ctest --preset clang` builds and runs everything.
     cmake --preset clang
-    cmake --build --preset clang -j "$jobs"
+    cmake --build --preset clang -j "$jobs" --target stickduel
     ;;
   web)
     build_web

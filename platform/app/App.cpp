@@ -237,7 +237,7 @@ struct Run {
       header.save = store->All();
       session =
           std::make_unique<ReplaySession>(*world, ReplaySession::Mode::Record, std::move(header), config.stateHash);
-    } else if (whole && replaying) {
+    } else if (replaying) {
       session = std::make_unique<ReplaySession>(*world, ReplaySession::Mode::Play, std::move(replay), config.stateHash);
     }
     driver = std::make_unique<RunDriver>(*world, std::move(script), opt.captures, renderer.get(), store.get(),
@@ -346,7 +346,7 @@ struct Run {
         std::fprintf(stderr, "%s: %s\n", config.program.c_str(), error.c_str());
         exitCode = 1;
       }
-    } else if (replaying) {
+    } else if (whole && replaying) {
       session->Finish();
       if (session->Desynced()) {
         std::fprintf(stderr, "%s\n", session->DesyncLine().c_str());
