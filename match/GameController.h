@@ -92,8 +92,6 @@ class GameController : public SingletonBehavior<GameController> {
   // in the same frame (the last computer fighter and the human dying together) is ignored.
   bool MatchOver() const { return matchOver; }
   bool RoundWon() const { return roundWon; }
-  // What the decided match paid, in the frame it was decided; the results screen shows it.
-  const MatchReward& Reward() const { return reward; }
   // Lost, with the revive offer open: over unless someone takes the offer.
   bool LossPending() const { return lossPending; }
   // The revive offer brought the human back: the round goes on and may end either way again.
@@ -119,7 +117,7 @@ class GameController : public SingletonBehavior<GameController> {
   bool matchOver = false;
   bool lossPending = false;  // lost, the revive offer is open
   bool roundWon = false;     // from a round won with rounds left until the next countdown
-  MatchReward reward;
+  MatchReward reward;        // paid in the frame the match is decided; handed to the results screen
 };
 
 }  // namespace game
