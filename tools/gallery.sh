@@ -112,12 +112,11 @@ arena_shots() {
   grep -q "\"mapName\": *\"$map\"" "$work/$name.json" 2>/dev/null ||
     echo "gallery: $name did not open on $map; its pictures show something else" >&2
 }
-arena_shots 11_arena_courtyard MapCourtyard
-arena_shots 11_arena_towers MapTowers
-arena_shots 11_arena_foundry MapFoundry
-arena_shots 11_arena_gallows MapGallows
-arena_shots 11_arena_windmill MapWindmill
-arena_shots 11_arena_storm MapStorm
+# Every arena of the maps file, named after it (MapCourtyard gives 11_arena_courtyard).
+for map in $(grep -o '"name": "Map[A-Za-z0-9]*"' "$root/assets/maps/maps.json" | cut -d'"' -f4); do
+  low=${map#Map}
+  arena_shots "11_arena_${low,,}" "$map"
+done
 # A death: with a heavy gun the human's first volley fells a computer fighter at about 4.2 s (a
 # change to the fight's rules moves the moment; the gallery says when nobody is dead).
 seed 14_death 毁灭者_11_unlocked int 1 毁灭者_11_level int 20 CurrentMainHandId int 11

@@ -461,20 +461,19 @@ int RunApp(int argc, char** argv, const AppConfig& config) {
       }
     }
     world.Quit();
-    // An interrupted run writes nothing that would pass for a whole one.
+    // An interrupted run writes nothing that would pass for a whole one (no dump, recording or
+    // replay verdict); its save is flushed below all the same.
     const bool whole = gInterrupt == 0;
     if (whole && !opt.dumpPath.empty() && !Dump::Write(opt.dumpPath, Dump::Build(world, store.get()))) exitCode = 1;
     if (renderer->CaptureFailures() > 0) exitCode = std::max(exitCode, 1);
-    if (!whole) {
-      // The save is flushed below; the recording, the replay's verdict and the dump are not made.
-    } else if (recording) {
+    if (whole && recording) {
       session->File().frames = std::max(frame, 1L);
       std::string error;
       if (!WriteReplayText(opt.recordPath, session->File().Format(), error)) {
         std::fprintf(stderr, "%s: %s\n", config.program.c_str(), error.c_str());
         exitCode = 1;
       }
-    } else if (replaying) {
+    } else if (whole && replaying) {
       session->Finish();
       if (session->Desynced()) {
         std::fprintf(stderr, "%s\n", session->DesyncLine().c_str());
@@ -496,8 +495,8 @@ int RunApp(int argc, char** argv, const AppConfig& config) {
   }
   SDL_Quit();
   if (gInterrupt) {
-    std::fprintf(stderr, "%s: interrupted by %s; the save is kept, nothing else was written\n", config.program.c_str(),
-                 gInterrupt == SIGINT ? "SIGINT" : "SIGTERM");
+    std::fprintf(stderr, "%s: interrupted by %s; the save is flushed, nothing else was written\n",
+                 config.program.c_str(), gInterrupt == SIGINT ? "SIGINT" : "SIGTERM");
     exitCode = 128 + gInterrupt;
   }
   return exitCode;
