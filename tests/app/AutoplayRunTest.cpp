@@ -163,7 +163,10 @@ TEST_F(AutoplayRunTest, AMatchDecidedBeforeItsResultsHasPaidWhenTheRunStopsOrRet
   for (double t = 20; t < 240 && taunt.is_null(); t += 2.5) {
     nlohmann::json d = Play(t);
     ASSERT_FALSE(d.is_discarded()) << t;
-    if (d.contains("match") && d["match"]["matchOver"].get<bool>() && d.value("panel", "") != "PanelEndgame") {
+    // Decided, its taunt still up: the results have not opened yet.
+    bool taunting = false;
+    for (const auto& w : d["widgets"]) taunting = taunting || w["path"] == "GameUI/EndRoundText";
+    if (d.contains("match") && d["match"]["matchOver"].get<bool>() && taunting) {
       taunt = std::move(d);
       cut = t;
     } else {
