@@ -375,6 +375,10 @@ CardTemplates::LoadResult CardTemplates::Load(const std::string& file) {
       seen[static_cast<size_t>(card.kind)] = true;
       result.records.push_back(std::move(card));
     });
+    // Every kind the game knows is offered, so one left out of the file is a fault, not a card
+    // that silently never shows.
+    for (size_t k = 0; k < seen.size() && top.Ok(); ++k)
+      if (!seen[k]) top.Fail("cards", "no card of kind \"" + std::string(kCardKindNames[k]) + "\"");
   });
   if (!result.Ok()) result.records.clear();
   return result;

@@ -615,6 +615,14 @@ TEST(RenderWindowTest, WindowsOfEveryShapeFillOrLetterboxAndMapInput) {
     Vec2 corner = renderer->LogicalToWindow({float(c.viewW), float(c.viewH)});
     EXPECT_NEAR(corner.x, c.w - c.barX, 0.5f);
     EXPECT_NEAR(corner.y, c.h, 0.5f);
+    // Safe-area insets come in window points, measured from the window's edges: they become
+    // logical pixels from the view's edges, and a bar already clears part of them.
+    renderer->SetSafeAreaInsets({c.barX + 65, 0, c.barX + 13, 21});
+    const Insets in = Screen::SafeInsets();
+    EXPECT_NEAR(in.left, 65 / c.scale, 0.01f);
+    EXPECT_NEAR(in.right, 13 / c.scale, 0.01f);
+    EXPECT_NEAR(in.bottom, 21 / c.scale, 0.01f);
+    EXPECT_EQ(in.top, 0);
     world.RemoveSystem(renderer.get());
   }
 }
