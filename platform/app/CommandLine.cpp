@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "platform/core/NumberText.h"
+
 namespace eng {
 namespace {
 
@@ -13,7 +15,7 @@ template <class T>
 bool ParseNumber(const std::string& s, T& out) {
   if (s.empty()) return false;
   const char* end = s.data() + s.size();
-  auto [ptr, ec] = std::from_chars(s.data(), end, out);
+  auto [ptr, ec] = FromChars(s.data(), end, out);
   return ec == std::errc() && ptr == end;
 }
 
