@@ -10,6 +10,7 @@
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Palette.h"
+#include "platform/ui/UILabel.h"
 #include "progression/ContentText.h"
 
 namespace icons {
@@ -26,8 +27,10 @@ void BuildCardSheet(eng::World& w) {
     const float y = 220 - static_cast<float>(kind / 9) * (kTile + 60);
     game::UiFactory::Panel(ui, "Box_" + name, {x, y}, {kTile, kTile}, eng::Palette::UIPanel, 2);
     game::CardArt::Show(game::UiFactory::Node(ui, name, {x, y}), kind, kTile - 16, 5);
+    // Within its column: a longer name is drawn smaller rather than into its neighbour's.
     game::UiFactory::Label(ui, "Name_" + name, game::ContentText::Get(game::ContentText::CardNameKey(name)),
-                           {x, y - kTile * 0.5f - 20}, 22, 6);
+                           {x, y - kTile * 0.5f - 20}, 22, 6)
+        .SetFitBox({kTile + kGap - 4, 32});
   }
 }
 
