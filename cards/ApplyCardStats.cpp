@@ -132,6 +132,7 @@ void ApplyCardStats::CopyGunStats(const Gun& c, Gun& g) {
   if (c.ignoreWalls) g.ignoreWalls = true;
   if (c.dontAllowAutoFire) g.dontAllowAutoFire = true;
   if (c.useCharge) g.useCharge = true;
+  if (c.lockGunToDefault) g.lockGunToDefault = true;
 
   float a = 1;
   if (c.numberOfProjectiles != 0 && g.numberOfProjectiles != 1)
