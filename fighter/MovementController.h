@@ -23,7 +23,6 @@ class MovementController : public eng::Component {
   eng::Ref<eng::Object> movementGo;    // shown and hidden by the match flow and the panels
   std::vector<eng::Sprite> blockList;  // off-hand button picture by off-hand id
   eng::Ref<eng::UISprite> blockImage;
-  eng::Ref<eng::UISprite> loadBlock;  // not read
 
   // Puts the arrows on the left (as built) or swaps the two clusters, each keeping its own
   // order: a cluster's span is mirrored about the screen's centre line.
