@@ -9,7 +9,6 @@
 #include "platform/core/Transform.h"
 #include "platform/math/Vector.h"
 #include "platform/render/Sprite.h"
-#include "progression/GameData.h"
 
 namespace eng {
 class Object;
@@ -31,7 +30,7 @@ class MovementController : public eng::Component {
  protected:
   void Start() override;
   // The setting can change in the pause, which hides the controls until it resumes.
-  void OnEnable() override { ApplySide(GameData::ControlLeft()); }
+  void OnEnable() override;
 
  private:
   struct Placed {
