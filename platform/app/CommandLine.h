@@ -18,6 +18,10 @@ struct CaptureRequest {
 // a video watched to the end, one that cannot be shown, or one closed early.
 enum class AdsAnswer { None, Complete, Fail, Close };
 
+// Who plays the human's side under --autoplay: the computer fighters' own controller, nobody
+// (never moves or fires), or a fighter standing where it lands with the trigger held.
+enum class AutoplayStyle { Ai, Idle, Stand };
+
 struct Options {
   bool help = false;
   bool headless = false;
@@ -35,10 +39,11 @@ struct Options {
   bool noInterpolation = false;     // draw at the simulated placements (to compare dumps)
   bool autoplay = false;            // the game plays the human's side and answers its panels itself
   std::string autoplayCard;         // with autoplay: the card kind its picks go for (balance runs)
-  std::string recordPath;           // write a replay of the run there
-  std::string replayPath;           // play that replay back and compare its hashes
-  std::optional<long> matches;      // play this many whole matches in a row, headless
-  double matchLimitSeconds = 600;   // a match not over after this much game time is stuck
+  AutoplayStyle autoplayStyle = AutoplayStyle::Ai;
+  std::string recordPath;          // write a replay of the run there
+  std::string replayPath;          // play that replay back and compare its hashes
+  std::optional<long> matches;     // play this many whole matches in a row, headless
+  double matchLimitSeconds = 600;  // a match not over after this much game time is stuck
   // The words of the command line that change how the game goes, as given: a replay stores them
   // and plays with them. Left out: what only changes what is seen or kept (window, captures,
   // dump, log, save path, run length), the scripted input (recorded event by event), and the

@@ -71,6 +71,9 @@ TEST(CommandLineTest, RejectsBadArgumentsWithOneLine) {
       {{"--autoplay-card", "Giant"}, "--autoplay-card goes with --autoplay"},
       {{"--match-limit", "30"}, "--match-limit goes with --matches"},
       {{"--autoplay", "--autoplay-card"}, "--autoplay-card needs a card kind"},
+      {{"--autoplay-style", "idle"}, "--autoplay-style goes with --autoplay"},
+      {{"--autoplay", "--autoplay-style", "random"}, "--autoplay-style needs ai, idle or stand, got \"random\""},
+      {{"--autoplay", "--autoplay-style"}, "--autoplay-style needs ai, idle or stand"},
   };
   for (auto& [args, expected] : cases) {
     auto r = ParseCommandLine(args, kScenes);
@@ -101,6 +104,10 @@ TEST(CommandLineTest, ReplaysAndMatchRunsAreHeadlessAndKeepOnlyTheWordsThatChang
   EXPECT_EQ(runner.options.matches, 50);
   EXPECT_DOUBLE_EQ(runner.options.matchLimitSeconds, 5);
   EXPECT_DOUBLE_EQ(ParseCommandLine({"--matches", "1"}, kScenes).options.matchLimitSeconds, 600);
+  for (auto [word, style] : {std::pair{"ai", AutoplayStyle::Ai}, std::pair{"idle", AutoplayStyle::Idle},
+                             std::pair{"stand", AutoplayStyle::Stand}})
+    EXPECT_EQ(ParseCommandLine({"--autoplay", "--autoplay-style", word}, kScenes).options.autoplayStyle, style) << word;
+  EXPECT_EQ(ParseCommandLine({"--autoplay"}, kScenes).options.autoplayStyle, AutoplayStyle::Ai);
 }
 
 TEST(InputScriptTest, ParsesEventsSortedByTimeAndSkipsComments) {
