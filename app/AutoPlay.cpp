@@ -53,8 +53,8 @@ void AutoPlay::EnsureFor(eng::World& world) {
   world.CreateObject("AutoPlay").Add<AutoPlay>();
 }
 
-std::string AutoPlay::CheckOptions() {
-  const std::string& wanted = eng::RunOptions().autoplayCard;
+std::string AutoPlay::CheckOptions(const eng::Options& options) {
+  const std::string& wanted = options.autoplayCard;
   if (wanted.empty() || CardKindFromName(wanted)) return "";
   std::string kinds;
   for (std::string_view k : kCardKindNames) kinds += (kinds.empty() ? "" : ", ") + std::string(k);

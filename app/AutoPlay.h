@@ -9,6 +9,10 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
+namespace eng {
+struct Options;
+}
+
 namespace game {
 
 class PanelSelectCard;
@@ -23,7 +27,7 @@ class AutoPlay : public eng::Component {
   // Adds the autoplayer to the scene when the run asked for it; once per scene.
   static void EnsureFor(eng::World& world);
   // What is wrong with the run's autoplay options (an unknown card kind), empty when nothing.
-  static std::string CheckOptions();
+  static std::string CheckOptions(const eng::Options& options);
 
   // A card pick as autoplay makes it: the card kind `wanted` names (empty: none) is taken at
   // the match's first pick, drawn onto the offer alone when it is not there, and later whenever

@@ -3,6 +3,7 @@
 
 #include "ai/ArenaPaths.h"
 #include "app/PersistentUi.h"
+#include "app/RunChoices.h"
 #include "common/GameTimer.h"
 #include "common/MatchTuning.h"
 #include "common/TimeHandler.h"
@@ -72,6 +73,7 @@ void BuildGameScene(eng::World& world) {
   for (const MapDefinition& def : MapData::Shared().maps) maps->mapTemplates.push_back(def.name);
   MapAmbience::Build(world, MapData::Shared(), *maps);
   auto* gc = match.Add<GameController>();
+  RunChoices::Apply(*maps, *gc);
   auto* counter = world.CreateObject("CounterAudio", &match.GetTransform()).Add<eng::AudioSource>();
   gc->counterAudio = counter;
   gc->countClip = eng::Assets("sounds/countdown");

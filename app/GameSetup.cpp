@@ -74,7 +74,7 @@ std::string RegisterGame() {
   // Authored data is checked here, before anything runs: a fault names its file and field.
   if (auto catalogue = Catalogue::Load(Catalogue::AssetDir()); !catalogue.Ok()) return catalogue.error;
   if (auto maps = MapData::Load(Catalogue::AssetDir() + "/maps/maps.json"); !maps.Ok()) return maps.error;
-  if (auto texts = UiText::Load(UiText::DefaultPath()); !texts.Ok()) return texts.error;
+  if (std::string texts = UiText::LoadAll(); !texts.empty()) return texts;
   if (auto days = DrSlotList::Load(DrSlotList::DefaultPath()); !days.Ok()) return days.error;
   if (auto pool = DailyMissionInfo::Load(DailyMissionInfo::DefaultPath()); !pool.Ok()) return pool.error;
   if (auto wheel = PrizeInfo::Load(PrizeInfo::DefaultPath()); !wheel.Ok()) return wheel.error;

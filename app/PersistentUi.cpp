@@ -4,8 +4,10 @@
 #include <memory>
 
 #include "app/AutoPlay.h"
+#include "app/ProgressNotice.h"
 #include "match/GameLoader.h"
 #include "match/Loading.h"
+#include "menus/BackKey.h"
 #include "menus/CoinUi.h"
 #include "menus/PanelRegistry.h"
 #include "menus/UiController.h"
@@ -66,6 +68,7 @@ void EnsurePersistentUi(eng::World& world, bool withStartupLoader) {
 
   eng::Object& ui = UiFactory::Root(world, "UI");
   auto* controller = ui.Add<UiController>();
+  ui.Add<BackKey>();
   controller->panels = PanelRegistry::TemplateNames();
   controller->UIParent = &UiFactory::Node(ui, "Panels").GetTransform();
   eng::UISprite& mask = UiFactory::Panel(ui, "BackgroundMask", {0, 0}, {1300, 740}, eng::Color(0, 0, 0, 0.45f), 0);
@@ -73,6 +76,7 @@ void EnsurePersistentUi(eng::World& world, bool withStartupLoader) {
   mask.GetObject().SetActive(false);
   controller->bgMask = &mask.GetObject();
   CoinUi::Build(ui);
+  ProgressNotice::BuildIfUnsaved(ui);
 
   eng::Object& loadingObj = UiFactory::Node(ui, "Loading");
   auto* loading = loadingObj.Add<Loading>();

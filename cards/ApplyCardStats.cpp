@@ -167,7 +167,8 @@ void ApplyCardStats::CopyGunStats(const Gun& c, Gun& g) {
   g.smartBounce += c.smartBounce;
   g.bulletPortal += c.bulletPortal;
   g.randomBounces += c.randomBounces;
-  g.bursts += c.bursts;
+  // A gun without bursts fires one: a card's extra bursts come on top of that one.
+  if (c.bursts != 0) g.bursts = std::max(g.bursts, 1) + c.bursts;
   g.slow += c.slow;
   g.overheatMultiplier += c.overheatMultiplier;
   g.projectileSize += c.projectileSize;

@@ -12,10 +12,10 @@
 #include "cards/StatsWhenFullHP.h"
 #include "cards/StunOnArrival.h"
 #include "cards/ToggleStats.h"
-#include "common/AssetDir.h"
 #include "fighter/Block.h"
 #include "fighter/CharacterStatModifiers.h"
 #include "fighter/StunPlayer.h"
+#include "platform/core/AssetRoot.h"
 #include "platform/core/JsonFields.h"
 #include "platform/core/JsonFile.h"
 #include "platform/core/Log.h"
@@ -356,7 +356,7 @@ void RegisterEffects() {
 
 }  // namespace
 
-std::string CardTemplates::DefaultPath() { return AssetDir() + "/cards/cards.json"; }
+std::string CardTemplates::DefaultPath() { return eng::AssetRoot::Resolve("cards/cards.json"); }
 
 CardTemplates::LoadResult CardTemplates::Load(const std::string& file) {
   RegisterEffects();  // the cards name them

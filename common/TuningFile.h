@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "common/AssetDir.h"
+#include "platform/core/AssetRoot.h"
 #include "platform/core/Log.h"
 
 namespace game {
@@ -41,7 +41,7 @@ class TuningFile {
   }
 
   // <asset dir>/<kFile>.
-  static std::string DefaultPath() { return AssetDir() + "/" + Record::kFile; }
+  static std::string DefaultPath() { return eng::AssetRoot::Resolve(Record::kFile); }
 
   // The run's record, loaded on first use; the defaults, with the fault logged, when the file is
   // faulty, so a bad edit shows in the log and the game still runs.

@@ -29,7 +29,11 @@ void Block::Awake() {
 }
 
 void Block::Update() {
-  if (!input || (data && data->playerVel && !data->playerVel->simulated)) return;
+  if (!input) return;
+  if (data && data->playerVel && !data->playerVel->simulated) {
+    input->shieldWasPressed = false;
+    return;
+  }
   if (!blockedLastFrame) blockedThisFrame = false;
   blockedLastFrame = false;
   sinceBlock += TimeHandler::deltaTime;
@@ -38,8 +42,12 @@ void Block::Update() {
     active = true;
     BlockRechargeAction.Invoke();
   }
-  // The AI asks by holding the flag; the block does not clear it.
-  if (input->shieldWasPressed) TryBlock();
+  // A computer fighter asks for its off-hand one frame at a time, and only a fighter in play on
+  // a running clock may use it: a request left standing would fire the moment a revive made the
+  // off-hand ready, in the middle of the change of map.
+  const bool inPlay = data && data->isPlaying && TimeHandler::deltaTime > 0;
+  if (input->shieldWasPressed && inPlay) TryBlock();
+  input->shieldWasPressed = false;
 }
 
 bool Block::IsBlocking() {
@@ -94,7 +102,8 @@ eng::Task Block::UseChain(bool firstBlock, bool dontSetCD, TriggerType triggerTy
   BlockAction.Invoke(triggerType);
   if (firstBlock && forceToAdd != 0 && health && data && data->hand && data->playerVel) {
     eng::Vec2 push = data->hand->Forward().xy() * forceToAdd * data->playerVel->mass * 0.01f;
-    health->TakeForce(push, eng::ForceMode2D::Impulse, false, false, 0);
+    // The use has just opened its own block window; its push must not be refused by it.
+    health->TakeForce(push, eng::ForceMode2D::Impulse, false, true, 0);
   }
   blockedLastFrame = true;
   if (!dontSetCD) counter = 0;

@@ -70,8 +70,8 @@ void Holding::CycleWeapon() {
 
 void Holding::Update() {
 #ifndef NDEBUG
-  // A test shortcut: in a shipped game it would hand out every weapon for free.
-  if (!eng::Input::GetKeyDown("P")) return;
+  // A test shortcut: in a shipped game it would hand out every weapon for free. O, as P pauses.
+  if (!eng::Input::GetKeyDown("O")) return;
   const BaseCharacter* d = data.Get();
   const Player* p = d ? d->GetPlayer() : nullptr;
   if (p && p->playerID == 0 && !d->AI) CycleWeapon();

@@ -258,6 +258,7 @@ eng::Task GameController::BetweenRoundsSequence() {
   gamePaused = true;
   if (eng::UILabel* label = endRoundText.Get()) label->GetObject().SetActive(false);
   if (MapController* mc = GetMapController()) {
+    mc->ClearRoundLeftovers();
     if (MapTweener* tweener = mc->CurrentMapTweener()) tweener->HideMap();
   }
   GameEventTrackerProRMK::OnPlayerCompleteRound();

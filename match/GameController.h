@@ -43,6 +43,8 @@ class GameController : public SingletonBehavior<GameController> {
   // The kind of every card the player picked this match, in pick order: the pause panel draws
   // them again (the picked cards themselves go with their panel).
   std::vector<int> cardImageList;
+  // The card templates every pick of the run shows, in order, instead of a draw (empty: drawn).
+  std::vector<std::string> offer;
   // Card templates the computer fighters draw from (empty: every registered card), and the
   // cards each of them holds this match, in order.
   std::vector<std::string> cards;

@@ -17,6 +17,9 @@
 #include "platform/core/World.h"
 #include "platform/render/ParticleEffect.h"
 #include "progression/GameData.h"
+#include "weapons/Gun.h"
+#include "weapons/RotatingShooter.h"
+#include "weapons/SpawnedAttack.h"
 
 namespace game {
 
@@ -57,7 +60,7 @@ void MapController::ShowOnly(std::vector<eng::Ref<eng::ParticleEffect>>& effects
 }
 
 void MapController::FirstTimeShowMap() {
-  SpawnMap(false);
+  SpawnMap(false, true);
   if (UiController* ui = UiController::Find()) ui->GetPanel(UiController::PanelName::PanelSelectCard);
   if (PlayerAssigner* assigner = PlayerAssigner::Instance()) {
     assigner->Create(false);
@@ -66,9 +69,10 @@ void MapController::FirstTimeShowMap() {
   }
 }
 
-void MapController::SpawnMap(bool showImmediately) {
+void MapController::SpawnMap(bool showImmediately, bool opening) {
   if (mapTemplates.empty()) return;
-  const int id = GetRandomMapId();
+  const bool fixed = opening && openingMapId >= 0 && openingMapId < static_cast<int>(mapTemplates.size());
+  const int id = fixed ? openingMapId : GetRandomMapId();
   SetCurrentMapId(id);
   eng::Object& map = GetWorld().Instantiate(mapTemplates[id], {0, 0, 0});
   currentMap = map.Get<MapTweener>();
@@ -100,6 +104,17 @@ void MapController::SpawnMap(bool showImmediately) {
   if (Player* human = pm->GetPlayerWithID(0); human && human->dead && human->healthHandler)
     human->healthHandler->Revive(true);
   pm->MovePlayers(GetSpawnPoints());
+}
+
+void MapController::ClearRoundLeftovers() {
+  eng::World& world = GetWorld();
+  for (SpawnedAttack* attack : world.FindObjectsOfType<SpawnedAttack>(true)) {
+    eng::Object& root = attack->GetObject().Root();
+    // Whatever rides on a fighter belongs to the fighter, not to the round.
+    if (!root.IsDestroyed() && !root.Get<BaseCharacter>()) world.Destroy(root);
+  }
+  for (Gun* gun : world.FindObjectsOfType<Gun>(true)) world.StopTasksOf(*gun);
+  for (RotatingShooter* ring : world.FindObjectsOfType<RotatingShooter>(true)) world.StopTasksOf(*ring);
 }
 
 std::vector<SpawnPoint*> MapController::GetSpawnPoints() const {

@@ -1,8 +1,9 @@
-// The settings screen of the main menu: sound, music and control side.
+// The settings screen of the main menu: sound, music, control side and language.
 #pragma once
 #include "menus/SettingsSwitches.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "progression/Language.h"
 
 namespace game {
 
@@ -14,6 +15,7 @@ class PanelMenuSetting : public eng::Component {
   void OnSoundButton() { switches.ToggleSound(); }
   void OnMusicButton() { switches.ToggleMusic(); }
   void OnControlButton() { switches.ToggleControl(); }
+  void OnLanguageButton(Lang lang);
   void OnBackButton();
 
  protected:

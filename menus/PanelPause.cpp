@@ -38,6 +38,22 @@ void PanelPause::Build(eng::Object& root) {
   eng::UIButton& retreat = UiFactory::Button(root, "RetreatButton", UiText::Get(TextId::PauseRetreat), {-150, -240},
                                              {240, 84}, eng::Palette::EnemyRed);
   retreat.onClick.Add([panel] { panel->OnRetreatButton(); }, panel);
+
+  // Over everything of the pause, so its buttons are the only ones a finger (or Escape, which
+  // presses its BackButton: cancel) reaches while it shows.
+  eng::Object& confirm = UiFactory::Node(root, "RetreatConfirm");
+  UiFactory::Panel(confirm, "Shade", {0, 0}, {1300, 740}, eng::Color(0, 0, 0, 0.55f), 60);
+  confirm.Add<eng::UIButton>()->scaleOnPress = false;  // taps beside the question do nothing
+  UiFactory::Frame(confirm, {0, 0}, {520, 300}, 61);
+  UiFactory::Label(confirm, "Question", UiText::Get(TextId::PauseRetreatAsk), {0, 70}, 48, 70);
+  eng::UIButton& yes = UiFactory::Button(confirm, "ConfirmRetreatButton", UiText::Get(TextId::PauseRetreatConfirm),
+                                         {-120, -60}, {200, 80}, eng::Palette::EnemyRed, 70);
+  yes.onClick.Add([panel] { panel->OnConfirmRetreatButton(); }, panel);
+  eng::UIButton& no = UiFactory::Button(confirm, "BackButton", UiText::Get(TextId::PauseRetreatCancel), {120, -60},
+                                        {200, 80}, eng::Palette::UITextDim, 70);
+  no.onClick.Add([panel] { panel->OnCancelRetreatButton(); }, panel);
+  confirm.SetActive(false);
+  panel->retreatConfirm = &confirm;
 }
 
 void PanelPause::OnEnable() {
@@ -106,6 +122,20 @@ void PanelPause::OnResumeButton() {
 }
 
 void PanelPause::OnRetreatButton() {
+  Sound::Play(Sound::SoundData::ButtonClick);
+  if (eng::Object* confirm = retreatConfirm.Get()) {
+    confirm->SetActive(true);
+    return;
+  }
+  OnConfirmRetreatButton();
+}
+
+void PanelPause::OnCancelRetreatButton() {
+  Sound::Play(Sound::SoundData::ButtonClick);
+  if (eng::Object* confirm = retreatConfirm.Get()) confirm->SetActive(false);
+}
+
+void PanelPause::OnConfirmRetreatButton() {
   GameData::SetShopWarning(true);
   Sound::Play(Sound::SoundData::ButtonClick);
   GetWorld().Destroy(GetObject());

@@ -11,7 +11,8 @@ namespace game {
 class PanelPause : public eng::Component {
  public:
   SettingsSwitches switches;
-  eng::Ref<eng::Object> cardParent;  // a copy of each card picked so far
+  eng::Ref<eng::Object> cardParent;      // a copy of each card picked so far
+  eng::Ref<eng::Object> retreatConfirm;  // the question over the pause, hidden until retreat is tapped
 
   static void Build(eng::Object& root);
   void OnSoundButton() { switches.ToggleSound(); }
@@ -19,7 +20,10 @@ class PanelPause : public eng::Component {
   void OnControlButton() { switches.ToggleControl(); }
   void OnBackButton();  // resumes, as the back button of the match itself would
   void OnResumeButton();
+  // Retreat throws the match away: the first tap asks, the confirm's retreat leaves.
   void OnRetreatButton();
+  void OnConfirmRetreatButton();
+  void OnCancelRetreatButton();
 
  protected:
   void OnEnable() override;

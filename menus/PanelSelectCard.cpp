@@ -75,12 +75,17 @@ void PanelSelectCard::Update() {
 void PanelSelectCard::ShowRandomCard() {
   eng::Object* holder = parent.Get();
   if (!holder) return;
-  const std::vector<std::string>& from = cardTemplates.empty() ? CardTemplates::Names() : cardTemplates;
+  const GameController* gc = GameController::Find();
+  // A run that fixes its offer shows those cards as they are, with no draw.
+  const bool fixed = cardTemplates.empty() && gc && !gc->offer.empty();
+  const std::vector<std::string>& from = !cardTemplates.empty() ? cardTemplates
+                                         : fixed                ? gc->offer
+                                                                : CardTemplates::Names();
   tmp.clear();
   // Three when there are three to choose from; fewer otherwise, never the same card twice.
-  const int count = std::min(3, static_cast<int>(from.size()));
+  const int count = std::min(kOfferSize, static_cast<int>(from.size()));
   for (int i = 0; i < count; ++i) {
-    int pick = eng::Rng::Global().Range(0, static_cast<int>(from.size()));
+    int pick = fixed ? i : eng::Rng::Global().Range(0, static_cast<int>(from.size()));
     while (std::find(tmp.begin(), tmp.end(), pick) != tmp.end())
       pick = eng::Rng::Global().Range(0, static_cast<int>(from.size()));
     tmp.push_back(pick);

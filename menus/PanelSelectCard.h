@@ -20,8 +20,10 @@ class PanelSelectCard : public eng::Component {
  public:
   // Distance between the shown cards' centres, in reference pixels.
   static constexpr float kCardSpacing = 410;
+  // The cards one offer shows when there are that many to choose from.
+  static constexpr int kOfferSize = 3;
 
-  std::vector<std::string> cardTemplates;  // empty: every registered card
+  std::vector<std::string> cardTemplates;  // empty: the match's fixed offer, else every registered card
   std::vector<int> tmp;                    // template indices drawn for the cards shown now
   eng::Ref<eng::Object> parent;
   std::vector<eng::Ref<Card>> cardList;

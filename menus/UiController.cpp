@@ -8,6 +8,7 @@
 #include "platform/core/World.h"
 #include "progression/DayRewards.h"
 #include "progression/GameData.h"
+#include "progression/Language.h"
 
 namespace game {
 
@@ -87,8 +88,23 @@ void UiController::ShowBackdrop(bool particle, bool mask) {
 }
 
 void UiController::Start() {
+  // A language switch shows at once: the panel on screen is built again in the new language, and
+  // every panel opened later is built in it anyway.
+  Language::onChanged.Add([this] { RebuildShownPanel(); }, this);
   // The reward calendar opens its own panel on a new day; otherwise the main menu opens here.
   if (GetWorld().ActiveScene() == "menu" && !currentPanel) OpenMenuOnArrival();
+}
+
+void UiController::RebuildShownPanel() {
+  eng::Object* shown = currentPanel.Get();
+  // An overlay (the pause) keeps the match under it; it offers no language switch anyway.
+  if (!shown || OverlayOpen()) return;
+  for (const PanelRegistry::Entry& e : PanelRegistry::Entries()) {
+    if (shown->name == NameOf(e.name)) {
+      GetPanel(e.name);
+      return;
+    }
+  }
 }
 
 void UiController::OpenMenuOnArrival() {

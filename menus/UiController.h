@@ -50,6 +50,8 @@ class UiController : public DontDestroy<UiController> {
   // Arriving in the menu scene: the main menu, unless the reward calendar has just opened for
   // a new day. A stale "NewDayOpen" never leaves the screen empty.
   void OpenMenuOnArrival();
+  // Opens the panel shown now afresh (none while an overlay is open), so its texts are read again.
+  void RebuildShownPanel();
 
  protected:
   void Start() override;

@@ -9,8 +9,8 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "common/AssetDir.h"
 #include "common/IconArt.h"
+#include "platform/core/AssetRoot.h"
 #include "platform/core/JsonFields.h"
 #include "platform/core/JsonFile.h"
 #include "platform/core/Log.h"
@@ -218,7 +218,7 @@ Catalogue::LoadResult Catalogue::Load(const std::string& assetDir) {
   return result;
 }
 
-std::string Catalogue::AssetDir() { return game::AssetDir(); }
+std::string Catalogue::AssetDir() { return eng::AssetRoot::Dir(); }
 
 const Catalogue& Catalogue::Shared() {
   static const Catalogue shared = [] {

@@ -18,7 +18,7 @@ struct Catalogue {
   // Reads <assetDir>/catalogue/. On the first fault the catalogue is empty and the error names the
   // file and the field ("…/weapons.json: [2].price: expected a number").
   static LoadResult Load(const std::string& assetDir);
-  // $STICKDUEL_ASSETS when set, else the build's asset folder.
+  // The run's asset folder (eng::AssetRoot::Dir()).
   static std::string AssetDir();
   // The run's catalogue, loaded from AssetDir() on first use; empty (with the error logged) when
   // the data is faulty.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/core/Log.h"
 #include "platform/core/Rng.h"
 #include "progression/DailyMission.h"
 #include "progression/DailyMissionInfo.h"
@@ -38,7 +39,7 @@ std::string WithSecond(const std::string& text, const std::string& value) {
 }  // namespace
 
 std::optional<int> DayRewards::DueOrder(eng::LocalDate today, const GameData::DailyRewardStamp& last) {
-  if (!(DateOf(last) < today)) return std::nullopt;
+  if (!(DateOf(last) < today) && !ClockWasAhead(today, DateOf(last))) return std::nullopt;
   return last.position >= DrSlotList::kDays - 1 ? 0 : last.position + 1;
 }
 
@@ -46,9 +47,20 @@ std::optional<int> DayRewards::DueToday() {
   return DueOrder(eng::Calendar::Today(), GameData::ParseDailyReward(GameData::DailyReward()));
 }
 
+bool DayRewards::ClockWasAhead(eng::LocalDate today, eng::LocalDate stored) { return today.AddDays(1) < stored; }
+
 bool DayRewards::RunDayChange(eng::LocalDate today) {
   const std::string date = today.ToString();
   if (GameData::ReadString(kDayChangeKey, "") == date) return false;
+  // The claim keeps its place in the cycle and moves to the day before today, so waiting for a date
+  // the clock once showed by mistake holds nothing back; the day change's own date is written below.
+  const GameData::DailyRewardStamp last = GameData::ParseDailyReward(GameData::DailyReward());
+  if (ClockWasAhead(today, DateOf(last))) {
+    const eng::LocalDate before = today.AddDays(-1);
+    eng::Log::Warn("The last calendar claim is dated " + DateOf(last).ToString() + ", after today (" + date +
+                   "): a clock set ahead; it now counts as claimed on " + before.ToString());
+    GameData::SetDailyReward(GameData::FormatDailyReward({before.year, before.month, before.day, last.position}));
+  }
   GameData::WriteString(kDayChangeKey, date);
   GameData::SetFreeSpin(true);
   DailyMission::SetNewDailyMission(true);

@@ -12,14 +12,17 @@ namespace game {
 class DayRewards {
  public:
   // The day position offered on `today`, or nothing when the last claim is not before today
-  // (claimed today, or the clock went back). After the seventh day the first comes again.
+  // (claimed today, or the clock went back a day). After the seventh day the first comes again.
+  // A claim dated more than a day after today was made under a clock set ahead: today is due.
   static std::optional<int> DueOrder(eng::LocalDate today, const GameData::DailyRewardStamp& last);
   static std::optional<int> DueToday();  // Calendar::Today() against the saved "DailyReward"
 
   // The new day's free spin and new missions, run at most once per calendar date (saved as
   // "DailyChangeDate"), however often the menu is visited before the day is claimed. True when
-  // they ran now.
+  // they ran now. A claim dated by a clock set ahead is moved back to the day before `today`.
   static bool RunDayChange(eng::LocalDate today);
+  // A stored date more than a day after today: a clock that was set ahead (one day is a time zone).
+  static bool ClockWasAhead(eng::LocalDate today, eng::LocalDate stored);
 
   // What a talent or random reward gave, for the reward overlay.
   struct Granted {

@@ -63,6 +63,7 @@ constexpr TextKey kTexts[] = {
     {TextId::HouseAdCountdown, "houseAd.countdown", true},
     {TextId::HouseAdClose, "houseAd.close", false},
     {TextId::HouseAdReward, "houseAd.reward", false},
+    {TextId::NoticeProgressNotSaved, "notice.progressNotSaved", false},
     {TextId::CalendarTitle, "calendar.title", false},
     {TextId::CalendarToday, "calendar.today", false},
     {TextId::CalendarDay, "calendar.day", true},
@@ -162,6 +163,12 @@ constexpr TextKey kTexts[] = {
     {TextId::ShopSkin, "shop.skin", false},
     {TextId::ShopOwned, "shop.owned", false},
     {TextId::ShopValue, "shop.value", true},
+    {TextId::SettingsLanguage, "settings.language", false},
+    {TextId::SettingsChinese, "settings.chinese", false},
+    {TextId::SettingsEnglish, "settings.english", false},
+    {TextId::PauseRetreatAsk, "pause.retreatAsk", false},
+    {TextId::PauseRetreatConfirm, "pause.retreatConfirm", false},
+    {TextId::PauseRetreatCancel, "pause.retreatCancel", false},
 };
 
 struct ListKey {
@@ -198,6 +205,19 @@ std::pair<size_t, size_t> Placeholder(std::string_view text) {
     }
   }
   return {std::string_view::npos, 0};
+}
+
+// The placeholders a text holds, "{0}" and "{1}", in that order, each once however often it
+// appears; "{0:0}" counts as "{0}".
+std::string Placeholders(std::string_view text) {
+  std::string found;
+  for (const char* mark : {"{0", "{1"}) {
+    const size_t at = text.find(mark);
+    if (at == std::string_view::npos || at + 2 >= text.size()) continue;
+    if (text[at + 2] == '}' || (text[at + 2] == ':' && text.find('}', at) != std::string_view::npos))
+      found += std::string(mark) + "}";
+  }
+  return found;
 }
 
 void ReadAll(eng::JsonFields& r, UiText& out) {
@@ -253,15 +273,51 @@ UiText::LoadResult UiText::Load(const std::string& file) {
   return result;
 }
 
-std::string UiText::DefaultPath() { return Catalogue::AssetDir() + "/text/strings.json"; }
+std::string UiText::DefaultPath(Lang lang) {
+  return Catalogue::AssetDir() + (lang == Lang::En ? "/text/strings.en.json" : "/text/strings.json");
+}
 
-const UiText& UiText::Shared() {
-  static const UiText shared = [] {
-    LoadResult r = Load(DefaultPath());
-    if (!r.Ok()) eng::Log::Error("UiText: " + r.error);
-    return std::move(r.text);
+std::string UiText::PlaceholderMismatch(const UiText& reference, const UiText& other, const std::string& otherFile) {
+  std::string faults;
+  auto check = [&](const std::string& key, const std::string& a, const std::string& b) {
+    const std::string want = Placeholders(a), got = Placeholders(b);
+    if (want != got)
+      faults += otherFile + ": " + key + ": expected the placeholders " + (want.empty() ? "(none)" : want) +
+                " as in the other language, got " + (got.empty() ? "(none)" : got) + "\n";
+  };
+  for (const TextKey& t : kTexts) {
+    const size_t i = static_cast<size_t>(t.id);
+    check(t.key, reference.texts[i], other.texts[i]);
+  }
+  // A drawn taunt shows no value, so every entry of a list is held to none.
+  for (const ListKey& l : kLists) {
+    const std::vector<std::string>& list = other.lists[static_cast<size_t>(l.id)];
+    for (size_t i = 0; i < list.size(); ++i) check(std::string(l.key) + "[" + std::to_string(i) + "]", "", list[i]);
+  }
+  return faults;
+}
+
+std::string UiText::LoadAll() {
+  const LoadResult zh = Load(DefaultPath(Lang::Zh));
+  if (!zh.Ok()) return zh.error;
+  const LoadResult en = Load(DefaultPath(Lang::En));
+  if (!en.Ok()) return en.error;
+  std::string mismatch = PlaceholderMismatch(zh.text, en.text, DefaultPath(Lang::En));
+  if (!mismatch.empty()) mismatch.pop_back();
+  return mismatch.substr(0, mismatch.find('\n'));
+}
+
+const UiText& UiText::Shared(Lang lang) {
+  static const std::array<UiText, static_cast<size_t>(Lang::Count)> shared = [] {
+    std::array<UiText, static_cast<size_t>(Lang::Count)> tables;
+    for (size_t i = 0; i < tables.size(); ++i) {
+      LoadResult r = Load(DefaultPath(static_cast<Lang>(i)));
+      if (!r.Ok()) eng::Log::Error("UiText: " + r.error);
+      tables[i] = std::move(r.text);
+    }
+    return tables;
   }();
-  return shared;
+  return shared[static_cast<size_t>(lang)];
 }
 
 const std::string& UiText::Get(TextId id) { return Shared().texts[static_cast<size_t>(id)]; }

@@ -1,10 +1,13 @@
-// The game's user interface texts, read from assets/text/strings.json and looked up by id.
-// Ids are an enumeration, so code cannot ask for a text that does not exist, and the loader
-// refuses a file that lacks a text some id needs: a gap shows at start-up, not as a blank button.
+// The game's user interface texts, one table per language (assets/text/strings.json for Chinese,
+// strings.en.json for English), looked up by id in the language shown now. Ids are an
+// enumeration, so code cannot ask for a text that does not exist, and the loader refuses a file
+// that lacks a text some id needs: a gap shows at start-up, not as a blank button.
 #pragma once
 #include <array>
 #include <string>
 #include <vector>
+
+#include "progression/Language.h"
 
 namespace game {
 
@@ -52,6 +55,7 @@ enum class TextId {
   HouseAdCountdown,
   HouseAdClose,
   HouseAdReward,
+  NoticeProgressNotSaved,  // the save cannot be written: this run's progress will be lost
   CalendarTitle,
   CalendarToday,
   CalendarDay,
@@ -151,6 +155,12 @@ enum class TextId {
   ShopSkin,
   ShopOwned,
   ShopValue,
+  SettingsLanguage,  // names the row in both languages
+  SettingsChinese,   // each choice in its own language, the same in both tables
+  SettingsEnglish,
+  PauseRetreatAsk,
+  PauseRetreatConfirm,
+  PauseRetreatCancel,
   Count
 };
 
@@ -158,8 +168,9 @@ enum class TextListId { WinTaunts, LoseTaunts, Count };
 
 class UiText {
  public:
-  // The run's texts (loaded on first use); a text missing from faulty data reads as its key
-  // ("pause.title"), so a gap is plain on screen and nothing indexes an empty list.
+  // The run's texts in the language shown now (each table loaded on first use); a text missing
+  // from faulty data reads as its key ("pause.title"), so a gap is plain on screen and nothing
+  // indexes an empty list.
   static const std::string& Get(TextId id);
   static const std::vector<std::string>& List(TextListId id);
   // The text with its placeholder ("{0}", or "{0:…}" with a format) replaced by `value`.
@@ -176,9 +187,16 @@ class UiText {
   // Reads and checks one file; on the first fault the error names the file and the key
   // ("…/strings.json: pause.title: missing"), and the texts read as their keys.
   static LoadResult Load(const std::string& file);
-  // <asset dir>/text/strings.json.
-  static std::string DefaultPath();
-  static const UiText& Shared();
+  // Both languages' tables, each checked alone and then against the Chinese one: the first fault.
+  static std::string LoadAll();
+  // The placeholders ("{0}", "{1}") of every text and list entry that `other` holds differently
+  // from `reference`, as "<key>: ..." lines naming `otherFile`; empty when they agree. A text
+  // that shows a value in one language and not in the other would drop or invent a number.
+  static std::string PlaceholderMismatch(const UiText& reference, const UiText& other, const std::string& otherFile);
+  // <asset dir>/text/strings.json (Chinese) or strings.en.json.
+  static std::string DefaultPath(Lang lang = Lang::Zh);
+  static const UiText& Shared(Lang lang);
+  static const UiText& Shared() { return Shared(Language::Current()); }
 
   std::array<std::string, static_cast<size_t>(TextId::Count)> texts;
   std::array<std::vector<std::string>, static_cast<size_t>(TextListId::Count)> lists;

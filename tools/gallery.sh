@@ -2,10 +2,13 @@
 # Renders, headless, the screens that exist so far into PNGs, so the game's look can be reviewed
 # in a minute: bash tools/gallery.sh [DIR] (default: gallery/ under the current folder).
 # Needs a Release build (build/stickduel). Each picture is its own short run with a fresh save.
+# The screens are shown in Chinese in DIR and in English in DIR/en (GALLERY_LANG=en renders only
+# the English ones, into DIR).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bin="$root/build/stickduel"
 out="${1:-gallery}"
+lang="${GALLERY_LANG:-zh}"
 mkdir -p "$out"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -27,7 +30,7 @@ shots() {
     sqlite3 "$work/$name.sqlite" "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL
       CHECK(type IN ('int','float','string')), value); INSERT INTO prefs VALUES('DailyReward','string','2026:12:24:0');"
   fi
-  "$bin" --headless --scene "$scene" --save "$work/$name.sqlite" --log "$work/$name.log" --date 2026-12-24 \
+  "$bin" --headless --lang "$lang" --scene "$scene" --save "$work/$name.sqlite" --log "$work/$name.log" --date 2026-12-24 \
     --input "$work/$name.txt" --seconds "$(awk "BEGIN { print $last + 0.1 }")" --dump "$work/$name.json" \
     "${caps[@]}" >/dev/null 2>&1 ||
     echo "gallery: $name failed (see $work/$name.log)" >&2
@@ -37,6 +40,17 @@ shots() {
 expect() {
   grep -q "\"panel\": *\"$2\"" "$work/$1.json" 2>/dev/null ||
     echo "gallery: $1 did not reach $2; its pictures show something else" >&2
+}
+# expect_text NAME PATH TEXT: says so when the widget PATH did not read TEXT as the run NAME ended
+# (0.1 s after its last picture).
+expect_text() {
+  grep -A12 "\"path\": *\"$2\"" "$work/$1.json" 2>/dev/null | grep -q "\"text\": *\"$3\"" ||
+    echo "gallery: $1 did not show \"$3\" on $2; its pictures show something else" >&2
+}
+# expect_death NAME: says so when no fighter of the run NAME was dead as it ended.
+expect_death() {
+  grep -q '"dead": *true' "$work/$1.json" 2>/dev/null ||
+    echo "gallery: $1 ended with every fighter alive; its pictures show no death" >&2
 }
 # seed NAME KEY TYPE VALUE...: saved values for the run NAME, on top of the day's reward taken
 # (call before its shot; "int" or "string" for TYPE).
@@ -66,40 +80,26 @@ shot 04_card_pick game 1.0
 # A round starts from the card pick: the first card taken, then continue.
 pick="0.4 click UI/Panels/PanelSelectCard/Cards/Card0/PickButton"
 go="0.5 click UI/Panels/PanelSelectCard/ContinueButton"
-shot 05_round_countdown game 3.2 "$pick" "$go"
+# The countdown's "2" (the "3" shows from about 1.4 s, then one step every half second).
+shot 05_round_countdown game 2.0 "$pick" "$go"
+expect_text 05_round_countdown GameUI/CountDown 2
 shot 06_round_running game 4.4 "$pick" "$go" "4.0 key down D"
 shot 07_round_landing game 5.0 "$pick" "$go" "4.0 key down D"
 shot 08_round_shooting game 4.15 "$pick" "$go" "4.0 key down K"
 shot 09_armory armory 2.5
 shot 10_sandbox sandbox 2.5
-# A round in each arena: running, firing, the sparks of the hits and the props on the move. The
-# first arena of a match is drawn at random and never the last one (kept in the save), so each run
-# starts from a save whose last arena is another one and takes the first seed that opens on its
-# arena (the arena's index in assets/maps/maps.json).
+# A round in each arena: running, firing, the sparks of the hits and the props on the move. Each
+# run opens its match on the arena named (--map, its name in assets/maps/maps.json).
 fire=("$pick" "$go" "4.0 key down D" "4.1 key down K" "4.9 key up D")
 arena_shots() {
-  local name=$1 map=$2 id seed found="" caps=()
-  id=$(grep -o '"name": "Map[^"]*"' "$root/assets/maps/maps.json" | grep -n "\"$map\"" | cut -d: -f1)
-  [[ -n $id ]] || { echo "gallery: no arena $map" >&2; return; }
-  last_arena() {
-    rm -f "$1"
-    sqlite3 "$1" "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK(type IN ('int','float','string')),
-      value); INSERT INTO prefs VALUES('CurrentMapId','int',$((id == 1 ? 1 : 0)));"
-  }
-  for seed in $(seq 1 300); do
-    last_arena "$work/probe.sqlite"
-    "$bin" --headless --scene game --save "$work/probe.sqlite" --seed "$seed" --seconds 0.05 >/dev/null 2>&1 || true
-    if [[ $(sqlite3 "$work/probe.sqlite" "SELECT value FROM prefs WHERE key='CurrentMapId'") == "$((id - 1))" ]]; then
-      found=$seed
-      break
-    fi
-  done
-  [[ -n $found ]] || { echo "gallery: no seed opens on $map" >&2; return; }
-  last_arena "$work/$name.sqlite"
+  local name=$1 map=$2 caps=()
   printf '%s\n' "${fire[@]}" > "$work/$name.txt"
   for at in 4.3 4.6 5.1; do caps+=(--capture "$out/${name}_$at.png@$at"); done
-  "$bin" --headless --scene game --seed "$found" --save "$work/$name.sqlite" --log "$work/$name.log" --date 2026-12-24 \
-    --input "$work/$name.txt" --seconds 5.2 "${caps[@]}" >/dev/null 2>&1 || echo "gallery: $name failed (see $work/$name.log)" >&2
+  "$bin" --headless --lang "$lang" --scene game --map "$map" --save "$work/$name.sqlite" --log "$work/$name.log" --date 2026-12-24 \
+    --input "$work/$name.txt" --seconds 5.2 --dump "$work/$name.json" "${caps[@]}" >/dev/null 2>&1 ||
+    echo "gallery: $name failed (see $work/$name.log)" >&2
+  grep -q "\"mapName\": *\"$map\"" "$work/$name.json" 2>/dev/null ||
+    echo "gallery: $name did not open on $map; its pictures show something else" >&2
 }
 arena_shots 11_arena_courtyard MapCourtyard
 arena_shots 11_arena_towers MapTowers
@@ -107,9 +107,11 @@ arena_shots 11_arena_foundry MapFoundry
 arena_shots 11_arena_gallows MapGallows
 arena_shots 11_arena_windmill MapWindmill
 arena_shots 11_arena_storm MapStorm
-# A death: the human holds the trigger until the top fighter falls (about 8.45 s into this run;
-# a change to the fight's rules moves the moment).
-shots 14_death game "8.5 8.6 8.8" "$pick" "$go" "4.0 key down K"
+# A death: with a heavy gun the human's first volley fells a computer fighter at about 4.2 s (a
+# change to the fight's rules moves the moment; the gallery says when nobody is dead).
+seed 14_death 毁灭者_11_unlocked int 1 毁灭者_11_level int 20 CurrentMainHandId int 11
+shots 14_death game "4.25 4.4 4.7" "$pick" "$go" "4.0 key down K"
+expect_death 14_death
 # The twelve guns of the rack in one volley (it starts at 2.0 s): flashes, shots in flight, hits.
 shots 13_weapons_firing armory "2.03 2.15 2.35"
 # The five off-hands in use: the round's first press of L with each one equipped (the saved
@@ -184,3 +186,4 @@ expect 32_rate PanelEndgame
 # Every item icon side by side.
 shot 33_icons icons 0.3
 ls "$out"/*.png | wc -l | xargs echo "gallery: pictures in $out:"
+if [[ -z ${GALLERY_LANG:-} ]]; then GALLERY_LANG=en bash "$0" "$out/en"; fi

@@ -11,7 +11,7 @@ packages=(build-essential cmake ninja-build pkg-config clang-format
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   libbox2d-dev libsqlite3-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   libvorbis-dev  # the sound generator encodes the music as Ogg Vorbis
-  fonts-wqy-microhei sqlite3
+  sqlite3
   libegl1 libgles2 libgl1 libgl1-mesa-dri)  # headless frames on GL: EGL and Mesa's software GPU
 
 missing=()

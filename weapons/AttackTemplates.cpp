@@ -8,6 +8,7 @@
 
 #include "fighter/SegmentSlot.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/AssetRoot.h"
 #include "platform/core/JsonFields.h"
 #include "platform/core/JsonFile.h"
 #include "platform/core/Log.h"
@@ -179,7 +180,7 @@ void BuildExplosion(Object& root, const AttackRecord& a) {
   e->ignoreTeam = a.ignoreTeam;
   e->staticRangeMultiplier = a.staticRangeMultiplier;
   auto* bang = root.Add<eng::AudioSource>();
-  bang->clip = eng::AudioClip::Load(eng::AudioClip::AssetDir() + "/sounds/explosion.wav");
+  bang->clip = eng::AudioClip::Load(eng::AssetRoot::Resolve("sounds/explosion.wav"));
   e->audioSource = bang;
   // The whole game runs on this machine: blasts push fighters.
   e->locallySimulated = true;

@@ -102,6 +102,8 @@ void Gun::Start() {
 void Gun::ScaleDamageByLevel() {
   const Holdable* h = holdable.Get();
   const BaseCharacter* holder = h ? h->holder.Get() : nullptr;
+  // An off-hand's gun is not held in a hand: it rides on its fighter, who is its holder.
+  if (!holder && gunBlock) holder = GetInParent<BaseCharacter>();
   const CharacterStats* stats = Stats();
   if (!holder || !stats || card) return;
   const GameFollowData* gf = GfData();
@@ -313,7 +315,7 @@ void Gun::ApplyProjectileStats(eng::Object& obj, int numOfProj, float damageM, f
   ph->unblockable = unblockable;
   if (rt) {
     if (ignoreWalls) rt->mask = rt->ignoreWallsMask;
-    rt->extraSize += size;
+    GrowShot(obj, *rt, size + projectileSize);
   }
   ph->objectsToSpawn = objectsToSpawn;
   if (!isProjectileGun) {
@@ -357,7 +359,22 @@ void Gun::ApplyProjectileStats(eng::Object& obj, int numOfProj, float damageM, f
     if (auto* grow = obj.Get<SetScaleFromSizeAndExtraSize>())
       grow->destroyBulletAfterMultiplier = destroyBulletAfterMultiplier;
   }
+  if (SpawnedAttack* sa = spawnedAttack.Get(); sa && !(projectileColor == eng::Color::Black()))
+    sa->SetColor(projectileColor);
   if (degreaseSizeByTime) obj.GetOrAdd<DegreaseSizeByTime>();
+}
+
+void Gun::GrowShot(eng::Object& obj, RayCastTrail& rt, float extra) {
+  if (extra == 0) return;
+  // The picture grows with the hit radius, so a bigger shot looks as big as it hits.
+  const float radius = rt.size + rt.extraSize;
+  rt.extraSize += extra;
+  if (radius <= 0) return;
+  const float grow = std::max(rt.size + rt.extraSize, 0.f) / radius;
+  for (eng::Transform* child : obj.GetTransform().Children()) {
+    eng::Object& part = child->GetObject();
+    if (part.name == "Visual") child->SetLocalScale(child->LocalScale() * grow);
+  }
 }
 
 }  // namespace game

@@ -31,6 +31,7 @@ class BaseCharacter;
 class CharacterStats;
 class GameFollowData;
 class GunAmmo;
+class RayCastTrail;
 class SpawnedAttack;
 
 enum class ShootType { None = 0, Straight = 1, Curve = 2 };
@@ -165,6 +166,8 @@ class Gun : public Weapon {
   eng::Task FireBurst(float charge, bool forceAttack, float damageM, float recoilM, bool useAmmo);
   void PlayShot();
   void ScaleDamageByLevel();
+  // Adds `extra` to a shot's hit radius and scales its picture to match.
+  static void GrowShot(eng::Object& obj, RayCastTrail& rt, float extra);
   int shotsFired = 0;
 };
 

@@ -22,7 +22,7 @@ std::vector<WeaponRecord>& Stored() {
 std::string OffHandGuns::DefaultPath() { return Catalogue::AssetDir() + "/catalogue/offhandguns.json"; }
 
 WeaponTemplates::LoadResult OffHandGuns::Load(const std::string& file) {
-  WeaponTemplates::LoadResult r = WeaponTemplates::Load(file);
+  WeaponTemplates::LoadResult r = WeaponTemplates::Load(file, false);
   // What an off-hand makes on use must exist: the attacks are registered before the off-hands.
   for (size_t i = 0; i < r.records.size() && r.Ok(); ++i) {
     for (const std::string& name : r.records[i].spawnOnUse) {

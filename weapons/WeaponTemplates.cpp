@@ -9,6 +9,7 @@
 #include "fighter/Holdable.h"
 #include "fighter/RightLeftMirrorSpring.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/AssetRoot.h"
 #include "platform/core/JsonFields.h"
 #include "platform/core/JsonFile.h"
 #include "platform/core/Log.h"
@@ -445,13 +446,13 @@ void WeaponRecord::ApplyTo(Gun& gun) const {
   gun.shootType = shootType;
   gun.projectileColor = projectileColor;
   gun.objectsToSpawn = objectsToSpawn;
-  gun.shotSound = eng::AudioClip::Load(eng::AudioClip::AssetDir() + "/" + shotSound);
-  gun.reloadSound = eng::AudioClip::Load(eng::AudioClip::AssetDir() + "/" + reloadSound);
+  gun.shotSound = eng::AudioClip::Load(eng::AssetRoot::Resolve(shotSound));
+  gun.reloadSound = eng::AudioClip::Load(eng::AssetRoot::Resolve(reloadSound));
 }
 
 std::string WeaponTemplates::DefaultPath() { return Catalogue::AssetDir() + "/catalogue/weapons.json"; }
 
-WeaponTemplates::LoadResult WeaponTemplates::Load(const std::string& file) {
+WeaponTemplates::LoadResult WeaponTemplates::Load(const std::string& file, bool firesFromMagazine) {
   LoadResult result;
   json list;
   if (result.error = eng::ParseFile(file, list); !result.Ok()) return result;
@@ -482,6 +483,13 @@ WeaponTemplates::LoadResult WeaponTemplates::Load(const std::string& file) {
     if (!r.Ok()) break;
     Reader g(*gun, r.Inside("gun"), result.error);
     if (!ReadGun(g, w)) break;
+    // One round per projectile: a pull that needs more than a full magazine leaves it below empty.
+    if (firesFromMagazine && w.DisplayPerShot() > w.magazine.maxAmmo) {
+      g.Fail("magazine.maxAmmo", std::to_string(w.magazine.maxAmmo) + " is fewer than the " +
+                                     std::to_string(w.DisplayPerShot()) +
+                                     " rounds one pull fires (numberOfProjectiles x bursts)");
+      break;
+    }
     result.records.push_back(std::move(w));
   }
   if (!result.Ok()) result.records.clear();
@@ -503,8 +511,7 @@ bool WeaponTemplates::Register() {
 void WeaponTemplates::Register(const std::vector<WeaponRecord>& records) {
   Stored() = records;
   StoredNames().clear();
-  HitSoundPaths() = {eng::AudioClip::AssetDir() + "/sounds/hit_wall.wav",
-                     eng::AudioClip::AssetDir() + "/sounds/hit.wav"};
+  HitSoundPaths() = {eng::AssetRoot::Resolve("sounds/hit_wall.wav"), eng::AssetRoot::Resolve("sounds/hit.wav")};
   eng::Templates::Register(kHitSound, BuildHitSound);
   for (const WeaponRecord& w : records) {
     eng::Templates::Register(w.TemplateName(), [w](Object& root) { BuildGun(root, w); });

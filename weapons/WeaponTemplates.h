@@ -19,7 +19,9 @@ class WeaponTemplates {
     std::string error;
     bool Ok() const { return error.empty(); }
   };
-  static LoadResult Load(const std::string& file);
+  // Held guns fire from their magazine, so one pull may not need more rounds than it holds;
+  // the off-hands' guns fire without one and skip that check.
+  static LoadResult Load(const std::string& file, bool firesFromMagazine = true);
   static std::string DefaultPath();
 
   // Loads the default file and registers its templates; false (with the error logged) on bad data.

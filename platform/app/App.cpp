@@ -5,10 +5,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include "platform/app/CommandLine.h"
 #include "platform/app/Dump.h"
@@ -19,6 +24,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Calendar.h"
 #include "platform/core/Log.h"
+#include "platform/core/MutedStderr.h"
 #include "platform/core/Rng.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
@@ -100,18 +106,40 @@ class RunDriver : public FrameSystem {
   ReplaySession* recorder;
 };
 
-std::string TempPath(const std::string& what) {
+// A folder of this run's own under the temporary folder, made with an unpredictable name that
+// nothing can be waiting under; empty when none can be made.
+std::string ScratchFolder(const std::string& what) {
   std::error_code ec;
   const std::filesystem::path dir = std::filesystem::temp_directory_path(ec);
-  return ((ec ? std::filesystem::path(".") : dir) /
-          ("stickduel-" + what + "-" + std::to_string(::getpid()) + ".sqlite"))
-      .string();
+  std::string pattern = ((ec ? std::filesystem::path(".") : dir) / ("stickduel-" + what + "-XXXXXX")).string();
+  return ::mkdtemp(pattern.data()) ? pattern : std::string();
 }
 
-void RemoveDatabase(const std::string& path) {
-  std::error_code ec;
-  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(path + suffix, ec);
-}
+// The signal that asked the run to end (SIGINT, SIGTERM), or 0.
+volatile std::sig_atomic_t gInterrupt = 0;
+extern "C" void OnInterrupt(int signal) { gInterrupt = signal; }
+
+// For as long as it lives; what was there before comes back afterwards (tests run several runs).
+class InterruptCatcher {
+ public:
+  InterruptCatcher() {
+    gInterrupt = 0;
+    struct sigaction action {};
+    action.sa_handler = OnInterrupt;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGINT, &action, &before[0]);
+    ::sigaction(SIGTERM, &action, &before[1]);
+  }
+  ~InterruptCatcher() {
+    ::sigaction(SIGINT, &before[0], nullptr);
+    ::sigaction(SIGTERM, &before[1], nullptr);
+  }
+  InterruptCatcher(const InterruptCatcher&) = delete;
+  InterruptCatcher& operator=(const InterruptCatcher&) = delete;
+
+ private:
+  struct sigaction before[2]{};
+};
 
 int& RequestedExitCode() {
   static int code = 0;
@@ -134,6 +162,15 @@ std::string DataFolder(const AppConfig& config) {
   return folder;
 }
 
+// The folder DataFolder names, worked out as SDL does on Linux without creating it (asking for
+// help makes no folders).
+std::string DataFolderName(const AppConfig& config) {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  const char* home = std::getenv("HOME");
+  const std::string base = xdg && *xdg ? std::string(xdg) : std::string(home ? home : "~") + "/.local/share";
+  return base + "/" + config.organisation + "/" + config.program + "/";
+}
+
 }  // namespace
 
 const Options& RunOptions() { return CurrentRunOptions(); }
@@ -141,6 +178,10 @@ const std::string& RunDataFolder() { return CurrentDataFolder(); }
 void SetRunExitCode(int code) { RequestedExitCode() = std::max(RequestedExitCode(), code); }
 
 int RunApp(int argc, char** argv, const AppConfig& config) {
+  // Ctrl+C and a plain kill end the run at the next frame like a quit: the save flushed, the
+  // scratch save removed. SDL would only turn them into a quit event a headless run never reads.
+  const InterruptCatcher interrupts;
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (config.registerGame) {
     if (std::string fault = config.registerGame(); !fault.empty()) {
       std::fprintf(stderr, "%s: %s\n", config.program.c_str(), fault.c_str());
@@ -153,9 +194,11 @@ int RunApp(int argc, char** argv, const AppConfig& config) {
     std::fprintf(stderr, "%s: %s\n%s", config.program.c_str(), parsed.error.c_str(), Usage(config.program).c_str());
     return 2;
   }
+  for (const std::string& warning : parsed.warnings)
+    std::fprintf(stderr, "%s: warning: %s\n", config.program.c_str(), warning.c_str());
   Options& opt = parsed.options;
   if (opt.help) {
-    std::fputs(Usage(config.program).c_str(), stdout);
+    std::fputs(Help(config.program, Scenes::Names(), config.helpNotes, DataFolderName(config)).c_str(), stdout);
     return 0;
   }
   // A replay's run is the recorded one: its options, seed, date, length and save; the command line
@@ -179,6 +222,19 @@ int RunApp(int argc, char** argv, const AppConfig& config) {
                    recorded.error.c_str());
       return 2;
     }
+    // A recording stores only the options that change the game; one that names a file to read or
+    // write, or the run's length, was made by hand and would reach outside the run.
+    if (recorded.options.gameWords != replay.options) {
+      std::string offending = "?";
+      for (const std::string& word : replay.options)
+        if (word.rfind('-', 0) == 0 && !ChangesTheGame(word)) {
+          offending = word;
+          break;
+        }
+      std::fprintf(stderr, "%s: %s: recorded options: a replay carries only options that change the game, not %s\n",
+                   config.program.c_str(), opt.replayPath.c_str(), offending.c_str());
+      return 2;
+    }
     Options run = std::move(recorded.options);
     run.headless = true;
     run.seed = replay.seed;
@@ -189,15 +245,33 @@ int RunApp(int argc, char** argv, const AppConfig& config) {
     run.dumpPath = opt.dumpPath;
     run.logPath = opt.logPath;
     run.noInterpolation = opt.noInterpolation;
-    run.savePath = TempPath("replay");
+    run.lang = opt.lang;
     opt = std::move(run);
   }
-  // Whole matches in a row change the save as they go: they play on a scratch copy of nothing
-  // unless a save is named.
-  std::string scratchSave;
-  if (opt.matches && opt.savePath.empty()) opt.savePath = scratchSave = TempPath("matches");
-  if (!opt.replayPath.empty()) scratchSave = opt.savePath;
-  if (!scratchSave.empty()) RemoveDatabase(scratchSave);
+  if (config.checkOptions) {
+    if (const std::string fault = config.checkOptions(opt); !fault.empty()) {
+      std::fprintf(stderr, "%s: %s\n%s", config.program.c_str(), fault.c_str(), Usage(config.program).c_str());
+      return 2;
+    }
+  }
+  // A replay plays on a save of its own made from the file; whole matches in a row change the save
+  // as they go, so they play on a scratch save of nothing unless a save is named.
+  struct Scratch {
+    std::string folder;
+    ~Scratch() {
+      std::error_code ec;
+      if (!folder.empty()) std::filesystem::remove_all(folder, ec);
+    }
+  } scratch;
+  if (!opt.replayPath.empty() || (opt.matches && opt.savePath.empty())) {
+    scratch.folder = ScratchFolder(opt.replayPath.empty() ? "matches" : "replay");
+    if (scratch.folder.empty()) {
+      std::fprintf(stderr, "%s: cannot make a scratch folder for the run's save: %s\n", config.program.c_str(),
+                   std::strerror(errno));
+      return 1;
+    }
+    opt.savePath = (std::filesystem::path(scratch.folder) / "save.sqlite").string();
+  }
   std::vector<ScriptEvent> script;
   if (!opt.inputPath.empty()) {
     std::string text, readError;
@@ -219,9 +293,30 @@ int RunApp(int argc, char** argv, const AppConfig& config) {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
   Uint32 sdlFlags = SDL_INIT_EVENTS | SDL_INIT_TIMER | (opt.headless ? 0 : SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
-  if (SDL_Init(sdlFlags) != 0) {
-    std::fprintf(stderr, "%s: cannot start SDL: %s\n", config.program.c_str(), SDL_GetError());
+  // The video drivers SDL probes (Wayland first) complain on stderr about what they miss; what it
+  // comes to is said below in one line.
+  const bool driverChosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+  int sdlStarted = 0;
+  {
+    MutedStderr quiet;
+    sdlStarted = SDL_Init(sdlFlags);
+  }
+  if (sdlStarted != 0) {
+    std::fprintf(stderr, "%s: cannot start SDL: %s%s\n", config.program.c_str(), SDL_GetError(),
+                 opt.headless ? "" : " (no display? --headless runs without a window)");
     return 1;
+  }
+  // With no display SDL falls back to a driver that draws nowhere: the game would run unseen
+  // until killed. Only one asked for by name (tests, a capture rig) is taken.
+  if (!opt.headless && !driverChosen) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string_view name = driver ? driver : "";
+    if (name.empty() || name == "offscreen" || name == "dummy") {
+      std::fprintf(stderr, "%s: no display to open a window on; run with --headless to play without one\n",
+                   config.program.c_str());
+      SDL_Quit();
+      return 1;
+    }
   }
   const std::string data = DataFolder(config);
   CurrentRunOptions() = opt;
@@ -306,7 +401,7 @@ int RunApp(int argc, char** argv, const AppConfig& config) {
     auto lastWall = startWall;
     long frame = 0;
     bool running = true;
-    while (running) {
+    while (running && !gInterrupt) {
       Input::BeginFrame();
       if (!opt.headless) {
         SDL_Event ev;
@@ -364,8 +459,13 @@ int RunApp(int argc, char** argv, const AppConfig& config) {
       }
     }
     world.Quit();
-    if (!opt.dumpPath.empty() && !Dump::Write(opt.dumpPath, Dump::Build(world, store.get()))) exitCode = 1;
-    if (recording) {
+    // An interrupted run writes nothing that would pass for a whole one.
+    const bool whole = gInterrupt == 0;
+    if (whole && !opt.dumpPath.empty() && !Dump::Write(opt.dumpPath, Dump::Build(world, store.get()))) exitCode = 1;
+    if (renderer->CaptureFailures() > 0) exitCode = std::max(exitCode, 1);
+    if (!whole) {
+      // The save is flushed below; the recording, the replay's verdict and the dump are not made.
+    } else if (recording) {
       session->File().frames = std::max(frame, 1L);
       std::string error;
       if (!WriteReplayText(opt.recordPath, session->File().Format(), error)) {
@@ -393,7 +493,11 @@ int RunApp(int argc, char** argv, const AppConfig& config) {
     Prefs::SetCurrent(nullptr);
   }
   SDL_Quit();
-  if (!scratchSave.empty()) RemoveDatabase(scratchSave);
+  if (gInterrupt) {
+    std::fprintf(stderr, "%s: interrupted by %s; the save is kept, nothing else was written\n", config.program.c_str(),
+                 gInterrupt == SIGINT ? "SIGINT" : "SIGTERM");
+    exitCode = 128 + gInterrupt;
+  }
   return exitCode;
 }
 

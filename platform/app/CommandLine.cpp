@@ -33,21 +33,32 @@ bool ParseChoice(const std::string& s, std::initializer_list<std::pair<std::stri
 
 }  // namespace
 
+bool ChangesTheGame(std::string_view option) {
+  // Every option changes the game unless it is listed here, so one added later is recorded
+  // without anyone remembering to; the seed and the date are recorded as their effective values.
+  static constexpr std::string_view kNotGame[] = {
+      "--help",    "-h",     "--headless", "--no-interpolation", "--save",        "--log",
+      "--input",   "--dump", "--record",   "--replay",           "--capture",     "--frames",
+      "--seconds", "--seed", "--date",     "--matches",          "--match-limit", "--lang"};
+  return std::find(std::begin(kNotGame), std::end(kNotGame), option) == std::end(kNotGame);
+}
+
 std::string Usage(const std::string& program) {
   return "usage: " + program +
-         " [--headless] [--save PATH] [--seed N] [--date YYYY-MM-DD] [--scene NAME]\n"
+         " [--headless] [--save PATH] [--seed N] [--date YYYY-MM-DD] [--scene NAME] [--lang zh|en]\n"
          "       [--frames N | --seconds S] [--log PATH] [--input FILE] [--capture PATH@SECONDS]...\n"
          "       [--dump PATH] [--ads complete|fail|close] [--no-interpolation] [--autoplay]\n"
-         "       [--autoplay-card KIND] [--autoplay-style ai|idle|stand] [--record FILE | --replay FILE] [--matches N "
-         "[--match-limit S]] [--help]\n"
+         "       [--autoplay-card KIND] [--autoplay-style ai|idle|stand] [--map NAME] [--offer KIND,KIND,KIND]\n"
+         "       [--record FILE | --replay FILE] [--matches N [--match-limit S]] [--help]\n"
          "  --headless        no window and no audio device; fixed 1/60 s frames as fast as possible\n"
          "  --save PATH       the saved-state database (default: the player's data folder)\n"
          "  --seed N          seed of the random source\n"
          "  --date D          the calendar date the game sees\n"
          "  --scene NAME      start in this scene instead of the start-up scene\n"
+         "  --lang L          show this run in zh (Chinese) or en (English); the saved choice stays\n"
          "  --frames N        quit after N frames\n"
          "  --seconds S       quit after S seconds of engine time\n"
-         "  --log PATH        also write the log to this file\n"
+         "  --log PATH        write the log to this file (default: log.txt in the player's data folder)\n"
          "  --input FILE      scripted input, one event per line (see docs/command-line.md)\n"
          "  --capture P@S     save a picture of the frame at S seconds to P (.png or .jpg)\n"
          "  --dump PATH       write the final state as JSON to PATH at exit\n"
@@ -57,12 +68,36 @@ std::string Usage(const std::string& program) {
          "  --autoplay-card K  with --autoplay: take card kind K first each match, then whenever offered\n"
          "  --autoplay-style S  with --autoplay: ai (the computer's controller, the default), idle (never moves or\n"
          "                    fires) or stand (stays where it lands, trigger held)\n"
+         "  --map NAME        every match opens on the arena NAME (MapCourtyard, ...); later rounds rotate\n"
+         "  --offer K,K,K     every card pick offers these card kinds, in this order, instead of a draw\n"
          "  --record FILE     write a replay of the run to FILE (see docs/replay.md)\n"
          "  --replay FILE     play FILE back headless; exit 3 when it desyncs, 2 when it cannot be played\n"
          "  --matches N       play N whole matches in a row headless, one line per match\n"
          "  --match-limit S   with --matches: engine seconds after which a match counts as stuck; with --autoplay "
          "alone:\n"
          "                    seconds of one round's fight after which the run stops undecided (default 600)\n";
+}
+
+std::string Help(const std::string& program, const std::vector<std::string>& scenes, const std::string& gameNotes,
+                 const std::string& dataFolder) {
+  std::string sceneList;
+  for (const std::string& s : scenes) sceneList += (sceneList.empty() ? "" : ", ") + s;
+  return Usage(program) + "\nscenes for --scene: " + sceneList + "\n" + gameNotes +
+         "\nfiles (the player's data folder, " + dataFolder +
+         "):\n"
+         "  prefs.sqlite      the saved game (progress and settings); --save names another\n"
+         "  log.txt           this run's log; log.txt.1 is the run before; --log names another\n"
+         "\nenvironment:\n"
+         "  STICKDUEL_ASSETS  the folder of the authored data, sounds, texts and font (default: assets/ next to\n"
+         "                    the program, then ../share/stickduel/assets from it)\n"
+         "  STICKDUEL_FONT    the font file drawn with (default: fonts/GameSans.otf in the asset folder)\n"
+         "  SDL_VIDEODRIVER, SDL_AUDIODRIVER  SDL's own choice of display and sound device\n"
+         "\nexit codes:\n"
+         "  0  a normal quit\n"
+         "  1  the game could not start (no display, faulty authored data, no renderer), the dump or the\n"
+         "     recording could not be written, or a match of --matches got stuck\n"
+         "  2  a bad command line, input script or replay file\n"
+         "  3  a replay desynced\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::vector<std::string>& knownScenes) {
@@ -74,8 +109,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::ve
     r.error = std::move(msg);
     return r;
   };
+  // Options in the order first given, with how often; a repeat is most likely a slip.
+  std::vector<std::pair<std::string, int>> given;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
+    const auto seen = std::find_if(given.begin(), given.end(), [&](const auto& g) { return g.first == a; });
+    if (seen == given.end())
+      given.emplace_back(a, 1);
+    else
+      ++seen->second;
     auto value = [&](std::string& out) {
       if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) return false;
       out = args[++i];
@@ -100,6 +142,19 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::ve
                        o.autoplayStyle))
         return fail("--autoplay-style needs ai, idle or stand, got \"" + v + "\"");
       autoplayStyleGiven = true;
+    } else if (a == "--map") {
+      if (!value(v) || v.empty()) return fail("--map needs an arena name");
+      o.map = v;
+    } else if (a == "--offer") {
+      if (!value(v) || v.empty()) return fail("--offer needs card kinds separated by commas");
+      o.offer.clear();
+      for (size_t at = 0;;) {
+        const size_t comma = v.find(',', at);
+        o.offer.push_back(v.substr(at, comma == std::string::npos ? std::string::npos : comma - at));
+        if (o.offer.back().empty()) return fail("--offer has an empty card kind in \"" + v + "\"");
+        if (comma == std::string::npos) break;
+        at = comma + 1;
+      }
     } else if (a == "--save" || a == "--log" || a == "--input" || a == "--dump" || a == "--record" || a == "--replay") {
       if (!value(v) || v.empty()) return fail(a + " needs a path");
       (a == "--save"     ? o.savePath
@@ -140,6 +195,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::ve
         return fail("unknown scene \"" + v + "\" (known: " + list + ")");
       }
       o.scene = v;
+    } else if (a == "--lang") {
+      if (!value(v) || (v != "zh" && v != "en")) return fail("--lang needs zh or en, got \"" + v + "\"");
+      o.lang = v;
     } else if (a == "--frames") {
       long n = 0;
       if (!value(v) || !ParseNumber(v, n) || n <= 0)
@@ -168,16 +226,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::ve
     } else {
       return fail("unknown argument \"" + a + "\"");
     }
-    // Every option changes the game unless it is listed here, so one added later is recorded
-    // without anyone remembering to; the seed and the date are recorded as their effective values.
-    static const char* const kNotGame[] = {
-        "--help",    "-h",     "--headless", "--no-interpolation", "--save",       "--log",
-        "--input",   "--dump", "--record",   "--replay",           "--capture",    "--frames",
-        "--seconds", "--seed", "--date",     "--matches",          "--match-limit"};
-    if (std::find(std::begin(kNotGame), std::end(kNotGame), a) == std::end(kNotGame))
+    if (ChangesTheGame(a))
       o.gameWords.insert(o.gameWords.end(), args.begin() + static_cast<std::ptrdiff_t>(first),
                          args.begin() + static_cast<std::ptrdiff_t>(i) + 1);
   }
+  for (const auto& [option, count] : given)
+    if (count > 1 && option != "--capture")
+      r.warnings.push_back(option + " is given " + std::to_string(count) + " times; the last one counts");
   if (o.frames && o.seconds) return fail("give --frames or --seconds, not both");
   if (!o.autoplayCard.empty() && !o.autoplay) return fail("--autoplay-card goes with --autoplay");
   if (autoplayStyleGiven && !o.autoplay) return fail("--autoplay-style goes with --autoplay");
@@ -187,7 +242,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::ve
     // A replay plays with what its file says; only what is seen or kept may be added.
     if (!o.recordPath.empty() || o.matches || o.frames || o.seconds || !o.inputPath.empty() || !o.savePath.empty() ||
         o.seed || o.date || !o.gameWords.empty())
-      return fail("--replay takes the run from its file; add only --capture, --dump, --log or --no-interpolation");
+      return fail(
+          "--replay takes the run from its file; add only --capture, --dump, --log, --lang or --no-interpolation");
     o.headless = true;
   }
   if (o.matches) {

@@ -2,10 +2,10 @@
 #include "platform/app/Dump.h"
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 
 #include "platform/core/Log.h"
+#include "platform/core/OutputFile.h"
 #include "platform/core/World.h"
 #include "platform/store/KeyValueStore.h"
 
@@ -67,22 +67,9 @@ bool Dump::Write(const std::string& path, const nlohmann::json& dump) {
   std::error_code ec;
   std::filesystem::path p(path);
   if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
-  std::string tmp = path + ".tmp";
-  {
-    std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-    if (!f) {
-      Log::Error("Could not write the dump to " + path);
-      return false;
-    }
-    f << dump.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
-    if (!f) {
-      Log::Error("Could not write the dump to " + path);
-      return false;
-    }
-  }
-  std::filesystem::rename(tmp, path, ec);
-  if (ec) {
-    Log::Error("Could not write the dump to " + path + ": " + ec.message());
+  std::string error;
+  if (!OutputFile::Write(path, dump.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n", error)) {
+    Log::Error("Could not write the dump to " + path + ": " + error);
     return false;
   }
   return true;

@@ -6,44 +6,10 @@
 #include <cmath>
 
 #include "platform/app/ReadLimitedFile.h"
+#include "platform/core/Utf8.h"
 
 namespace eng {
 namespace {
-
-// Byte offset of the first byte that breaks UTF-8 (overlong forms, surrogates and code points past
-// U+10FFFF included), or npos.
-size_t FirstInvalidUtf8(std::string_view s) {
-  size_t i = 0;
-  while (i < s.size()) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    if (b < 0x80) {
-      ++i;
-      continue;
-    }
-    int length = 0;
-    unsigned lo = 0x80, hi = 0xBF;  // the allowed range of the second byte
-    if (b >= 0xC2 && b <= 0xDF) {
-      length = 2;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-      length = 3;
-      if (b == 0xE0) lo = 0xA0;
-      if (b == 0xED) hi = 0x9F;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-      length = 4;
-      if (b == 0xF0) lo = 0x90;
-      if (b == 0xF4) hi = 0x8F;
-    } else {
-      return i;
-    }
-    if (i + length > s.size()) return i;
-    for (int k = 1; k < length; ++k) {
-      const auto c = static_cast<unsigned char>(s[i + k]);
-      if (c < (k == 1 ? lo : 0x80) || c > (k == 1 ? hi : 0xBF)) return i;
-    }
-    i += length;
-  }
-  return std::string_view::npos;
-}
 
 template <class T>
 bool Number(const std::string& s, T& out) {
@@ -56,7 +22,9 @@ bool Number(const std::string& s, T& out) {
 ScriptParse ParseInputScript(std::string_view text, const std::function<bool(std::string_view)>& isKnownKey) {
   ScriptParse r;
   int lineNo = 0;
-  size_t pos = 0;
+  // Editors on some systems start a UTF-8 file with a byte-order mark; it is not part of the first line.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  size_t pos = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
   while (pos <= text.size()) {
     size_t nl = text.find('\n', pos);
     std::string_view line = text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
@@ -88,11 +56,11 @@ ScriptParse ParseInputScript(std::string_view text, const std::function<bool(std
     if (w.size() < 2) return fail("missing event kind (key, touch or click)");
     const std::string& kind = w[1];
     if (kind == "key") {
-      if (w.size() != 4 || (w[2] != "down" && w[2] != "up")) return fail("expected: <seconds> key down|up <Name>");
-      if (isKnownKey && !isKnownKey(w[3])) return fail("unknown key name \"" + w[3] + "\"");
+      if (w.size() < 4 || (w[2] != "down" && w[2] != "up")) return fail("expected: <seconds> key down|up <Name>");
+      e.name = JoinWords(w, 3);  // "Left Shift", "Keypad 1"
+      if (isKnownKey && !isKnownKey(e.name)) return fail("unknown key name \"" + e.name + "\"");
       e.kind = ScriptEvent::Kind::Key;
       e.down = w[2] == "down";
-      e.name = w[3];
     } else if (kind == "touch") {
       if ((w.size() != 5 && w.size() != 6) || (w[2] != "down" && w[2] != "up"))
         return fail("expected: <seconds> touch down|up <x> <y> [finger]");

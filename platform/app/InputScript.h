@@ -1,9 +1,10 @@
 // Scripted input for tests and tools: one event per line, applied through the same path as
 // real input at the start of the first frame whose engine time reaches the event's time.
-//   <seconds> key down|up <Name>
+//   <seconds> key down|up <Name>                  an SDL key name, blanks and all ("Left Shift")
 //   <seconds> touch down|up <x> <y> [finger]      window pixels, origin top-left
 //   <seconds> click <name/path>                   press and release that widget
-// A script is a regular text file of at most kMaxInputScriptBytes, in UTF-8.
+// A script is a regular text file of at most kMaxInputScriptBytes, in UTF-8 (a byte-order mark
+// at its start is skipped).
 #pragma once
 #include <cstddef>
 #include <functional>

@@ -53,4 +53,10 @@ std::vector<std::string> SplitWords(std::string_view line) {
   return out;
 }
 
+std::string JoinWords(const std::vector<std::string>& words, size_t from) {
+  std::string joined;
+  for (size_t i = from; i < words.size(); ++i) joined.append(i > from ? " " : "").append(words[i]);
+  return joined;
+}
+
 }  // namespace eng

@@ -15,5 +15,7 @@ bool ReadLimitedFile(const std::string& path, std::string_view what, size_t maxB
 
 // The words of one line, split at runs of blanks.
 std::vector<std::string> SplitWords(std::string_view line);
+// words[from..] joined by single blanks: a key name such as "Left Shift" spans two words.
+std::string JoinWords(const std::vector<std::string>& words, size_t from);
 
 }  // namespace eng

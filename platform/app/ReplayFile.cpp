@@ -5,11 +5,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "platform/app/ReadLimitedFile.h"
+#include "platform/core/OutputFile.h"
 
 namespace eng {
 namespace {
@@ -97,10 +96,10 @@ std::string ParseEvent(const std::vector<std::string>& w, ReplayEvent& e) {
   if (!Number(w[1], e.frame) || e.frame < 1) return "bad frame \"" + w[1] + "\"";
   const std::string& kind = w[2];
   if (kind == "key") {
-    if (w.size() != 5 || (w[3] != "down" && w[3] != "up")) return "expected: input <frame> key down|up <Name>";
+    if (w.size() < 5 || (w[3] != "down" && w[3] != "up")) return "expected: input <frame> key down|up <Name>";
     e.kind = ReplayEvent::Kind::Key;
     e.down = w[3] == "down";
-    e.name = w[4];
+    e.name = JoinWords(w, 4);
   } else if (kind == "pointer") {
     if (w.size() != 7) return "expected: input <frame> pointer down|up|move <finger> <x> <y>";
     if (w[3] == "down")
@@ -141,9 +140,11 @@ std::string ReplayFile::Format() const {
   s += "version " + version + "\n";
   s += "seed " + std::to_string(seed) + "\n";
   s += "date " + date.ToString() + "\n";
-  s += "options " + nlohmann::json(options).dump() + "\n";
+  // Never throws: the store reads only UTF-8, and anything else would show as U+FFFD and desync.
+  constexpr auto kReplace = nlohmann::json::error_handler_t::replace;
+  s += "options " + nlohmann::json(options).dump(-1, ' ', false, kReplace) + "\n";
   s += "frames " + std::to_string(frames) + "\n";
-  for (const KeyValueStore::Entry& e : save) s += "save " + EntryJson(e).dump() + "\n";
+  for (const KeyValueStore::Entry& e : save) s += "save " + EntryJson(e).dump(-1, ' ', false, kReplace) + "\n";
   for (const ReplayEvent& e : events) s += EventText(e) + "\n";
   for (const ReplayHash& h : hashes) s += "hash " + std::to_string(h.second) + " " + HashText(h.hash) + "\n";
   s += "end\n";
@@ -179,8 +180,9 @@ std::optional<ReplayFile> ReplayFile::Parse(std::string_view text, std::string& 
     }
     if (w.empty()) return fail("empty line");
     const std::string& key = w[0];
-    const std::string_view rest =
-        line.size() > key.size() ? line.substr(line.find(key) + key.size() + 1) : std::string_view{};
+    // What follows the keyword and the one blank after it; the keyword may stand after blanks.
+    const size_t afterKey = line.find(key) + key.size();
+    const std::string_view rest = afterKey < line.size() ? line.substr(afterKey + 1) : std::string_view{};
     if (headerSeen < std::size(header)) {
       if (key != header[headerSeen]) return fail(std::string("expected \"") + header[headerSeen] + "\"");
       ++headerSeen;
@@ -202,6 +204,8 @@ std::optional<ReplayFile> ReplayFile::Parse(std::string_view text, std::string& 
         }
       } else if (key == "frames") {
         if (w.size() != 2 || !Number(w[1], r.frames) || r.frames < 1) return fail("bad frame count");
+        if (r.frames > kMaxFrames)
+          return fail("frame count " + w[1] + " is more than a replay can hold (" + std::to_string(kMaxFrames) + ")");
       }
       continue;
     }
@@ -232,6 +236,12 @@ std::optional<ReplayFile> ReplayFile::Parse(std::string_view text, std::string& 
   }
   if (lineNo == 0) return fail("empty file");
   if (headerSeen < std::size(header) || !ended) return fail("the file ends early (no \"end\" line)");
+  // A recording writes a hash for every whole second it ran; a frame count the hashes do not
+  // cover would play on unchecked.
+  const long seconds = r.frames / kFramesPerSecond;
+  if (static_cast<long>(r.hashes.size()) < seconds - 1 || static_cast<long>(r.hashes.size()) > seconds + 1)
+    return fail(std::to_string(r.frames) + " frames need about " + std::to_string(seconds) + " hashes, the file has " +
+                std::to_string(r.hashes.size()));
   // A line edited by hand may sit out of order; within a frame the file's order stands.
   std::stable_sort(r.events.begin(), r.events.end(),
                    [](const ReplayEvent& a, const ReplayEvent& b) { return a.frame < b.frame; });
@@ -243,27 +253,10 @@ bool ReadReplayText(const std::string& path, std::string& text, std::string& err
 }
 
 bool WriteReplayText(const std::string& path, const std::string& text, std::string& error) {
-  namespace fs = std::filesystem;
-  const std::string temp = path + ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.flush();
-    if (!out) {
-      error = "cannot write replay \"" + path + "\"";
-      std::error_code ec;
-      fs::remove(temp, ec);
-      return false;
-    }
-  }
-  std::error_code ec;
-  fs::rename(temp, path, ec);
-  if (ec) {
-    error = "cannot write replay \"" + path + "\": " + ec.message();
-    fs::remove(temp, ec);
-    return false;
-  }
-  return true;
+  std::string why;
+  if (OutputFile::Write(path, text, why)) return true;
+  error = "cannot write replay \"" + path + "\": " + why;
+  return false;
 }
 
 }  // namespace eng

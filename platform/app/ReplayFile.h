@@ -34,6 +34,10 @@ struct ReplayFile {
   static constexpr int kFormat = 1;
   // Big enough for hours of play with a key every few frames; anything larger is not a replay.
   static constexpr size_t kMaxBytes = 16u << 20;
+  static constexpr long kFramesPerSecond = 60;
+  // A run writes one hash line ("hash <second> <16 hex digits>", 24 bytes at least) per second, so
+  // a file of kMaxBytes cannot have recorded more frames than this.
+  static constexpr long kMaxFrames = static_cast<long>(kMaxBytes / 24 + 1) * kFramesPerSecond;
 
   std::string version;
   uint64_t seed = 0;
@@ -55,7 +59,8 @@ struct ReplayFile {
 // The text of the file at `path`: a regular file of at most ReplayFile::kMaxBytes; otherwise false
 // with the reason in `error`.
 bool ReadReplayText(const std::string& path, std::string& text, std::string& error);
-// Atomically (a temp file, then a rename), so an interrupted run never leaves half a replay.
+// Atomically (a fresh temp file, then a rename), so an interrupted run never leaves half a replay;
+// see OutputFile for devices, FIFOs and links.
 bool WriteReplayText(const std::string& path, const std::string& text, std::string& error);
 
 // The hash as written in the file: 16 lower-case hex digits.

@@ -10,6 +10,7 @@
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SoundFileInfo.h"
+#include "platform/core/AssetRoot.h"
 #include "platform/core/Log.h"
 
 namespace eng {
@@ -51,11 +52,6 @@ ClipRef AudioClip::Load(const std::string& path) {
   return cache.clips.emplace(path, std::move(clip)).first->second;
 }
 
-std::string AudioClip::AssetDir() {
-  if (const char* env = std::getenv("STICKDUEL_ASSETS"); env && *env) return env;
-  return STICKDUEL_ASSET_DIR;
-}
-
 Mix_Chunk* AudioClip::Chunk() {
   if (chunk || chunkFailed || !readable) return chunk;
   AudioSystem* audio = AudioSystem::Current();
@@ -80,7 +76,7 @@ void AudioClip::ReleaseAllChunks() {
 
 ClipRef Assets(std::string_view name) {
   namespace fs = std::filesystem;
-  fs::path base = fs::path(AudioClip::AssetDir()) / fs::path(std::string(name));
+  fs::path base = AssetRoot::Resolve(name);
   if (!base.has_extension()) {
     for (const char* ext : {".wav", ".ogg"}) {
       fs::path candidate = base;

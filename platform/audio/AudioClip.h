@@ -20,8 +20,6 @@ class AudioClip {
   // Never null: a missing or unreadable file logs an error naming it (once per path) and
   // yields a silent clip of length 0. Thread-safe (background scene loads call it).
   static std::shared_ptr<AudioClip> Load(const std::string& path);
-  // The folder sounds are looked up in: $STICKDUEL_ASSETS, else the repository's assets/.
-  static std::string AssetDir();
 
   const std::string& Path() const { return path; }
   // Seconds, read from the file itself so silent and real runs agree on it exactly.

@@ -9,6 +9,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Log.h"
+#include "platform/core/MutedStderr.h"
 
 namespace eng {
 namespace {
@@ -32,15 +33,22 @@ bool AudioSystem::Init(bool silent) {
   if (initialised) Shutdown();
   initialised = true;
   if (silent) return true;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    Log::Warn(std::string("Audio: no sound device (") + SDL_GetError() + "); playing silently");
-    return true;
+  // The drivers SDL tries in turn print their own failures (eight ALSA lines on a machine with no
+  // sound card); one line of ours says what it means for the run.
+  bool opened = false;
+  {
+    MutedStderr quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+      Mix_Init(MIX_INIT_OGG);
+      opened = Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+      if (!opened) {
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      }
+    }
   }
-  Mix_Init(MIX_INIT_OGG);
-  if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    Log::Warn(std::string("Audio: no sound device (") + Mix_GetError() + "); playing silently");
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (!opened) {
+    Log::Warn("no audio device; running silent");
     return true;
   }
   Mix_AllocateChannels(kChannels);

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/core/AssetRoot.h"
 #include "platform/core/Log.h"
 #include "platform/render/detail/TextRaster.h"
 
@@ -58,6 +59,28 @@ void ForEachLine(std::string_view text, F&& f) {
   }
 }
 
+// The code point starting at text[i], moving i past it; a malformed sequence gives U+FFFD and
+// moves one byte.
+char32_t Utf8Next(std::string_view text, size_t& i) {
+  const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+  const unsigned char lead = byte(i);
+  const int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
+  if (extra < 0 || i + extra >= text.size()) {
+    ++i;
+    return U'\uFFFD';
+  }
+  char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
+  for (int k = 1; k <= extra; ++k) {
+    if ((byte(i + k) & 0xC0) != 0x80) {
+      ++i;
+      return U'\uFFFD';
+    }
+    c = (c << 6) | (byte(i + k) & 0x3F);
+  }
+  i += 1 + extra;
+  return c;
+}
+
 int LineWidth(TTF_Font* face, std::string_view line, std::string& scratch) {
   if (line.empty()) return 0;
   scratch.assign(line);
@@ -78,22 +101,13 @@ std::string Font::FindFontFile() {
     if (std::filesystem::exists(env)) return env;
     Log::Warn(std::string("STICKDUEL_FONT names a missing file: ") + env);
   }
-  static const char* const kKnown[] = {
-      "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
-      "/usr/share/fonts/wqy-microhei/wqy-microhei.ttc",
-      "/usr/share/fonts/truetype/wqy-microhei/wqy-microhei.ttc",
-      "/usr/local/share/fonts/wqy-microhei.ttc",
-      "/usr/share/fonts/TTF/wqy-microhei.ttc",
-  };
-  for (const char* p : kKnown)
-    if (std::filesystem::exists(p)) return p;
-  return {};
+  return AssetRoot::Resolve(kAssetFile);
 }
 
 std::unique_ptr<Font> Font::Open(const std::string& path) {
   if (path.empty() || !std::filesystem::exists(path)) {
-    Log::Error(std::string("no font found") + (path.empty() ? "" : " at '" + path + "'") + ": install the package " +
-               kPackage + " (or set STICKDUEL_FONT to a .ttf/.ttc file); text cannot be drawn");
+    Log::Error(std::string("no font found") + (path.empty() ? "" : " at '" + path + "'") + ": the asset folder needs " +
+               kAssetFile + " (or set STICKDUEL_FONT to a .ttf/.otf file); text cannot be drawn");
     return nullptr;
   }
   if (!TTF_WasInit() && TTF_Init() != 0) {
@@ -132,6 +146,18 @@ Vec2 Font::Measure(std::string_view text, float pixelSize, float outline) const 
   });
   float o = static_cast<float>(Px(outline));
   return {widest + 2 * o, (lines - 1) * TTF_FontLineSkip(f) + TTF_FontHeight(f) + 2 * o};
+}
+
+std::u32string Font::MissingCharacters(std::string_view text) const {
+  std::lock_guard lock(impl->mutex);
+  TTF_Font* f = impl->Face(16, 0);
+  std::u32string missing;
+  for (size_t i = 0; i < text.size();) {
+    char32_t c = Utf8Next(text, i);
+    if (c == U'\n' || c == U'\t' || c == U'\r') continue;
+    if ((!f || !TTF_GlyphIsProvided32(f, c)) && missing.find(c) == std::u32string::npos) missing += c;
+  }
+  return missing;
 }
 
 namespace detail {

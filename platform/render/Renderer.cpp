@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/core/OutputFile.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Drawable.h"
@@ -23,6 +24,7 @@
 #include "platform/render/detail/LibraryPin.h"
 #include "platform/render/detail/PaintedPage.h"
 #include "platform/render/detail/SoftwareGeometry.h"
+#include "platform/render/detail/StringSink.h"
 #include "platform/render/detail/TextCache.h"
 #include "platform/render/detail/UIPass.h"
 
@@ -295,15 +297,24 @@ struct Renderer::Impl {
   std::string backend;
   detail::SoftwareGeometry softwareGeometry;
 
+  // Encoded in memory and written in one go, so a full disk or a device at the path is reported
+  // and no half picture is left behind.
   bool Save(SDL_Surface* s, const std::string& path) {
     std::error_code ec;
     std::filesystem::path p(path);
     if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
-    int rc = EndsWithNoCase(path, ".jpg") || EndsWithNoCase(path, ".jpeg") ? IMG_SaveJPG(s, path.c_str(), 90)
-                                                                           : IMG_SavePNG(s, path.c_str());
-    if (rc != 0) Log::Error("capture '" + path + "' could not be written: " + IMG_GetError());
-    return rc == 0;
+    std::string bytes;
+    SDL_RWops* sink = detail::StringSink(bytes);
+    const int rc = !sink                                                           ? -1
+                   : EndsWithNoCase(path, ".jpg") || EndsWithNoCase(path, ".jpeg") ? IMG_SaveJPG_RW(s, sink, 1, 90)
+                                                                                   : IMG_SavePNG_RW(s, sink, 1);
+    std::string error = rc != 0 ? std::string(IMG_GetError()) : std::string();
+    if (rc == 0 && OutputFile::Write(path, bytes, error)) return true;
+    Log::Error("capture '" + path + "' could not be written: " + error);
+    ++captureFailures;
+    return false;
   }
+  int captureFailures = 0;
 
   // Copies the drawn view (without the bars) into lastCapture, reusing it when the size holds.
   bool ReadBack() {
@@ -346,7 +357,7 @@ std::unique_ptr<Renderer> Renderer::Create(RenderSettings settings) {
   impl->settings = settings;
   impl->font = Font::Default();
   if (!impl->font) {
-    Log::Error("renderer not created: no usable font (install " + std::string(Font::kPackage) + ")");
+    Log::Error("renderer not created: no usable font (" + std::string(Font::kAssetFile) + " in the asset folder)");
     return nullptr;
   }
   impl->headless = settings.headless;
@@ -430,6 +441,7 @@ void Renderer::RequestCapture(std::string path) {
 }
 bool Renderer::CapturePending() const { return impl->capturePending; }
 bool Renderer::LastCaptureSucceeded() const { return impl->captureOk; }
+int Renderer::CaptureFailures() const { return impl->captureFailures; }
 int Renderer::DrawCallsLastFrame() const { return impl->drawCalls; }
 int Renderer::SpritesDrawnLastFrame() const { return impl->items; }
 int Renderer::VerticesLastFrame() const { return impl->vertices; }

@@ -50,6 +50,8 @@ class Renderer : public FrameSystem {
   bool CapturePending() const;
   // Whether the last requested capture was written.
   bool LastCaptureSucceeded() const;
+  // Captures of this renderer that could not be encoded or written (each logged once).
+  int CaptureFailures() const;
   // The last drawn frame when headless, or the last captured one in a window. False when
   // there is none yet.
   bool ReadLastFrame(FrameImage& out) const;

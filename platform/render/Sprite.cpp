@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/core/AssetRoot.h"
 #include "platform/core/Log.h"
 #include "platform/render/detail/Atlas.h"
 #include "platform/render/detail/ImageLibrary.h"
@@ -40,12 +41,6 @@ struct Images {
 Images& Lib() {
   static Images images;
   return images;
-}
-
-std::string Resolve(const std::string& path) {
-  std::filesystem::path p(path);
-  if (p.is_absolute()) return path;
-  return (std::filesystem::path(STICKDUEL_ASSET_DIR) / p).string();
 }
 
 }  // namespace
@@ -99,7 +94,7 @@ SDL_Surface* ImageLibrary::Surface(int index) {
   ImageEntry& e = *lib.entries[index];
   if (!e.tried) {
     e.tried = true;
-    std::string full = Resolve(e.path);
+    std::string full = AssetRoot::Resolve(e.path);
     SDL_Surface* loaded = IMG_Load(full.c_str());
     if (!loaded) {
       Log::Error("image '" + e.path + "' could not be loaded (" + full + "): " + IMG_GetError());

@@ -12,6 +12,7 @@
 #include <map>
 
 #include "platform/core/Log.h"
+#include "platform/core/Utf8.h"
 #include "platform/store/detail/SaveFile.h"
 
 namespace eng {
@@ -162,6 +163,32 @@ struct KeyValueStore::Impl {
     return Load();
   }
 
+  // The save could not be opened for writing: its folder is read-only (no journal can be made
+  // beside it) or another program held it locked through the whole wait. It is still the player's
+  // save, so it is read through a read-only connection, which needs neither, and played from.
+  OpenResult OpenForReading() {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return {Outcome::Unavailable, "not a regular file"};
+    OpenResult result = ReadWith(SaveFile::ReadMode::Shared);
+    // A read-only connection to a WAL file needs its -shm; in a folder nobody may write, no writer
+    // can be changing the file either, so it is read as it stands.
+    if (result.outcome != Outcome::Ok) result = ReadWith(SaveFile::ReadMode::Immutable);
+    return result;
+  }
+
+  OpenResult ReadWith(SaveFile::ReadMode mode) {
+    Close();
+    cache.clear();
+    readOnly = true;
+    const int rc = SaveFile::OpenReadOnly(path, mode, &db);
+    if (rc != SQLITE_OK) return Failure(rc);
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, kOpenWaitMs);
+    const SaveCheck check = SaveFile::Inspect(db);
+    if (check.verdict != SaveCheck::Verdict::Ours) return FromCheck(check);
+    return check.hasPrefsTable ? Load() : OpenResult{Outcome::Ok, {}};
+  }
+
   // First column of the first row (empty when there is none), or the SQLite error code.
   int QueryText(const char* sql, std::string& out) const {
     sqlite3_stmt* statement = nullptr;
@@ -190,7 +217,10 @@ struct KeyValueStore::Impl {
       rc = SQLITE_OK;
       const std::optional<Type> type = TypeFromName(ColumnText(statement, 1));
       std::optional<Value> value;
-      if (sqlite3_column_type(statement, 0) != SQLITE_NULL && type) value = ReadValue(statement, *type);
+      // Keys and strings are UTF-8 everywhere they go (the dump, a replay); a tool's other bytes are
+      // malformed like a value of the wrong type.
+      if (sqlite3_column_type(statement, 0) != SQLITE_NULL && type && IsValidUtf8(ColumnText(statement, 0)))
+        value = ReadValue(statement, *type);
       if (value) {
         cache.insert_or_assign(std::string(ColumnText(statement, 0)), std::move(*value));
       } else if (skipped++ == 0) {
@@ -223,7 +253,7 @@ struct KeyValueStore::Impl {
         break;
       }
       case Type::String:
-        if (storage != SQLITE_TEXT) return std::nullopt;
+        if (storage != SQLITE_TEXT || !IsValidUtf8(ColumnText(statement, 2))) return std::nullopt;
         value.stringValue = ColumnText(statement, 2);
         break;
     }
@@ -377,9 +407,20 @@ KeyValueStore::KeyValueStore(std::string path) : impl(std::make_unique<Impl>()) 
     impl->readOnly = false;
     result = impl->Open();
   }
+  if (result.outcome == Impl::Outcome::Unavailable) {
+    const std::string why = result.reason;
+    result = impl->OpenForReading();
+    if (result.outcome == Impl::Outcome::Ok) {
+      Log::Warn("KeyValueStore: " + file + " cannot be written (" + why +
+                "); playing on from it, but progress will not be saved");
+      return;
+    }
+    result.reason = why;
+  }
   if (result.outcome != Impl::Outcome::Ok) {
     impl->Close();
     impl->cache.clear();
+    impl->readOnly = false;
     Log::Error("KeyValueStore: cannot open " + file + " (" + result.reason + "); running without saving");
   } else if (impl->readOnly) {
     Log::Warn("KeyValueStore: " + file + " cannot be written; playing on from it, but progress will not be saved");

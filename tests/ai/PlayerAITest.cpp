@@ -9,6 +9,7 @@
 
 #include "ai/ArenaPaths.h"
 #include "ai/PlayerAI.h"
+#include "fighter/Block.h"
 #include "fighter/PlayerMovement.h"
 #include "fighter/PlayerVelocity.h"
 #include "match/MapController.h"
@@ -174,7 +175,8 @@ TEST_F(PlayerAITest, AWallBetweenStopsTheShotsAndTheShieldAndTheAimStaysWhereThe
   eng::Object& wall = Box({0, 0}, {1, 12});
   CountShots(1);
   Run(0.5f);
-  Fighter(1)->movement->shieldWasPressed = false;
+  Block& offHand = *Fighter(1)->block;
+  offHand.ResetCD(false);  // ready, whatever it did before the human hid
   const eng::Vec3 seenAt = ai.targetPos;
   Place(*Fighter(0), -5);  // moves behind the wall, unseen
   for (int i = 0; i < 60 * 3; ++i) {
@@ -183,7 +185,8 @@ TEST_F(PlayerAITest, AWallBetweenStopsTheShotsAndTheShieldAndTheAimStaysWhereThe
     EXPECT_FALSE(ai.isShooting);
   }
   EXPECT_EQ(shots[1], 0);
-  EXPECT_FALSE(Fighter(1)->movement->shieldWasPressed);
+  EXPECT_TRUE(offHand.active) << "no off-hand at a foe it cannot see";
+  offHand.counter = 0;  // cooling down while the aim is checked
   EXPECT_EQ(ai.targetPos, seenAt) << "it aims where it last saw the human";
 
   world->Destroy(wall);
@@ -191,8 +194,10 @@ TEST_F(PlayerAITest, AWallBetweenStopsTheShotsAndTheShieldAndTheAimStaysWhereThe
   Run(2);
   EXPECT_TRUE(ai.canSeeTarget);
   EXPECT_GT(shots[1], 0);
-  EXPECT_TRUE(Fighter(1)->movement->shieldWasPressed);
   EXPECT_LT(std::fabs(ai.targetPos.x - Fighter(0)->GetTransform().Position().x), 0.01f);
+  offHand.ResetCD(false);
+  Run(1);
+  EXPECT_FALSE(offHand.active) << "seen again, it used its off-hand";
 }
 
 TEST_F(PlayerAITest, AStillTargetCloseByIsBackedOffFromForThreeQuartersOfASecondThenCharged) {

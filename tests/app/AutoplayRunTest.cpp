@@ -19,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/store/KeyValueStore.h"
+
 namespace {
 namespace fs = std::filesystem;
 
@@ -33,9 +35,11 @@ class AutoplayRunTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir); }
 
   // A fresh save each run, so every run starts from the same state and seed.
-  nlohmann::json Play(double seconds, const std::string& extra = "") {
+  // A run on a fresh save; from `matchLevel` on, when it is given.
+  nlohmann::json Play(double seconds, const std::string& extra = "", int matchLevel = 0) {
     fs::remove(dir / "s.sqlite");
     fs::remove(dir / "d.json");
+    if (matchLevel > 0) eng::KeyValueStore((dir / "s.sqlite").string()).SetInt("MatchLevel", matchLevel);
     const std::string cmd = std::string(STICKDUEL_BINARY) + " --headless --autoplay --seed 1 --date 2026-12-24" +
                             " --seconds " + std::to_string(seconds) + " --save " + (dir / "s.sqlite").string() +
                             " --dump " + (dir / "d.json").string() + " --log " + (dir / "log.txt").string() + " " +
@@ -216,10 +220,15 @@ TEST_F(AutoplayRunTest, TheDumpFollowsEachControllersTargetAndPathAndTheArenaInP
   const nlohmann::json maps = nlohmann::json::parse(mapsFile, nullptr, false);
   ASSERT_FALSE(maps.is_discarded());
   // The same game cut at later and later moments.
-  std::vector<std::pair<int, int>> roundMaps;  // (MatchLevel * 100 + RoundLevel, CurrentMapId) in play order
+  // The rounds seen in play, in order. Every match pays gold at its end, so a match is told from
+  // the one before it by the balance it is played with, even at the same level after a loss.
+  struct Round {
+    int gold, matchLevel, round, map;
+  };
+  std::vector<Round> roundMaps;
   bool sawTarget = false, sawPath = false;
   for (int s = 15; s <= 195; s += 12) {
-    const nlohmann::json d = Play(s);
+    const nlohmann::json d = Play(s, "", 5);  // matches of three rounds
     ASSERT_FALSE(d.is_discarded()) << s;
     if (!d.contains("match")) continue;
     const auto& m = d["match"];
@@ -230,10 +239,10 @@ TEST_F(AutoplayRunTest, TheDumpFollowsEachControllersTargetAndPathAndTheArenaInP
     // Only while a round is being fought: during a map change the saved round and the map
     // in play are not both the new ones yet.
     if (!m["gamePaused"].get<bool>() && m["timeScale"].get<double>() > 0) {
-      const int round = Saved(d, "MatchLevel", 1) * 100 + m["RoundLevel"].get<int>();
-      if (roundMaps.empty() || roundMaps.back().first != round) roundMaps.emplace_back(round, mapId);
-      // A lost match starts again at the same level on another map: the latest one counts.
-      roundMaps.back().second = mapId;
+      const Round now{Saved(d, "金币"), Saved(d, "MatchLevel", 1), m["RoundLevel"].get<int>(), mapId};
+      const bool same = !roundMaps.empty() && roundMaps.back().gold == now.gold &&
+                        roundMaps.back().matchLevel == now.matchLevel && roundMaps.back().round == now.round;
+      if (!same) roundMaps.push_back(now);
     }
     std::set<int> ids;
     for (const auto& f : m["fighters"]) ids.insert(f["playerID"].get<int>());
@@ -251,9 +260,14 @@ TEST_F(AutoplayRunTest, TheDumpFollowsEachControllersTargetAndPathAndTheArenaInP
   EXPECT_TRUE(sawTarget) << "no controller was ever after anyone";
   EXPECT_TRUE(sawPath) << "no controller ever had a path to follow";
   // A round won moves the match to a new arena, never the one just fought on.
-  ASSERT_GE(roundMaps.size(), 2u) << "the cuts never saw a second round";
-  for (size_t i = 1; i < roundMaps.size(); ++i)
-    EXPECT_NE(roundMaps[i].second, roundMaps[i - 1].second) << "round key " << roundMaps[i].first;
+  int changes = 0;
+  for (size_t i = 1; i < roundMaps.size(); ++i) {
+    const Round &a = roundMaps[i - 1], &b = roundMaps[i];
+    if (a.gold != b.gold || a.matchLevel != b.matchLevel || b.round != a.round + 1) continue;
+    ++changes;
+    EXPECT_NE(b.map, a.map) << "match level " << b.matchLevel << ", round " << b.round;
+  }
+  EXPECT_GE(changes, 1) << "the cuts never saw two rounds of one match";
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "platform/store/KeyValueStore.h"
 
@@ -84,13 +86,34 @@ class BinaryRunTest : public ::testing::Test {
 };
 
 TEST_F(BinaryRunTest, BadArgumentsExitTwoWithOneLineAndTheUsage) {
-  for (const std::string args : {"--bogus", "--seed x", "--scene moon", "--frames 0", "--capture a.png"}) {
+  for (const std::string args :
+       {"--bogus", "--seed x", "--scene moon", "--frames 0", "--capture a.png", "--lang fr", "--lang"}) {
     RunResult r = Start("--headless " + args);
     EXPECT_EQ(r.exitCode, 2) << args;
     ASSERT_FALSE(r.err.empty());
     EXPECT_EQ(r.err.rfind("stickduel: ", 0), 0u) << r.err;
     EXPECT_NE(r.err.find("\nusage: stickduel"), std::string::npos) << r.err;
   }
+}
+
+// A desktop without a display or a sound card: one line each, not the drivers' own chatter; no
+// display stops the start (the game would run unseen until killed), no sound card plays on silent.
+TEST_F(BinaryRunTest, NoDisplayOrNoSoundDeviceIsSaidInOneLine) {
+  RunResult r = Start("--frames 30 --save " + Path("a.sqlite"),
+                      "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=");
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.err, "stickduel: no display to open a window on; run with --headless to play without one\n");
+
+  // An ALSA with no configuration fails the way a machine without a card does, and says so itself.
+  Write("empty.conf", "");
+  r = Start("--frames 30 --save " + Path("b.sqlite"),
+            "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH=" + Path("empty.conf"));
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.err.find("ALSA"), std::string::npos) << r.err;
+  const std::string line = "[warn] no audio device; running silent\n";
+  const size_t silent = r.err.find(line);
+  ASSERT_NE(silent, std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("audio", silent + line.size()), std::string::npos) << r.err;
 }
 
 TEST_F(BinaryRunTest, FaultyAuthoredDataStopsTheStartNamingTheFileAndTheField) {
@@ -104,6 +127,12 @@ TEST_F(BinaryRunTest, FaultyAuthoredDataStopsTheStartNamingTheFileAndTheField) {
       {"match/tuning.json", "tauntSeconds", "long", "tauntSeconds: expected a number"},
       {"fighter/tuning.json", "levels", 1.12, "levels: expected an object"},
       {"match/effects.json", "landPuff", "dust", "landPuff: expected an object"},
+      {"text/strings.en.json", "pause.title", nullptr, "pause.title: expected a non-empty string"},
+      // Each language holds the values its Chinese text holds, no fewer and no more.
+      {"text/strings.en.json", "calendar.talentLevels", "{0} levels",
+       "calendar.talentLevels: expected the placeholders {0}{1} as in the other language, got {0}"},
+      {"text/strings.en.json", "pause.title", "Paused {0}",
+       "pause.title: expected the placeholders (none) as in the other language, got {0}"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
@@ -126,12 +155,59 @@ TEST_F(BinaryRunTest, TextsAreReadFromTheStringTable) {
   EXPECT_EQ(subtitle, "Stage 1");
 }
 
+// The language picked in the settings is saved and the next run opens in it; --lang shows one run
+// in the other language and leaves the saved choice alone.
+TEST_F(BinaryRunTest, TheLanguagePickedInTheSettingsSurvivesARestart) {
+  const nlohmann::json zh = nlohmann::json::parse(std::ifstream(fs::path(STICKDUEL_ASSET_DIR) / "text/strings.json"));
+  const nlohmann::json en =
+      nlohmann::json::parse(std::ifstream(fs::path(STICKDUEL_ASSET_DIR) / "text/strings.en.json"));
+  auto playLabel = [&](const std::string& args) {
+    RunResult r = Start("--headless --seconds 1" + ClaimedToday("s.sqlite") + " --dump " + Path("d.json") + args);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    const nlohmann::json d = ReadDump("d.json");
+    for (auto& w : d["widgets"])
+      if (w["path"] == "UI/Panels/PanelMenu/PlayButton/Label") return std::make_pair(w["text"], d["store"]);
+    return std::make_pair(nlohmann::json(), d["store"]);
+  };
+  EXPECT_EQ(playLabel(" --scene menu").first, zh["mainMenu.play"]);
+  Write("script.txt",
+        "0.4 click UI/Panels/PanelMenu/SettingButton\n"
+        "0.6 click UI/Panels/PanelMenuSetting/EnglishButton\n"
+        "0.8 click UI/Panels/PanelMenuSetting/BackButton\n");
+  auto [label, store] = playLabel(" --scene menu --input " + Path("script.txt"));
+  EXPECT_EQ(label, en["mainMenu.play"]) << "the switch shows at once";
+  EXPECT_EQ(store["Language"]["value"], "en");
+  EXPECT_EQ(playLabel(" --scene menu").first, en["mainMenu.play"]) << "and after a restart";
+  std::tie(label, store) = playLabel(" --scene menu --lang zh");
+  EXPECT_EQ(label, zh["mainMenu.play"]);
+  EXPECT_EQ(store["Language"]["value"], "en");
+}
+
 TEST_F(BinaryRunTest, MalformedInputScriptIsReportedWithItsLineBeforeStarting) {
   Write("script.txt", "# fine\n0.5 key down Space\n0.6 key down Spcae\n");
   RunResult r = Start("--headless --frames 5 --save " + Path("s.sqlite") + " --input " + Path("script.txt"));
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_NE(r.err.find("line 3: unknown key name \"Spcae\""), std::string::npos) << r.err;
   EXPECT_FALSE(fs::exists(Path("s.sqlite"))) << "nothing ran";
+}
+
+// As editors write them: a byte-order mark first, and SDL's key names, blanks included.
+TEST_F(BinaryRunTest, AScriptWithAByteOrderMarkAndSpacedKeyNamesRuns) {
+  Write("script.txt",
+        "\xEF\xBB\xBF"
+        "0.5 key down Left Shift\n0.6 key up Left Shift\n");
+  RunResult r = Start("--headless --frames 60 --save " + Path("s.sqlite") + " --input " + Path("script.txt"));
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.err.find("stickduel:"), std::string::npos) << r.err;
+}
+
+TEST_F(BinaryRunTest, AnOptionGivenTwiceRunsWithTheLastAndSaysSoInOneLine) {
+  RunResult r =
+      Start("--headless --frames 5 --seed 3 --save " + Path("s.sqlite") + " --seed 4 --dump " + Path("d.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.err.find("stickduel: warning: --seed is given 2 times; the last one counts\n"), std::string::npos)
+      << r.err;
+  EXPECT_NE(r.err.find("Random seed 4"), std::string::npos) << r.err;
 }
 
 TEST_F(BinaryRunTest, ScriptFilesThatAreNotSmallTextExitTwoBeforeStarting) {
@@ -283,6 +359,28 @@ TEST_F(BinaryRunTest, TwoFollowingDatesOfferTwoFollowingCalendarDays) {
   r = Start("--headless --seconds 5 --date 2026-12-26 --save " + Path("s.sqlite") + " --dump " + Path("second.json"));
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(todayTile(ReadDump("second.json")), "UI/Panels/PanelDailyReward/Days/Day1/Day");
+}
+
+// One run with the clock set to the last day there is claimed that day; every later day must still
+// get its calendar day, its free spin and its new missions.
+TEST_F(BinaryRunTest, AClockOnceSetFarAheadHoldsNoLaterDayBack) {
+  Write("claim.txt", "5.0 click UI/Panels/PanelDailyReward/ClaimButton\n");
+  RunResult r = Start("--headless --seconds 5.5 --date 9999-12-31 --save " + Path("s.sqlite") + " --input " +
+                      Path("claim.txt") + " --dump " + Path("ahead.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(ReadDump("ahead.json")["store"]["DailyReward"]["value"], "9999:12:31:0");
+  {
+    eng::KeyValueStore save(Path("s.sqlite"));
+    save.SetInt("FreeSpin", 0);  // spent under the wrong clock
+    save.Flush();
+  }
+  r = Start("--headless --seconds 5 --date 2027-01-04 --save " + Path("s.sqlite") + " --dump " + Path("back.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const auto store = ReadDump("back.json")["store"];
+  EXPECT_EQ(store["DailyChangeDate"]["value"], "2027-01-04");
+  EXPECT_EQ(store["DailyReward"]["value"], "2027:1:3:0") << "the claim keeps its day of the cycle";
+  EXPECT_EQ(store["FreeSpin"]["value"], 1);
+  EXPECT_EQ(store["NewDayOpen"]["value"], 1) << "today's calendar day is offered";
 }
 
 TEST_F(BinaryRunTest, EachAdsAnswerDecidesTheDoubledClaim) {

@@ -2,6 +2,7 @@
 // drawing, the second at which an edited replay desyncs, replays of another version or a damaged
 // file refused, and the match runner's stuck-match report.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/store/KeyValueStore.h"
 #include "tests/support/WordPattern.h"
 
 namespace {
@@ -167,7 +169,21 @@ TEST_F(ReplayRunTest, AReplayOfAnotherVersionOrADamagedFileIsRefusedWithOneLine)
   Write("garbage.txt", "\x89PNG\r\n\x1a\n");
   Write("options.txt", Edited("r.txt", "options ", "options [\"--scene\",\"moon\"]"));
   fs::create_directories(dir / "folder.txt");
+  Write("stray.txt", "stickduel-replay 1\n x\n");
+  Write("frames.txt", Edited("r.txt", "frames ", "frames 99999999999"));
+  Write("unchecked.txt", Edited("r.txt", "frames ", "frames 3600"));
+  // Options a recording never stores: a file to write, a file to read, the run's own length.
+  Write("secret.txt", "hunter2 is the password\n");
+  Write("record.txt", Edited("r.txt", "options ", "options [\"--record\",\"" + Path("written.txt") + "\"]"));
+  Write("input.txt", Edited("r.txt", "options ", "options [\"--input\",\"" + Path("secret.txt") + "\"]"));
+  Write("frames-option.txt", Edited("r.txt", "options ", "options [\"--frames\",\"9\"]"));
   const std::vector<std::pair<std::string, std::string>> cases = {
+      {"stray.txt", "line 2: expected \"version\""},
+      {"frames.txt", "line 6: frame count 99999999999 is more than a replay can hold"},
+      {"unchecked.txt", "3600 frames need about 60 hashes, the file has 3"},
+      {"record.txt", "recorded options: a replay carries only options that change the game, not --record"},
+      {"input.txt", "recorded options: a replay carries only options that change the game, not --input"},
+      {"frames-option.txt", "recorded options: a replay carries only options that change the game, not --frames"},
       {"version.txt", "recorded by version 0.0.0-other; this is version "},
       {"format.txt", "line 1: replay format 9, this build reads format 1"},
       {"cut.txt", "line "},
@@ -183,7 +199,33 @@ TEST_F(ReplayRunTest, AReplayOfAnotherVersionOrADamagedFileIsRefusedWithOneLine)
     ASSERT_EQ(lines.size(), 1u) << name << ": " << r.err;
     EXPECT_EQ(lines[0].rfind("stickduel: " + Path(name) + ": ", 0), 0u) << lines[0];
     EXPECT_NE(lines[0].find(expected), std::string::npos) << name << ": " << lines[0];
+    EXPECT_EQ(r.err.find("hunter2"), std::string::npos) << "nothing of another file is read out";
   }
+  EXPECT_FALSE(fs::exists(Path("written.txt")));
+}
+
+// A save written by another tool may hold strings that are not UTF-8; the recording must still end
+// in a replay that plays back.
+TEST_F(ReplayRunTest, ASaveHoldingBytesThatAreNotTextStillRecordsAPlayableReplay) {
+  {
+    eng::KeyValueStore save(Path("r.txt.sqlite"));
+    save.SetInt("金币", 40);
+    save.Flush();
+  }
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(Path("r.txt.sqlite").c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "INSERT INTO prefs VALUES('名字', 'string', X'ff41c0af')", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  const RunOutput recorded =
+      Start("--headless --scene game --seed 5 --date 2026-12-24 --seconds 3 --input " + Path("script.txt") +
+            " --save " + Path("r.txt.sqlite") + " --record " + Path("r.txt"));
+  ASSERT_EQ(recorded.exitCode, 0) << recorded.err;
+  EXPECT_NE(Read("r.txt").find("save {\"key\":\"金币\",\"int\":40}"), std::string::npos);
+  EXPECT_EQ(Read("r.txt").find("名字"), std::string::npos) << "the row that is not text was skipped";
+  const RunOutput played = Start("--replay " + Path("r.txt"));
+  EXPECT_EQ(played.exitCode, 0) << played.err;
+  EXPECT_NE(played.out.find("replay matched: 3 hashes"), std::string::npos) << played.out;
 }
 
 TEST_F(ReplayRunTest, MatchesThatCannotEndAreReportedStuckAndFailTheRun) {

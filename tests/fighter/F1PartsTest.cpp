@@ -92,12 +92,14 @@ TEST_F(F1PartsTest, TheOffHandIsGatedByItsCooldownAndEchoesFollowTheUse) {
   block.additionalBlocks = 2;
   block.cooldown = 1;
   block.counter = 0;
-  p.movement->shieldWasPressed = true;  // the AI holds its request
-  Run(0.5f);
-  EXPECT_TRUE(uses.empty());  // still cooling down
-  ASSERT_TRUE(RunUntil(1, [&] { return !uses.empty(); }));
+  // The AI asks every frame; a request made while the off-hand cools down is dropped.
+  const auto asking = [&] {
+    p.movement->shieldWasPressed = true;
+    return !uses.empty();
+  };
+  ASSERT_FALSE(RunUntil(0.5f, asking)) << "still cooling down";
+  ASSERT_TRUE(RunUntil(1, asking));
   const double start = uses.front().second;
-  p.movement->shieldWasPressed = false;
   EXPECT_TRUE(block.IsBlocking());
   Run(0.6f);
   ASSERT_EQ(uses.size(), 3u);

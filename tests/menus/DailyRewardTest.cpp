@@ -13,6 +13,7 @@
 #include "progression/DayRewards.h"
 #include "progression/GameData.h"
 #include "progression/GameFollowData.h"
+#include "progression/UiText.h"
 
 namespace game::testing {
 namespace {
@@ -33,7 +34,9 @@ TEST(DayRewardsDueTest, EachDateCaseOffersTheRightDay) {
       {"after day 7", Stamp{2026, 12, 24, 6}, 0},
       {"a position past the cycle", Stamp{2026, 12, 24, 40}, 0},
       {"claimed today", Stamp{2026, 12, 25, 3}, std::nullopt},
-      {"the clock moved back", Stamp{2026, 12, 26, 3}, std::nullopt},
+      {"the clock moved back a day", Stamp{2026, 12, 26, 3}, std::nullopt},
+      {"claimed two days ahead: a clock set wrong", Stamp{2026, 12, 27, 3}, 4},
+      {"claimed under a clock set to the last day there is", Stamp{9999, 12, 31, 6}, 0},
   };
   for (const Case& c : cases) EXPECT_EQ(DayRewards::DueOrder(kChristmas, c.last), c.due) << c.what;
 }
@@ -169,6 +172,29 @@ TEST_F(DailyRewardTest, TheDayChangeRunsOncePerDateHoweverOftenTheMenuOpens) {
   EXPECT_EQ(Progress(DailyMissionType::KillEnemy), 0);
 }
 
+// One run with the clock set far ahead must not hold back every later day until that date.
+TEST_F(DailyRewardTest, AClockOnceSetFarAheadGivesTodaysDayChangeAndMendsTheStoredDates) {
+  AddMissionPool();
+  ClaimedOn({9999, 12, 31}, 2);
+  GameData::WriteString("DailyChangeDate", "9999-12-31");
+  GameData::SetFreeSpin(false);
+  DailyMission::AddProgress(0, 7);
+  OpenMenuOn(kChristmas);
+  ASSERT_NE(Calendar(), nullptr) << "today's day is offered";
+  EXPECT_EQ(TileDay(3), "今天") << "the cycle goes on from the day claimed";
+  EXPECT_TRUE(GameData::FreeSpin());
+  EXPECT_EQ(Progress(DailyMissionType::KillEnemy), 0);
+  EXPECT_EQ(GameData::ReadString("DailyChangeDate", ""), "2026-12-25");
+  EXPECT_EQ(GameData::DailyReward(), "2026:12:24:2");
+
+  // Mended, the dates behave as any others: nothing more today, the next day as usual.
+  GameData::SetFreeSpin(false);
+  OpenMenuOn(kChristmas);
+  EXPECT_FALSE(GameData::FreeSpin());
+  OpenMenuOn(kChristmas.AddDays(1));
+  EXPECT_TRUE(GameData::FreeSpin());
+}
+
 TEST_F(DailyRewardTest, TheDoubledClaimWaitsForItsVideoAndPaysOnce) {
   ClaimedOn(kChristmas.AddDays(-1), 3);
   OpenMenuOn(kChristmas);
@@ -212,7 +238,7 @@ TEST_F(DailyRewardTest, TheTalentRewardStopsAtTheMaximumAndConsolesWhenAllAreThe
   const int gold = GameData::Gold(), diamonds = GameData::Diamond();
   g = DayRewards::UpgradeRandomTalent(2);
   EXPECT_TRUE(g.consolation);
-  EXPECT_EQ(g.text, "+600 金币 && +2 钻石");
+  EXPECT_EQ(g.text, UiText::Get(TextId::CalendarTalentConsolation));
   EXPECT_EQ(GameData::Gold(), gold + 600);
   EXPECT_EQ(GameData::Diamond(), diamonds + 2);
 }
@@ -238,7 +264,7 @@ TEST_F(DailyRewardTest, TheRandomRewardUnlocksWhatIsLockedAndConsolesWhenAllIsOw
   const int gold = GameData::Gold(), diamonds = GameData::Diamond();
   g = DayRewards::RandomItem();
   EXPECT_TRUE(g.consolation);
-  EXPECT_EQ(g.text, "+5000 金币 && +20 钻石");
+  EXPECT_EQ(g.text, UiText::Get(TextId::CalendarFullAll));
   EXPECT_EQ(GameData::Gold(), gold + 5000);
   EXPECT_EQ(GameData::Diamond(), diamonds + 20);
 }

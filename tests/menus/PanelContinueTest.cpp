@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 
 #include "../match/MatchTestWorld.h"
 #include "fighter/MovementController.h"
@@ -17,6 +18,13 @@
 #include "services/HouseAd.h"
 #include "services/HouseAdService.h"
 #include "services/ScriptedAdService.h"
+
+namespace eng {
+// How ctest and a failure name a row: by the answer, not the bytes of the enumeration.
+static void PrintTo(AdsAnswer a, std::ostream* os) {
+  *os << (a == AdsAnswer::Complete ? "Complete" : a == AdsAnswer::Close ? "Close" : "Fail");
+}
+}  // namespace eng
 
 namespace game::testing {
 namespace {
@@ -228,11 +236,7 @@ TEST_P(ScriptedReviveTest, OnlyACompletedVideoRevives) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, ScriptedReviveTest,
                          ::testing::Values(eng::AdsAnswer::Complete, eng::AdsAnswer::Close, eng::AdsAnswer::Fail),
-                         [](const auto& info) {
-                           return std::string(info.param == eng::AdsAnswer::Complete ? "Complete"
-                                              : info.param == eng::AdsAnswer::Close  ? "Close"
-                                                                                     : "Fail");
-                         });
+                         [](const auto& info) { return ::testing::PrintToString(info.param); });
 
 // The frozen fighters' health bars and the arena must not read through the big countdown.
 TEST_F(PanelContinueTest, TheOfferHidesTheArenaBehindItsFrame) {

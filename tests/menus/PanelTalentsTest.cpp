@@ -11,6 +11,7 @@
 #include "platform/ui/UILabel.h"
 #include "progression/GameData.h"
 #include "progression/GameFollowData.h"
+#include "progression/UiText.h"
 
 namespace game::testing {
 namespace {
@@ -53,7 +54,7 @@ TEST_F(PanelTalentsTest, PaidUpgradesCostOneDiamondMoreEachAndUseUpTheAllowance)
   EXPECT_EQ(GameData::Diamond(), 10 - 1 - 2 - 3);
   EXPECT_EQ(TotalLevels(), 3);
   EXPECT_EQ(panel->priceToUpgradeText->Text(), "4");
-  EXPECT_EQ(Left(*panel), "Reach level 2 to get upgrades");
+  EXPECT_EQ(Left(*panel), UiText::Format(TextId::TalentsReachLevel, "2"));
   EXPECT_TRUE(panel->fxOff->ActiveSelf());
   ASSERT_TRUE(Click("UI/Panels/PanelTalent/UpgradeButton"));
   EXPECT_FALSE(panel->isUpgrading) << "no allowance left";

@@ -88,7 +88,6 @@ TEST(AudioClipTest, AssetFolderCanBeOverriddenAndNamesResolveToOneClip) {
   EXPECT_TRUE(byName->IsReadable());
   EXPECT_EQ(byName, byFile);
   EXPECT_EQ(fs::path(byName->Path()).parent_path(), root / "sounds");
-  EXPECT_EQ(AudioClip::AssetDir(), STICKDUEL_ASSET_DIR);
 }
 
 // A minimal Ogg stream: a first page holding the Vorbis identification header and a last page

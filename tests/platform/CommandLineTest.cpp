@@ -74,6 +74,10 @@ TEST(CommandLineTest, RejectsBadArgumentsWithOneLine) {
       {{"--autoplay-style", "idle"}, "--autoplay-style goes with --autoplay"},
       {{"--autoplay", "--autoplay-style", "random"}, "--autoplay-style needs ai, idle or stand, got \"random\""},
       {{"--autoplay", "--autoplay-style"}, "--autoplay-style needs ai, idle or stand"},
+      {{"--map"}, "--map needs an arena name"},
+      {{"--offer", "--map", "MapStorm"}, "--offer needs card kinds"},
+      {{"--offer", ",Giant"}, "--offer has an empty card kind"},
+      {{"--offer", "Giant,"}, "--offer has an empty card kind"},
   };
   for (auto& [args, expected] : cases) {
     auto r = ParseCommandLine(args, kScenes);
@@ -91,12 +95,17 @@ TEST(CommandLineTest, ReplaysAndMatchRunsAreHeadlessAndKeepOnlyTheWordsThatChang
       {{"--replay", "r.txt", "--capture", "a.png@1", "--dump", "d.json"}, {}},
       // The card a balance run forces changes the game, so a replay must repeat it.
       {{"--autoplay", "--autoplay-card", "Giant", "--matches", "3"}, {"--autoplay", "--autoplay-card", "Giant"}},
+      // So do a fixed arena and offer.
+      {{"--map", "MapStorm", "--seconds", "4", "--offer", "Giant,Heal"},
+       {"--map", "MapStorm", "--offer", "Giant,Heal"}},
   };
   for (auto& [args, words] : cases) {
     auto r = ParseCommandLine(args, kScenes);
     ASSERT_EQ(r.error, "");
     EXPECT_EQ(r.options.gameWords, words) << args[0];
   }
+  EXPECT_EQ(ParseCommandLine({"--offer", "Giant,LandMine,Heal"}, kScenes).options.offer,
+            (std::vector<std::string>{"Giant", "LandMine", "Heal"}));
   EXPECT_TRUE(ParseCommandLine({"--replay", "r.txt"}, kScenes).options.headless);
   auto runner = ParseCommandLine({"--matches", "50", "--match-limit", "5"}, kScenes);
   ASSERT_EQ(runner.error, "");
@@ -108,6 +117,28 @@ TEST(CommandLineTest, ReplaysAndMatchRunsAreHeadlessAndKeepOnlyTheWordsThatChang
                              std::pair{"stand", AutoplayStyle::Stand}})
     EXPECT_EQ(ParseCommandLine({"--autoplay", "--autoplay-style", word}, kScenes).options.autoplayStyle, style) << word;
   EXPECT_EQ(ParseCommandLine({"--autoplay"}, kScenes).options.autoplayStyle, AutoplayStyle::Ai);
+}
+
+TEST(CommandLineTest, AnOptionGivenTwiceTakesTheLastAndSaysSoOnce) {
+  const struct {
+    std::vector<std::string> args;
+    std::vector<std::string> warnings;
+  } cases[] = {
+      {{"--seed", "1", "--seed", "2"}, {"--seed is given 2 times; the last one counts"}},
+      {{"--headless", "--dump", "a", "--headless", "--dump", "b", "--dump", "c"},
+       {"--headless is given 2 times; the last one counts", "--dump is given 3 times; the last one counts"}},
+      // Pictures at several times are what --capture is for.
+      {{"--capture", "a.png@1", "--capture", "b.png@2"}, {}},
+      // A value that reads like an option name is not the option given again.
+      {{"--log", "x", "--save", "--log"}, {}},
+  };
+  for (const auto& c : cases) {
+    const ParseResult r = ParseCommandLine(c.args, kScenes);
+    EXPECT_EQ(r.warnings, c.warnings) << c.args[0];
+  }
+  const ParseResult last = ParseCommandLine({"--seed", "1", "--seed", "2"}, kScenes);
+  EXPECT_EQ(last.options.seed, 2u);
+  EXPECT_EQ(last.error, "");
 }
 
 TEST(InputScriptTest, ParsesEventsSortedByTimeAndSkipsComments) {
@@ -130,6 +161,31 @@ TEST(InputScriptTest, ParsesEventsSortedByTimeAndSkipsComments) {
   EXPECT_EQ(r.events[2].finger, 1);
   EXPECT_FLOAT_EQ(r.events[2].x, 640);
   EXPECT_EQ(r.events[3].name, "UIRoot/Panel/Play");
+}
+
+// What editors write: a byte-order mark before the first line, and SDL's own key names with a blank.
+TEST(InputScriptTest, TakesAByteOrderMarkAndKeyNamesWithBlanks) {
+  auto known = [](std::string_view k) { return k == "Left Shift" || k == "Keypad 1" || k == "Space"; };
+  const auto r = ParseInputScript(
+      "\xEF\xBB\xBF"
+      "0.5 key down Left Shift\n"
+      "0.6 key up   Left   Shift  # blanks between the words are one\n"
+      "0.7 key down Keypad 1\n",
+      known);
+  ASSERT_EQ(r.error, "");
+  ASSERT_EQ(r.events.size(), 3u);
+  EXPECT_DOUBLE_EQ(r.events[0].time, 0.5);
+  EXPECT_EQ(r.events[0].name, "Left Shift");
+  EXPECT_EQ(r.events[1].name, "Left Shift");
+  EXPECT_EQ(r.events[2].name, "Keypad 1");
+  // The mark is skipped only where a file starts; anywhere else it is a bad time like any other word.
+  EXPECT_NE(ParseInputScript("0.5 key down Space\n\xEF\xBB\xBF"
+                             "0.6 key up Space\n",
+                             known)
+                .error.find("line 2: bad time"),
+            std::string::npos);
+  EXPECT_NE(ParseInputScript("0.5 key down Left Shoft\n", known).error.find("unknown key name \"Left Shoft\""),
+            std::string::npos);
 }
 
 TEST(InputScriptTest, ReportsTheLineOfAMalformedEvent) {

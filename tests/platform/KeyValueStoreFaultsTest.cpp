@@ -90,6 +90,31 @@ class KeyValueStoreFaultsTest : public ::testing::Test {
     std::sort(names.begin(), names.end());
     return names;
   }
+  // Another process takes the write lock, runs `sql` in it, keeps it `ms` milliseconds, then ends
+  // with `end`; returns once the lock is held (its pid), or -1.
+  pid_t HoldWriteLock(const std::string& sql, int ms, const char* end) const {
+    int locked[2];
+    if (pipe(locked) != 0) return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+      close(locked[0]);
+      sqlite3* db = nullptr;
+      if (sqlite3_open(path.c_str(), &db) != SQLITE_OK || sqlite3_exec(db, "BEGIN IMMEDIATE", 0, 0, 0) != SQLITE_OK ||
+          (!sql.empty() && sqlite3_exec(db, sql.c_str(), 0, 0, 0) != SQLITE_OK))
+        _exit(3);
+      const char byte = 1;
+      if (write(locked[1], &byte, 1) != 1) _exit(4);
+      std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+      sqlite3_exec(db, end, 0, 0, 0);
+      sqlite3_close(db);
+      _exit(0);
+    }
+    close(locked[1]);
+    char byte = 0;
+    const bool held = child > 0 && read(locked[0], &byte, 1) == 1;
+    close(locked[0]);
+    return held ? child : -1;
+  }
   void MakeSave(int gold) {
     KeyValueStore store(path);
     store.SetInt("gold", gold);
@@ -133,26 +158,8 @@ TEST_F(KeyValueStoreFaultsTest, WritesWaitOutAnotherConnectionsLockAndLandAfterI
 
 TEST_F(KeyValueStoreFaultsTest, QuittingWaitsForALockAnotherProcessReleasesSoon) {
   MakeSave(100);
-  int locked[2];
-  ASSERT_EQ(pipe(locked), 0);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    close(locked[0]);
-    sqlite3* db = nullptr;
-    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK || sqlite3_exec(db, "BEGIN IMMEDIATE", 0, 0, 0) != SQLITE_OK)
-      _exit(3);
-    const char byte = 1;
-    if (write(locked[1], &byte, 1) != 1) _exit(4);
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
-    sqlite3_exec(db, "COMMIT", 0, 0, 0);
-    sqlite3_close(db);
-    _exit(0);
-  }
-  close(locked[1]);
-  char byte = 0;
-  ASSERT_EQ(read(locked[0], &byte, 1), 1) << "the other process could not take the lock";
-  close(locked[0]);
+  const pid_t child = HoldWriteLock("", 700, "COMMIT");
+  ASSERT_GT(child, 0) << "the other process could not take the lock";
   {
     KeyValueStore store(path);
     EXPECT_TRUE(store.SavesToDisk());
@@ -167,6 +174,56 @@ TEST_F(KeyValueStoreFaultsTest, QuittingWaitsForALockAnotherProcessReleasesSoon)
   EXPECT_EQ(Count("error", ""), 0);
   KeyValueStore reopened(path);
   EXPECT_EQ(reopened.GetInt("gold"), 260);
+}
+
+// A save in the old journal mode (restored from a backup, or made by a tool), held by another program
+// through the whole start-up wait: switching it to WAL needs the lock, but reading it does not.
+TEST_F(KeyValueStoreFaultsTest, ASaveLockedThroughTheStartIsReadAndPlayedFromWithoutSaving) {
+  {
+    Connection tool(path);
+    tool.Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value)");
+    tool.Exec("INSERT INTO prefs VALUES('gold', 'int', 640)");
+  }
+  // Held past the store's start-up wait.
+  const pid_t child = HoldWriteLock("UPDATE prefs SET value = 1 WHERE key = 'gold'", 3500, "ROLLBACK");
+  ASSERT_GT(child, 0) << "the other process could not take the lock";
+  {
+    KeyValueStore store(path);
+    EXPECT_EQ(store.GetInt("gold"), 640) << "the player's gold as last committed, not a new player's";
+    EXPECT_FALSE(store.SavesToDisk());
+    EXPECT_FALSE(store.RecoveredFromCorruption());
+    EXPECT_EQ(Count("warn", "progress will not be saved"), 1);
+    EXPECT_EQ(Count("error", ""), 0);
+    store.SetInt("gold", 700);
+    EXPECT_EQ(store.GetInt("gold"), 700);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  KeyValueStore reopened(path);
+  EXPECT_EQ(reopened.GetInt("gold"), 640);
+  EXPECT_TRUE(reopened.SavesToDisk());
+}
+
+// Rows another tool wrote that the game would not: each is skipped with one line for them all, and
+// the rest of the save is read. Keys and strings must be UTF-8, as everything they reach (the dump, a
+// replay file) is.
+TEST_F(KeyValueStoreFaultsTest, RowsThatDoNotFitTheirTypeAreSkippedAndTheRestIsRead) {
+  MakeSave(5);
+  {
+    Connection tool(path);
+    for (const char* row : {"('big', 'int', 2147483648)", "('word', 'int', 'five')", "('name', 'string', X'ff41')",
+                            "(CAST(X'c0af' AS TEXT), 'string', 'overlong key')", "('half', 'string', X'e5bc')"})
+      tool.Exec(std::string("INSERT INTO prefs VALUES") + row);
+    tool.Exec("INSERT INTO prefs VALUES('名字', 'string', '小明')");
+  }
+  KeyValueStore store(path);
+  EXPECT_EQ(store.GetInt("gold"), 5);
+  EXPECT_EQ(store.GetString("名字"), "小明");
+  std::vector<std::string> keys;
+  for (const KeyValueStore::Entry& e : store.All()) keys.push_back(e.key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"gold", "名字"}));
+  EXPECT_EQ(Count("warn", "skipped 5 malformed row(s)"), 1);
 }
 
 TEST_F(KeyValueStoreFaultsTest, AReadOnlySaveIsPlayedFromAndLeftAsItWas) {

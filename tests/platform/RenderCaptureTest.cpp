@@ -48,7 +48,7 @@ class RenderCaptureTest : public testing::TestWithParam<bool> {
     s.headless = true;
     s.headlessGl = GetParam();
     renderer = Renderer::Create(s);
-    ASSERT_NE(renderer, nullptr) << "headless renderer (is fonts-wqy-microhei installed?)";
+    ASSERT_NE(renderer, nullptr) << "headless renderer (is assets/fonts/GameSans.otf there?)";
     RecordProperty("backend", renderer->Backend());
     if (!GetParam()) {
       ASSERT_EQ(renderer->Backend(), "software");
@@ -603,14 +603,29 @@ TEST(RenderWindowTest, WindowLetterboxesTheViewAndMapsInput) {
   world.RemoveSystem(renderer.get());
 }
 
-TEST(RenderFontTest, MissingFontFailsWithThePackageName) {
+TEST(RenderFontTest, MissingFontFailsNamingTheAssetFile) {
   std::string logged;
   Log::SetSink([&](std::string_view level, std::string_view line) {
     if (level == "error") logged += line;
   });
   EXPECT_EQ(Font::Open("/nonexistent/stickduel-no-font.ttc"), nullptr);
   Log::SetSink({});
-  EXPECT_NE(logged.find("fonts-wqy-microhei"), std::string::npos) << logged;
+  EXPECT_NE(logged.find("fonts/GameSans.otf"), std::string::npos) << logged;
+}
+
+TEST(RenderFontTest, MissingCharactersNamesEachUncoveredCodePointOnce) {
+  Font* font = Font::Default();
+  ASSERT_NE(font, nullptr);
+  const struct {
+    std::string text;
+    std::u32string missing;
+  } cases[] = {
+      {"开始!\n加载中... 50%\tÉté", U""},
+      {"\U0001F600 and \U0001F600 again, then \U0001F680", U"\U0001F600\U0001F680"},
+      {"bad \xFF byte, cut \xE5\x8A", U"\uFFFD"},
+      {"", U""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(font->MissingCharacters(c.text), c.missing) << c.text;
 }
 
 TEST(RenderFontTest, LabelsMeasureLinesAndOutline) {

@@ -16,7 +16,7 @@ ReplayFile Sample() {
   f.seed = 18446744073709551615ull;  // the whole range survives the text
   f.date = {2026, 2, 28};
   f.options = {"--scene", "game", "--ads", "complete", "a word with spaces"};
-  f.frames = 600;
+  f.frames = 180;  // three seconds, one hash each
   f.save.push_back({"Coins", KeyValueStore::Type::Int, -2147483647 - 1, 0, ""});
   f.save.push_back({"Volume", KeyValueStore::Type::Float, 0, 0.1f, ""});
   f.save.push_back({"名字 \"quoted\"", KeyValueStore::Type::String, 0, 0, "line\nbreak"});
@@ -28,7 +28,7 @@ ReplayFile Sample() {
   };
   f.events.push_back(event(1, ReplayEvent::Kind::Key));
   f.events.back().down = true;
-  f.events.back().name = "Space";
+  f.events.back().name = "Left Shift";
   f.events.push_back(event(1, ReplayEvent::Kind::PointerDown));
   f.events.back().finger = -1;
   f.events.back().x = 640.25f;
@@ -38,7 +38,7 @@ ReplayFile Sample() {
   f.events.push_back(event(2, ReplayEvent::Kind::PointerUp));
   f.events.push_back(event(30, ReplayEvent::Kind::Click));
   f.events.back().name = "UI/面板/开始";
-  f.events.push_back(event(600, ReplayEvent::Kind::Release));
+  f.events.push_back(event(180, ReplayEvent::Kind::Release));
   f.hashes = {{1, 0}, {2, 0xffffffffffffffffull}, {3, 0x0123456789abcdefull}};
   return f;
 }
@@ -106,14 +106,21 @@ TEST(ReplayFileTest, DamageIsReportedWithItsLine) {
       {edit("seed 18446744073709551615", "seed 18446744073709551616"), "line 3: bad seed"},
       {edit("date 2026-02-28", "date 2026-02-30"), "line 4: bad date"},
       {edit("options [", "options {"), "line 5: options must be a JSON list"},
-      {edit("frames 600", "frames 0"), "line 6: bad frame count"},
+      {edit("frames 180", "frames 0"), "line 6: bad frame count"},
       {edit("version 1.2.3\n", ""), "line 2: expected \"version\""},
       {edit("{\"key\":\"Coins\",\"int\"", "{\"key\":\"Coins\",\"count\""), "line 7: bad save entry"},
-      {edit("input 1 key down Space", "input 1 key press Space"), "line 10: expected: input <frame> key"},
+      {edit("input 1 key down Left Shift", "input 1 key press Space"), "line 10: expected: input <frame> key"},
+      {edit("input 1 key down Left Shift", "input 1 key down"), "line 10: expected: input <frame> key"},
+      // A keyword alone after a blank, where the rest of the line would start past its end.
+      {edit("version 1.2.3", " x"), "line 2: expected \"version\""},
+      {edit("input 1 key down Left Shift", "\tx"), "line 10: unknown record \"x\""},
+      {edit("input 1 key down Left Shift", " end"), "line 11: text after \"end\""},
+      {edit("frames 180", "frames 999999999999"), "line 6: frame count 999999999999 is more than a replay can hold"},
+      {edit("frames 180", "frames 1800"), "1800 frames need about 30 hashes, the file has 3"},
       {edit("input 2 pointer move 9", "input 2 pointer move 10"), "line 12: bad finger"},
       {edit("input 2 pointer move 9 0 0", "input 2 pointer move 9 0 nan"), "line 12: bad pointer position"},
       {edit("input 30 click", "input 0 click"), "line 14: bad frame"},
-      {edit("input 600 release", "input 601 release"), "line 15: input after the last frame"},
+      {edit("input 180 release", "input 181 release"), "line 15: input after the last frame"},
       {edit("hash 2 ffffffffffffffff", "hash 3 ffffffffffffffff"), "line 17: hash seconds must run"},
       {edit("hash 2 ffffffffffffffff", "hash 2 fffffffffffffff"), "line 17: expected: hash <second> <16 hex"},
       {edit("hash 2 ffffffffffffffff", "hash 2 fffffffffffffffg"), "line 17: expected: hash <second> <16 hex"},

@@ -34,7 +34,8 @@ TEST(CatalogueTest, AssetDirFollowsTheEnvironment) {
   ASSERT_EQ(setenv("STICKDUEL_ASSETS", "/tmp/other-assets", 1), 0);
   EXPECT_EQ(Catalogue::AssetDir(), "/tmp/other-assets");
   unsetenv("STICKDUEL_ASSETS");
-  EXPECT_EQ(Catalogue::AssetDir(), STICKDUEL_ASSET_DIR);
+  // Unset, the folder next to the test binary: the build folder's link to the checkout's data.
+  EXPECT_TRUE(fs::equivalent(Catalogue::AssetDir(), STICKDUEL_ASSET_DIR)) << Catalogue::AssetDir();
 }
 
 class CatalogueFaultTest : public ::testing::Test {

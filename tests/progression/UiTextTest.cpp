@@ -35,11 +35,63 @@ TEST(UiTextTest, TheShippedTableHoldsTheGamesTexts) {
   };
   for (const auto& [id, text] : texts) EXPECT_EQ(r.text.texts[static_cast<size_t>(id)], text) << UiText::Key(id);
   EXPECT_EQ(r.text.lists[static_cast<size_t>(TextListId::WinTaunts)],
-            (std::vector<std::string>{"Easy", "REKT", "继续!", "Destroyed", "胜利", "我要!我要!", "冲冲冲", "哈哈哈"}));
+            (std::vector<std::string>{"继续!", "胜利", "我要!我要!", "冲冲冲", "哈哈哈"}));
   EXPECT_EQ(r.text.lists[static_cast<size_t>(TextListId::LoseTaunts)],
             (std::vector<std::string>{"难啊", "多加练习", "升级你的装备", "失败者", "赢不了啊"}));
   // What the running game reads is that same file.
   EXPECT_EQ(UiText::Get(TextId::MatchFight), "开始!");
+}
+
+// Every id has its text in both languages (each file is refused without one), holding the same
+// values, and the running game reads the language shown now.
+TEST(UiTextTest, BothLanguagesHoldEveryTextWithTheSameValues) {
+  EXPECT_EQ(UiText::LoadAll(), "");
+  UiText::LoadResult en = UiText::Load(UiText::DefaultPath(Lang::En));
+  ASSERT_TRUE(en.Ok()) << en.error;
+  UiText::LoadResult zh = UiText::Load(UiText::DefaultPath(Lang::Zh));
+  EXPECT_EQ(UiText::PlaceholderMismatch(zh.text, en.text, "en"), "");
+  for (size_t i = 0; i < static_cast<size_t>(TextId::Count); ++i) {
+    const TextId id = static_cast<TextId>(i);
+    // Names and numbers alone read the same in both ("STICK DUEL", "{0}/{1}"), and so does the
+    // language switch's own choice; a sentence does not.
+    const bool lowerCase = zh.text.texts[i].find_first_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos;
+    if (lowerCase && id != TextId::SettingsEnglish && id != TextId::SettingsLanguage) {
+      EXPECT_NE(zh.text.texts[i], en.text.texts[i]) << UiText::Key(id) << ": the Chinese table holds English";
+    }
+  }
+  Language::SetForRun(Lang::En);
+  EXPECT_EQ(UiText::Get(TextId::PauseTitle), en.text.texts[static_cast<size_t>(TextId::PauseTitle)]);
+  EXPECT_EQ(UiText::List(TextListId::LoseTaunts), en.text.lists[static_cast<size_t>(TextListId::LoseTaunts)]);
+  Language::SetForRun(Lang::Zh);
+  EXPECT_EQ(UiText::Get(TextId::PauseTitle), zh.text.texts[static_cast<size_t>(TextId::PauseTitle)]);
+  Language::SetForRun(std::nullopt);
+}
+
+TEST(UiTextTest, ATextThatDropsOrAddsAValueInOneLanguageIsNamed) {
+  const UiText reference = UiText::Load(UiText::DefaultPath(Lang::Zh)).text;
+  const struct {
+    TextId id;
+    const char* text;
+    const char* fault;  // empty: none
+  } cases[] = {
+      {TextId::CalendarTalentLevels, "{1} levels for {0}", ""},  // the order is the language's own
+      {TextId::LoadingProgress, "Loading {0}%", ""},             // "{0:0}" is the same value
+      {TextId::CalendarTalentLevels, "{0} levels",
+       "f: calendar.talentLevels: expected the placeholders {0}{1} as in the other language, got {0}\n"},
+      {TextId::MatchLevel, "Stage",
+       "f: match.level: expected the placeholders {0} as in the other language, got (none)\n"},
+      {TextId::PauseTitle, "Paused {0}",
+       "f: pause.title: expected the placeholders (none) as in the other language, got {0}\n"},
+  };
+  for (const auto& c : cases) {
+    UiText other = reference;
+    other.texts[static_cast<size_t>(c.id)] = c.text;
+    EXPECT_EQ(UiText::PlaceholderMismatch(reference, other, "f"), c.fault) << c.text;
+  }
+  UiText taunting = reference;
+  taunting.lists[static_cast<size_t>(TextListId::WinTaunts)].push_back("{0} wins");
+  EXPECT_EQ(UiText::PlaceholderMismatch(reference, taunting, "f"),
+            "f: match.winTaunts[5]: expected the placeholders (none) as in the other language, got {0}\n");
 }
 
 TEST(UiTextTest, FormatPutsTheValueWhereThePlaceholderStands) {

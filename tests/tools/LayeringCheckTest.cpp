@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -19,6 +20,11 @@ struct Case {
   const char* include;
   const char* expected;  // part of the complaint; empty when the tree must pass
 };
+
+// How ctest and a failure name a row: its file and include, not the bytes of the struct.
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.file << " includes " << c.include << (*c.expected ? " (refused)" : " (allowed)");
+}
 
 class LayeringCheckTest : public ::testing::TestWithParam<Case> {
  protected:

@@ -355,21 +355,36 @@ TEST_F(OffHandTest, ExtraBlocksRepeatTheAbilityUnlessTheTriggerRefusesEchoes) {
   EXPECT_FLOAT_EQ(p.health, 500) << "echoes refused: one heal";
 }
 
-TEST_F(OffHandTest, AComputerHoldingItsRequestReCastsOnEveryCooldown) {
+TEST_F(OffHandTest, AComputerAskingEveryFrameCastsOnEveryCooldownAndOnlyWhileItPlays) {
   Player& human = Armed(0);
   GameData::CurrentOffHandAi1Id = 4;
   ai1->blockTrigger->SetBlock();
   GameData::CurrentOffHandAi1Id = 0;
   ai1->maxHealth = 1000;
   ai1->health = 100;
-  ai1->movement->shieldWasPressed = true;
-  Frames(2);
+  const auto askFor = [&](float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i) {
+      ai1->movement->shieldWasPressed = true;
+      Frames(1);
+    }
+  };
+  askFor(2 * kFrame);
   EXPECT_FLOAT_EQ(ai1->health, 200) << "at once";
-  Run(10 / TimeHandler::Instance()->baseTimeScale);
+  askFor(10 / TimeHandler::Instance()->baseTimeScale);
   EXPECT_FLOAT_EQ(ai1->health, 200);
-  Run(4.5f / TimeHandler::Instance()->baseTimeScale);
-  EXPECT_FLOAT_EQ(ai1->health, 300) << "again once the 14 s have passed, with the request still held";
+  askFor(4.5f / TimeHandler::Instance()->baseTimeScale);
+  EXPECT_FLOAT_EQ(ai1->health, 300) << "again once the 14 s have passed";
   EXPECT_FLOAT_EQ(human.health, 100);
+
+  // Out of play (between rounds, on the card pick) a ready off-hand is not used, and the request
+  // is not kept for later.
+  ai1->block->ResetCD(false);
+  ai1->isPlaying = false;
+  askFor(1);
+  EXPECT_FLOAT_EQ(ai1->health, 300);
+  ai1->isPlaying = true;
+  Frames(2);
+  EXPECT_FLOAT_EQ(ai1->health, 300) << "a request is not stored";
 }
 
 TEST_F(OffHandTest, ABlockedShotTurnsBackAtItsShooterAndHoldsTheBlocker) {

@@ -1,5 +1,5 @@
 // A whole round won by shooting: the human holds K from the round start and shoots the computer
-// fighters (who stand still) to death; every shot counts toward the daily shooting mission.
+// fighters to death; every shot counts toward the daily shooting mission.
 #include "platform/input/Input.h"
 #include "progression/GameData.h"
 #include "tests/match/MatchTestWorld.h"
@@ -40,6 +40,9 @@ TEST_F(ScriptedDuelTest, TheHumanShootsTheComputerFightersDeadAndWinsTheRound) {
   Gun* gun = human->HeldGun();
   ASSERT_NE(gun, nullptr) << "the human holds a gun";
   for (Player* ai : Roster()->GetPlayersNotInID(0, false)) ASSERT_NE(ai->HeldGun(), nullptr);
+  // What is checked is the human's shooting, not how long it lasts under the computer
+  // fighters' fire: it outlasts them whatever their guns and off-hands do.
+  human->maxHealth = human->health = 1e6f;
 
   bool sawShots = false, sawReload = false;
   Hold("K", 40, [&] {

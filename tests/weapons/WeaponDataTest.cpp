@@ -119,6 +119,13 @@ TEST_F(WeaponFileFaultTest, FaultsNameTheFieldAndLoadNothing) {
        },
        "[8].gun.objectsToSpawn[0].effect: missing"},
       {[](json& d) { d[8]["gun"]["objectsToSpawn"] = 3; }, "[8].gun.objectsToSpawn: expected an array"},
+      // One round a projectile: a pull may not need more than a full magazine.
+      {[](json& d) {
+         d[0]["gun"]["numberOfProjectiles"] = 3;
+         d[0]["gun"]["bursts"] = 2;
+         d[0]["gun"]["magazine"]["maxAmmo"] = 5;
+       },
+       "[0].gun.magazine.maxAmmo: 5 is fewer than the 6 rounds one pull fires"},
   };
   for (const Case& c : cases) {
     const std::string file = Write(c.edit);
@@ -141,7 +148,7 @@ TEST(AttackDataTest, ShippedAttacksLoadAndEveryNamedTemplateExists) {
   for (const AttackRecord& a : r.records) names.insert(a.name);
   // What the weapons, the off-hand guns and the attacks themselves name must be there.
   WeaponTemplates::LoadResult weapons = WeaponTemplates::Load(WeaponTemplates::DefaultPath());
-  WeaponTemplates::LoadResult guns = WeaponTemplates::Load(OffHandGuns::DefaultPath());
+  WeaponTemplates::LoadResult guns = WeaponTemplates::Load(OffHandGuns::DefaultPath(), false);
   ASSERT_TRUE(weapons.Ok() && guns.Ok());
   int exploding = 0;
   for (const auto* list : {&weapons.records, &guns.records}) {

@@ -143,6 +143,10 @@ int SaveFile::OpenReadOnly(const std::string& path, sqlite3** db) {
   std::error_code ec;
   const std::string wal = path + "-wal";
   const bool logHoldsData = fs::exists(wal, ec) && fs::file_size(wal, ec) > 0;
+  return OpenReadOnly(path, logHoldsData ? ReadMode::Shared : ReadMode::Immutable, db);
+}
+
+int SaveFile::OpenReadOnly(const std::string& path, ReadMode mode, sqlite3** db) {
   std::string uri = "file:";
   for (const char c : path) {
     if (c == '%' || c == '?' || c == '#') {
@@ -154,7 +158,7 @@ int SaveFile::OpenReadOnly(const std::string& path, sqlite3** db) {
       uri += c;
     }
   }
-  uri += logHoldsData ? "?mode=ro" : "?immutable=1";
+  uri += mode == ReadMode::Shared ? "?mode=ro" : "?immutable=1";
   return sqlite3_open_v2(uri.c_str(), db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
 }
 

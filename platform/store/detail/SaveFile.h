@@ -37,6 +37,10 @@ class SaveFile {
   // read-only after the player makes it writable again; with no log content to read, the main file
   // is the whole save, so it is opened as immutable and nothing is made beside it.
   static int OpenReadOnly(const std::string& path, sqlite3** db);
+  // Shared: an ordinary read-only connection, which reads through another program's write lock.
+  // Immutable: the file as it stands, with no locks and nothing made beside it.
+  enum class ReadMode { Shared, Immutable };
+  static int OpenReadOnly(const std::string& path, ReadMode mode, sqlite3** db);
   // A file this process may write and whose permissions ask for writes: a save marked read-only is
   // kept read-only even for a user who could override that.
   static bool Writable(const std::string& path);
