@@ -42,12 +42,12 @@ struct Options {
   bool autoplay = false;            // the game plays the human's side and answers its panels itself
   std::string autoplayCard;         // with autoplay: the card kind its picks go for (balance runs)
   AutoplayStyle autoplayStyle = AutoplayStyle::Ai;
-  std::string map;                  // the arena every match opens on; empty: drawn
-  std::vector<std::string> offer;   // the card kinds every pick offers, in order; empty: drawn
-  std::string recordPath;           // write a replay of the run there
-  std::string replayPath;           // play that replay back and compare its hashes
-  std::optional<long> matches;      // play this many whole matches in a row, headless
-  double matchLimitSeconds = 600;   // a match not over after this much game time is stuck
+  std::string map;                 // the arena every match opens on; empty: drawn
+  std::vector<std::string> offer;  // the card kinds every pick offers, in order; empty: drawn
+  std::string recordPath;          // write a replay of the run there
+  std::string replayPath;          // play that replay back and compare its hashes
+  std::optional<long> matches;     // play this many whole matches in a row, headless
+  double matchLimitSeconds = 600;  // a match not over after this much game time is stuck
   // The words of the command line that change how the game goes, as given: a replay stores them
   // and plays with them. Left out: what only changes what is seen or kept (window, captures,
   // dump, log, save path, run length, language), the scripted input (recorded event by event), and the

@@ -142,17 +142,26 @@ TEST_F(AutoplayRunTest, TenMinutesWithNobodyAtTheControlsPlayWholeMatches) {
 TEST_F(AutoplayRunTest, WithCompletedVideosALostRoundsReviveBringsTheHumanBackOncePerMatch) {
   // The runs are the same game cut at later and later moments: the first one past the revive
   // finds the offer spent, the human standing and the match still going.
+  // Ten seconds at a time to the first cut past the video, then a second at a time from ten
+  // before it: the last cut with the offer unspent, and the first with the human standing again
+  // (the revive follows the video by a moment; a revived human may fall again later).
   nlohmann::json before, after;
-  for (int s = 10; s <= 300 && after.is_null(); s += 10) {
+  int found = 0;
+  for (int s = 10; s <= 300 && !found; s += 10) {
     nlohmann::json d = Play(s, "--ads complete");
     ASSERT_FALSE(d.is_discarded()) << s;
-    if (Saved(d, "CanWatchRevive", 1) == 0) {
-      after = d;
-    } else {
-      before = d;
-    }
+    if (Saved(d, "CanWatchRevive", 1) == 0) found = s;
   }
-  ASSERT_FALSE(after.is_null()) << "the human never lost a round in five minutes";
+  ASSERT_NE(found, 0) << "the human never lost a round in five minutes";
+  for (int s = found - 9; s <= found + 10 && after.is_null(); ++s) {
+    nlohmann::json d = Play(s, "--ads complete");
+    ASSERT_FALSE(d.is_discarded()) << s;
+    if (Saved(d, "CanWatchRevive", 1) != 0)
+      before = d;
+    else if (!d["match"]["fighters"][0]["dead"].get<bool>())
+      after = d;
+  }
+  ASSERT_FALSE(after.is_null()) << "the human was not back within ten seconds of the video";
   ASSERT_FALSE(before.is_null());
   EXPECT_EQ(Saved(before, "CanWatchRevive", 1), 1);
   const auto& human = after["match"]["fighters"][0];
@@ -237,8 +246,11 @@ TEST_F(AutoplayRunTest, TheDumpFollowsEachControllersTargetAndPathAndTheArenaInP
     ASSERT_LT(mapId, static_cast<int>(maps["maps"].size())) << s;
     EXPECT_EQ(m["mapName"], maps["maps"][mapId]["name"]) << s;
     // Only while a round is being fought: during a map change the saved round and the map
-    // in play are not both the new ones yet.
-    if (!m["gamePaused"].get<bool>() && m["timeScale"].get<double>() > 0) {
+    // in play are not both the new ones yet, nor in the taunt after a won round (the round
+    // counter has moved on, the arena not yet), when no computer fighter stands.
+    bool computerStanding = false;
+    for (const auto& f : m["fighters"]) computerStanding |= f["playerID"].get<int>() != 0 && !f["dead"].get<bool>();
+    if (!m["gamePaused"].get<bool>() && m["timeScale"].get<double>() > 0 && computerStanding) {
       const Round now{Saved(d, "金币"), Saved(d, "MatchLevel", 1), m["RoundLevel"].get<int>(), mapId};
       const bool same = !roundMaps.empty() && roundMaps.back().gold == now.gold &&
                         roundMaps.back().matchLevel == now.matchLevel && roundMaps.back().round == now.round;
