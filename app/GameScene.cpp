@@ -90,6 +90,9 @@ void BuildGameScene(eng::World& world) {
   eng::Object& hud = UiFactory::Root(world, "GameUI");
   gc->levelText = &UiFactory::Label(hud, "LevelText", "", {0, 318}, 36, -60);
   gc->levelFill = &UiFactory::Bar(hud, "LevelBar", {0, 282}, {300, 14}, eng::Palette::AccentYellow, -60);
+  // The match's counters and the pause keep to the top edge and corner on any screen shape.
+  UiFactory::Anchor(gc->levelText->GetObject(), {0, 1});
+  UiFactory::Anchor(*gc->levelFill->GetObject().Parent(), {0, 1});
   eng::UILabel& count = UiFactory::Label(hud, "CountDown", "", {0, 60}, 150, -40);
   count.color = eng::Palette::AccentYellow;
   count.SetOutlineWidth(8);
@@ -106,6 +109,7 @@ void BuildGameScene(eng::World& world) {
   gc->endRoundText = &taunt;
   eng::UIButton& back = UiFactory::Button(hud, "BackButton", "II", {-580, 310}, {80, 70}, eng::Palette::UITextDim, -55);
   back.onClick.Add([gc] { gc->OnBackButton(); }, gc);
+  UiFactory::Anchor(back.GetObject(), {-1, 1});
   world.Instantiate("MovementControls", &hud.GetTransform());
   auto* numbers = UiFactory::Node(hud, "DamageNumbers").Add<ShowDamage>();
   numbers->moveAmount = {MatchTuning::Shared().damageNumberSpread, MatchTuning::Shared().damageNumberRise};

@@ -30,6 +30,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Palette.h"
 #include "progression/Catalogue.h"
+#include "progression/ContentText.h"
 #include "progression/DailyMissionInfo.h"
 #include "progression/DrSlotList.h"
 #include "progression/PrizeInfo.h"
@@ -97,6 +98,11 @@ std::string RegisterGame() {
   auto cards = CardTemplates::Load(CardTemplates::DefaultPath());
   if (!cards.Ok()) return cards.error;
   CardTemplates::Register(cards.records);
+  // Every name and description the data shows, in both languages.
+  if (std::string texts = ContentText::LoadAll(); !texts.empty()) return texts;
+  std::vector<std::string> keys = ContentText::KeysOf(Catalogue::Shared());
+  for (std::string& key : CardTemplates::TextKeys(cards.records)) keys.push_back(std::move(key));
+  if (std::string missing = ContentText::MissingKeys(keys); !missing.empty()) return missing;
   auto fighter = FighterConfig::Load(FighterConfig::DefaultPath());
   if (!fighter.Ok()) return fighter.error;
   FighterTemplates::Register(fighter.config);

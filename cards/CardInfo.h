@@ -1,4 +1,4 @@
-// The 27 card kinds, in the order their values are saved and authored, with their names.
+// The card kinds, in the order their values are saved and authored, with their names.
 #pragma once
 #include <array>
 #include <optional>
@@ -7,43 +7,29 @@
 
 namespace game {
 
+// One list of every kind: the enumeration, the names and the count come from it, so a kind
+// cannot lack its name. New kinds go at the end.
+// clang-format off
+#define STICKDUEL_CARD_KINDS(X) \
+  X(Bounce) X(Fighter) X(BurstFire) X(Damage) X(Hunter) X(IcyBullet) X(FastHand) \
+  X(Bash) X(KeepItCool) X(KeepItHot) X(BloodPower) X(BreakThrough) X(Echo) X(Buff) \
+  X(Collide) X(GlassCanon) X(NatureGrow) X(Hp) X(Vampire) X(Immortal) X(Giant) \
+  X(Velocity) X(Thirst) X(Push) X(LandMine) X(MoreGun) X(Heal)
+// clang-format on
+
 enum class CardInfo {
-  Bounce = 0,
-  Fighter,
-  BurstFire,
-  Damage,
-  Hunter,
-  IcyBullet,
-  FastHand,
-  Bash,
-  KeepItCool,
-  KeepItHot,
-  BloodPower,
-  BreakThrough,
-  Echo,
-  Buff,
-  Collide,
-  GlassCanon,
-  NatureGrow,
-  Hp,
-  Vampire,
-  Immortal,
-  Giant,
-  Velocity,
-  Thirst,
-  Push,
-  LandMine,
-  MoreGun,
-  Heal,
+#define STICKDUEL_CARD_KIND(name) name,
+  STICKDUEL_CARD_KINDS(STICKDUEL_CARD_KIND)
+#undef STICKDUEL_CARD_KIND
 };
 
-inline constexpr int kCardKindCount = 27;
+inline constexpr std::array kCardKindNames = {
+#define STICKDUEL_CARD_KIND(name) std::string_view{#name},
+    STICKDUEL_CARD_KINDS(STICKDUEL_CARD_KIND)
+#undef STICKDUEL_CARD_KIND
+};
 
-inline constexpr std::array<std::string_view, kCardKindCount> kCardKindNames = {
-    "Bounce",   "Fighter",    "BurstFire",  "Damage",     "Hunter",       "IcyBullet", "FastHand",
-    "Bash",     "KeepItCool", "KeepItHot",  "BloodPower", "BreakThrough", "Echo",      "Buff",
-    "Collide",  "GlassCanon", "NatureGrow", "Hp",         "Vampire",      "Immortal",  "Giant",
-    "Velocity", "Thirst",     "Push",       "LandMine",   "MoreGun",      "Heal"};
+inline constexpr int kCardKindCount = static_cast<int>(kCardKindNames.size());
 
 inline std::string_view CardKindName(CardInfo kind) { return kCardKindNames[static_cast<size_t>(kind)]; }
 

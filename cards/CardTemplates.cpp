@@ -23,6 +23,7 @@
 #include "platform/core/Templates.h"
 #include "platform/core/World.h"
 #include "platform/physics/CircleCollider2D.h"
+#include "progression/ContentText.h"
 #include "weapons/AttackTemplates.h"
 #include "weapons/Empower.h"
 #include "weapons/Gun.h"
@@ -239,8 +240,6 @@ bool ReadCard(Reader& r, CardRecord& card) {
     else
       r.Fail("kind", "no card kind named \"" + kind + "\"");
   }
-  r.NonEmptyString("name", card.name);
-  r.NonEmptyString("description", card.description);
   if (CardRecord::GunPart g; r.Nested("gun", [&](Reader& in) { ReadGun(in, g); })) card.gun = std::move(g);
   if (CardRecord::StatsPart s; r.Nested("stats", [&](Reader& in) {
         in.Fields(kStatFloats, s.floats);
@@ -300,8 +299,9 @@ void BuildAttach(eng::Object& root, const CardRecord::Attach& a) {
 void BuildCard(eng::Object& root, const CardRecord& c) {
   auto* card = root.Add<Card>();
   card->cardInfo = c.kind;
-  card->cardTitle = c.name;
-  card->cardDescription = c.description;
+  // In the language of the moment the card is dealt: a match offers no language switch.
+  card->cardTitle = ContentText::Get(ContentText::CardNameKey(CardKindName(c.kind)));
+  card->cardDescription = ContentText::Get(ContentText::CardDescriptionKey(CardKindName(c.kind)));
   if (c.gun) {
     auto* g = root.Add<Gun>();
     g->card = true;
@@ -375,6 +375,10 @@ CardTemplates::LoadResult CardTemplates::Load(const std::string& file) {
       seen[static_cast<size_t>(card.kind)] = true;
       result.records.push_back(std::move(card));
     });
+    // Every kind the game knows is offered, so one left out of the file is a fault, not a card
+    // that silently never shows.
+    for (size_t k = 0; k < seen.size() && top.Ok(); ++k)
+      if (!seen[k]) top.Fail("cards", "no card of kind \"" + std::string(kCardKindNames[k]) + "\"");
   });
   if (!result.Ok()) result.records.clear();
   return result;
@@ -404,5 +408,14 @@ void CardTemplates::Register(const std::vector<CardRecord>& records) {
 }
 
 const std::vector<std::string>& CardTemplates::Names() { return NameList(); }
+
+std::vector<std::string> CardTemplates::TextKeys(const std::vector<CardRecord>& records) {
+  std::vector<std::string> keys;
+  for (const CardRecord& c : records) {
+    keys.push_back(ContentText::CardNameKey(CardKindName(c.kind)));
+    keys.push_back(ContentText::CardDescriptionKey(CardKindName(c.kind)));
+  }
+  return keys;
+}
 
 }  // namespace game

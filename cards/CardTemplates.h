@@ -18,9 +18,7 @@ class CharacterStatModifiers;
 class Block;
 
 struct CardRecord {
-  CardInfo kind = CardInfo::Bounce;
-  std::string name;
-  std::string description;
+  CardInfo kind = CardInfo::Bounce;  // its name and description are in the language tables, by kind
   struct GunPart {
     std::vector<std::pair<float Gun::*, float>> floats;
     std::vector<std::pair<int Gun::*, int>> ints;
@@ -62,6 +60,8 @@ class CardTemplates {
   static std::string DefaultPath();
   static bool Register();
   static void Register(const std::vector<CardRecord>& records);
+  // The language tables' keys the records show: each card's name and description.
+  static std::vector<std::string> TextKeys(const std::vector<CardRecord>& records);
   // The registered card templates, in file order.
   static const std::vector<std::string>& Names();
   static std::string TemplateName(CardInfo kind) { return "Card." + std::string(CardKindName(kind)); }

@@ -14,7 +14,10 @@ void GameUtils::CalculateScreenSizeInUnits() {
   screenSize = {};
   eng::Camera* cam = eng::Camera::Main();
   if (!cam) return;
-  const float w = static_cast<float>(eng::Screen::Width()), h = static_cast<float>(eng::Screen::Height());
+  // The authored arena: the camera's view of the 1280x720 reference, the same on every screen shape
+  // (a wider or taller screen shows more around it, and play does not change).
+  const float w = static_cast<float>(eng::Screen::kReferenceWidth),
+              h = static_cast<float>(eng::Screen::kReferenceHeight);
   eng::Vec3 origin = cam->ScreenToWorld({0, 0, 0});
   eng::Vec3 right = cam->ScreenToWorld({w, 0, 0});
   eng::Vec3 top = cam->ScreenToWorld({0, h, 0});

@@ -11,7 +11,8 @@ namespace game {
 
 class GameUtils {
  public:
-  // Half the visible width and height in world units, from the main camera.
+  // Half the authored arena's width and height in world units (the main camera's view of the
+  // 1280x720 reference; a screen of another shape shows more around it).
   static inline eng::Vec2 screenSize;
   static void CalculateScreenSizeInUnits();
   static eng::Task WaitForSeconds(float waitTime);

@@ -14,8 +14,11 @@ namespace game {
 
 namespace {
 
-// The camera shows 17.8 x 10 around the origin; a margin keeps the edges covered when it shakes.
+// The camera shows 17.8 x 10 around the origin on a 16:9 screen; a margin keeps the edges covered
+// when it shakes. The scenery is laid out from those bounds, and continues out to what the widest
+// (21:9, 23.3 wide) and the tallest (4:3, 13.3 high) screens show.
 constexpr float kHalfWidth = 10.5f, kBottom = -6, kTop = 6;
+constexpr float kCoverHalfWidth = 12.5f, kCoverBottom = -7.5f, kCoverTop = 7.5f;
 
 // 0..1 from (seed, index), the same on every machine.
 float Hash01(int seed, int i) {
@@ -38,10 +41,11 @@ void Quad(eng::Object& parent, eng::SpriteShape shape, eng::Color color, eng::Ve
 
 void Layer(eng::Object& root, const BackdropLayer& l, int order) {
   // The flat part under the shapes, down past the view's bottom edge.
-  Quad(root, eng::SpriteShape::Square, l.color, {0, (l.base + kBottom) * 0.5f},
-       {kHalfWidth * 2, l.base - kBottom + 0.02f}, order);
+  Quad(root, eng::SpriteShape::Square, l.color, {0, (l.base + kCoverBottom) * 0.5f},
+       {kCoverHalfWidth * 2, l.base - kCoverBottom + 0.02f}, order);
   const int count = static_cast<int>(std::ceil(kHalfWidth * 2 / l.width)) + 2;
-  for (int i = 0; i < count; ++i) {
+  const int extra = static_cast<int>(std::ceil((kCoverHalfWidth - kHalfWidth) / l.width)) + 1;
+  for (int i = -extra; i < count + extra; ++i) {
     const float x = -kHalfWidth + (static_cast<float>(i) + Hash01(l.seed, i * 3) * 0.5f) * l.width;
     const float h = l.height * (0.45f + 0.55f * Hash01(l.seed, i * 3 + 1));
     if (l.shape == BackdropLayer::Shape::Hills) {
@@ -69,8 +73,13 @@ void Backdrop::Awake() {
     const float t = bands == 1 ? 0 : static_cast<float>(i) / static_cast<float>(bands - 1);
     // Overlapping a little, so no seam of the camera colour shows between two bands.
     Quad(root, eng::SpriteShape::Square, eng::Color::Lerp(look.skyTop, look.skyBottom, t),
-         {0, kTop - bandHeight * (static_cast<float>(i) + 0.5f)}, {kHalfWidth * 2, bandHeight + 0.05f}, -100);
+         {0, kTop - bandHeight * (static_cast<float>(i) + 0.5f)}, {kCoverHalfWidth * 2, bandHeight + 0.05f}, -100);
   }
+  // The sky's ends continue its first and last colours above and below.
+  Quad(root, eng::SpriteShape::Square, look.skyTop, {0, (kTop + kCoverTop) * 0.5f},
+       {kCoverHalfWidth * 2, kCoverTop - kTop + 0.05f}, -100);
+  Quad(root, eng::SpriteShape::Square, look.skyBottom, {0, (kBottom + kCoverBottom) * 0.5f},
+       {kCoverHalfWidth * 2, kBottom - kCoverBottom + 0.05f}, -100);
   int order = 0;
   for (const BackdropLayer& l : look.layers) Layer(root, l, order++);
 }

@@ -17,10 +17,10 @@ namespace game {
 eng::Vec2 ShowDamage::GetBulletPosition(eng::Vec3 worldPosition) const {
   eng::CameraView view = gameMainCamera ? gameMainCamera->View() : eng::Camera::MainView();
   eng::Vec3 p = view.WorldToScreen(worldPosition);
-  const int width = eng::Screen::Width(), height = eng::Screen::Height();
-  p.x -= static_cast<float>(width / 2);
-  p.y -= static_cast<float>(height / 2);
-  return {p.x * manualWidth / width, p.y * manualHeight / height};
+  // From the view's centre, in the interface's pixels (the reference's, whatever the view's shape).
+  p.x -= eng::Screen::Width() * 0.5f;
+  p.y -= eng::Screen::Height() * 0.5f;
+  return {p.x * manualWidth / eng::Screen::kReferenceWidth, p.y * manualHeight / eng::Screen::kReferenceHeight};
 }
 
 void ShowDamage::OnTakeDamage(float damage, eng::Vec3 worldPosition, bool criticalDamage) {

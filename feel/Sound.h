@@ -25,6 +25,7 @@ class Sound {
     Coin = 13,
     WheelTick = 14,
     LevelUp = 15,
+    Denied = 16,  // a tap on what the player cannot afford
   };
 
   Sound() = delete;

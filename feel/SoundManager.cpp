@@ -37,6 +37,7 @@ std::vector<SoundManager::SoundSource> SoundManager::DefaultSoundList() {
       {D::Coin, eng::Assets("sounds/coin")},
       {D::WheelTick, eng::Assets("sounds/wheel_tick")},
       {D::LevelUp, eng::Assets("sounds/level_up")},
+      {D::Denied, eng::Assets("sounds/denied")},
   };
 }
 

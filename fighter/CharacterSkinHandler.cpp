@@ -1,9 +1,12 @@
 // Skin choice, head colour and the set-up colour by side.
 #include "fighter/CharacterSkinHandler.h"
 
+#include <algorithm>
+
 #include "fighter/BaseCharacter.h"
 #include "fighter/BlockTrigger.h"
 #include "fighter/Player.h"
+#include "fighter/PlayerManager.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
@@ -42,8 +45,26 @@ int CharacterSkinHandler::GetRandomSkin() {
   const int n = static_cast<int>(skinList.size());
   // With a single skin there is nothing else to draw; repeating it beats drawing forever.
   if (n < 2) return 0;
+  std::vector<int> worn;
+  if (const PlayerManager* roster = PlayerManager::Instance()) {
+    const BaseCharacter* self = Data();
+    for (const eng::Ref<Player>& ref : roster->players) {
+      const Player* p = ref.Get();
+      if (!p || p == self || !p->AI || !p->skinHandler || !p->skinHandler->skin) continue;
+      worn.push_back(p->skinHandler->skin->skinId);
+    }
+  }
+  std::vector<int> open;
+  for (int i = 0; i < n; ++i) {
+    if (i != tmpSkinId && std::find(worn.begin(), worn.end(), skinList[static_cast<size_t>(i)].skinId) == worn.end())
+      open.push_back(i);
+  }
   int i = tmpSkinId;
-  while (i == tmpSkinId) i = eng::Rng::Global().Range(0, n);
+  if (!open.empty()) {
+    i = open[static_cast<size_t>(eng::Rng::Global().Range(0, static_cast<int>(open.size())))];
+  } else {
+    while (i == tmpSkinId) i = eng::Rng::Global().Range(0, n);
+  }
   tmpSkinId = i;
   return i;
 }

@@ -32,7 +32,9 @@ class CharacterSkinHandler : public eng::Component {
   BaseCharacter* Data() const;
   eng::Color ColorForSetup() const;
   void SetCharacterSkin();
-  // A skin index different from the previous draw (needs at least two skins).
+  // A skin index different from the previous draw (needs at least two skins) and, while another
+  // is left, from the skins the other computer fighters of the roster wear: two computer fighters
+  // in one look read as one.
   int GetRandomSkin();
   // The face's victory loop, and back to its resting loop.
   void Win();

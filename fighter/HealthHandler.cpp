@@ -24,6 +24,7 @@
 #include "fighter/PlayerMovement.h"
 #include "fighter/PlayerVelocity.h"
 #include "platform/core/Log.h"
+#include "platform/core/NumberText.h"
 #include "platform/core/Rng.h"
 #include "platform/core/Templates.h"
 #include "platform/core/World.h"
@@ -50,7 +51,7 @@ int PlayerIdOf(const BaseCharacter* c) {
 // Shortest text that reads back as the same float ("12.5", "100").
 std::string FloatText(float v) {
   char buf[32];
-  auto res = std::to_chars(buf, buf + sizeof buf, v);
+  auto res = eng::ToChars(buf, buf + sizeof buf, v);
   return std::string(buf, res.ptr);
 }
 

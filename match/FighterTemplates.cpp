@@ -51,6 +51,7 @@
 #include "fighter/ShieldBubble.h"
 #include "fighter/StickFigure.h"
 #include "fighter/StunHandler.h"
+#include "menus/UiFactory.h"
 #include "platform/anim/LimbIK.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/core/Log.h"
@@ -520,12 +521,17 @@ void FighterTemplates::BuildControls(Object& root, const FighterConfig& cfg) {
     auto* sprite = o.Add<eng::UISprite>(eng::Sprite::Generated(shape, true), eng::Palette::UIPanelLight);
     sprite->width = sprite->height = b.size;
     sprite->alpha = cfg.buttonAlpha;
+    // Under the thumbs on any screen shape: each control keeps to the corner it is authored in.
+    sprite->anchor = UiFactory::CornerOf(b.position);
     return o.Add<eng::UIButton>();
   };
   // Text marks rather than turned shapes: they read the same at any size and need no rotation.
   auto mark = [&](eng::UIButton& b, const std::string& text, float size) {
     auto* label = Child(b.GetObject(), "Label").Add<eng::UILabel>(text, size);
     label->SetOutlineWidth(2);
+    // Inside the circle whatever the language's word: the square within it.
+    const float side = b.GetObject().Get<eng::UISprite>()->width * 0.7f;
+    label->SetFitBox({side, side});
     return label;
   };
 

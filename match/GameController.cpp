@@ -255,6 +255,9 @@ void GameController::NextRound() {
   StartTask(EndSequence(true, 3));
   DailyMission::AddProgress(kWinMatchMission, 1);
   GameData::SetMatchLevel(GameData::MatchLevel() + 1);
+  // Paid with the raised level, in the same commit: nothing between here and the results (the
+  // taunt, a retreat from the pause, quitting) can lose it.
+  reward = MatchReward::Pay();
 }
 
 eng::Task GameController::BetweenRoundsSequence() {
@@ -286,6 +289,8 @@ void GameController::EndGame(bool win, float timeShowEndPanel) {
   } else {
     matchOver = true;
     lossPending = false;
+    // A lost match pays too, now that it is decided.
+    if (!reward.paid) reward = MatchReward::Pay();
   }
   StartTask(EndSequence(win, timeShowEndPanel));
 }
@@ -317,7 +322,10 @@ eng::Task GameController::EndSequence(bool win, float timeShowEndPanel) {
   GameEventTrackerProRMK::OnPlayerCompleteMatch();
   if (UiController* ui = UiController::Instance()) {
     if (eng::Object* panel = ui->GetPanel(UiController::PanelName::PanelEndgame)) {
-      if (auto* end = panel->Get<PanelEndGame>()) end->win = win;
+      if (auto* end = panel->Get<PanelEndGame>()) {
+        end->win = win;
+        end->reward = reward;
+      }
     }
   }
 }

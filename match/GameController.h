@@ -7,6 +7,7 @@
 
 #include "common/MatchTuning.h"
 #include "common/SingletonBehavior.h"
+#include "match/MatchReward.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
@@ -90,6 +91,7 @@ class GameController : public SingletonBehavior<GameController> {
   // True once the match's outcome (won or lost for good) has been decided; a second outcome
   // in the same frame (the last computer fighter and the human dying together) is ignored.
   bool MatchOver() const { return matchOver; }
+  bool RoundWon() const { return roundWon; }
   // Lost, with the revive offer open: over unless someone takes the offer.
   bool LossPending() const { return lossPending; }
   // The revive offer brought the human back: the round goes on and may end either way again.
@@ -115,6 +117,7 @@ class GameController : public SingletonBehavior<GameController> {
   bool matchOver = false;
   bool lossPending = false;  // lost, the revive offer is open
   bool roundWon = false;     // from a round won with rounds left until the next countdown
+  MatchReward reward;        // paid in the frame the match is decided; handed to the results screen
 };
 
 }  // namespace game

@@ -40,6 +40,9 @@ eng::Task Loading::SwitchSequence(std::string sceneName, bool loadGame) {
   if (loadGame) {
     if (MapController* mc = MapController::Find()) mc->FirstTimeShowMap();
   } else if (ui && ui->showCharacterPanel) {
+    // Once: the arrival after the results' upgrade exit. The controller outlives the scene, so
+    // a flag left set would open the character screen on every later arrival too.
+    ui->showCharacterPanel = false;
     if (eng::Object* panel = ui->GetPanel(UiController::PanelName::PanelCharacter)) {
       if (auto* character = panel->Get<PanelCharacter>()) character->SetTitleType(PanelCharacter::TitleType::Character);
     }

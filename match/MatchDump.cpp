@@ -39,6 +39,7 @@ nlohmann::json MatchDump::Build(eng::World& world) {
   m["TotalRound"] = GameController::TotalRound();
   m["timeScale"] = TimeHandler::timeScale;
   m["matchOver"] = gc->MatchOver();
+  m["roundWon"] = gc->RoundWon();
   const int mapId = MapController::CurrentMapId();
   m["CurrentMapId"] = mapId;
   // Each map's template is named after the map.

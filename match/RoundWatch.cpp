@@ -23,7 +23,7 @@ namespace game {
 namespace {
 
 constexpr int kHumanID = 0;
-constexpr float kScreenWide = 1280, kScreenHigh = 720;  // reference pixels
+constexpr float kScreenHigh = 720;  // reference pixels; the width follows the view's shape
 // The body about the fighter's origin (the hips), from the feet to the top of the head.
 constexpr float kBodyHalfWidth = 0.4f, kBodyBelow = 0.7f, kBodyAbove = 1.0f;
 // The health bar about its own origin, with the off-hand's ring left of it.
@@ -35,27 +35,30 @@ struct Box {
   bool Overlaps(const Box& o) const { return left < o.right && o.left < right && bottom < o.top && o.bottom < top; }
 };
 
-// What the match's own display covers along the top, in reference pixels from the top left:
-// the stage label with its level bar, and the pause button.
-constexpr Box kCovered[] = {{487, 0, 793, RoundWatch::kStageBarPixels}, {20, 15, 100, 85}};
+// What the match's own display covers along the top, in reference pixels: the stage label with
+// its level bar (this far either side of the centre) and the pause button (from the left edge).
+constexpr float kStageLabelHalfWidth = 153;
+constexpr Box kPauseButton{20, 15, 100, 85};
 
 float PixelsPerUnit() { return kScreenHigh / (2 * GameUtils::screenSize.y); }
+float ScreenWide() { return 2 * GameUtils::screenSize.x * PixelsPerUnit(); }
 
 // A world box as reference pixels from the screen's top left (bottom and top swap).
 Box OnScreen(const Box& world) {
   const eng::Camera* cam = eng::Camera::Main();
   const eng::Vec3 c = cam ? cam->GetTransform().Position() : eng::Vec3{};
   const float k = PixelsPerUnit();
-  return {kScreenWide / 2 + (world.left - c.x) * k, kScreenHigh / 2 - (world.top - c.y) * k,
-          kScreenWide / 2 + (world.right - c.x) * k, kScreenHigh / 2 - (world.bottom - c.y) * k};
+  const float wide = ScreenWide();
+  return {wide / 2 + (world.left - c.x) * k, kScreenHigh / 2 - (world.top - c.y) * k,
+          wide / 2 + (world.right - c.x) * k, kScreenHigh / 2 - (world.bottom - c.y) * k};
 }
 
 bool Seen(const Box& world) {
   const Box px = OnScreen(world);
-  if (!px.Inside({0, 0, kScreenWide, kScreenHigh})) return false;
-  for (const Box& covered : kCovered)
-    if (px.Overlaps(covered)) return false;
-  return true;
+  const float wide = ScreenWide();
+  if (!px.Inside({0, 0, wide, kScreenHigh})) return false;
+  const Box label{wide / 2 - kStageLabelHalfWidth, 0, wide / 2 + kStageLabelHalfWidth, RoundWatch::kStageBarPixels};
+  return !px.Overlaps(label) && !px.Overlaps(kPauseButton);
 }
 
 Box BodyOf(const Player& p) {

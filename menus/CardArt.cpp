@@ -1,6 +1,7 @@
 // Card pictures.
 #include "menus/CardArt.h"
 
+#include "cards/CardInfo.h"
 #include "menus/UiFactory.h"
 #include "platform/core/World.h"
 #include "platform/render/Palette.h"
@@ -53,138 +54,138 @@ const C kGreen = eng::Palette::HealthGreen;
 const C kBlue = eng::Palette::PlayerBlue;
 const C kIce{0.55f, 0.85f, 1.0f};
 const C kWhite = eng::Palette::UIText;
-const C kPurple{0.7f, 0.4f, 1.0f};
 const C kOrange = eng::Palette::EnemyOrange;
 const C kGrey{0.45f, 0.5f, 0.55f};
 
-void Draw(const Painter& p, int kind) {
+// Every kind has its picture: a kind without one stops the build.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wswitch"
+void Draw(const Painter& p, CardInfo kind) {
   switch (kind) {
-    case 0:  // Bounce: a shot off a wall
+    case CardInfo::Bounce:  // a shot off a wall
       p(Shape::RoundedBox, 0.3f, 0, 0.08f, 0.64f, kGrey);
       p(Shape::RoundedBox, -0.05f, 0.14f, 0.5f, 0.05f, kYellow, -30);
       p(Shape::RoundedBox, -0.05f, -0.14f, 0.5f, 0.05f, kYellow, 30);
       p.Bullet(-0.28f, -0.22f, 0.18f, kYellow, 30);
       break;
-    case 1:  // Fighter: a stick figure with a fist raised
+    case CardInfo::Fighter:  // a stick figure with a fist raised
       p.Figure(0, 0, 0.42f, kWhite);
       p(Shape::Circle, 0.2f, 0.24f, 0.12f, 0.12f, kOrange);
       break;
-    case 2:  // BurstFire: three shots in a row
+    case CardInfo::BurstFire:  // three shots in a row
       for (int i = 0; i < 3; ++i) p.Bullet(-0.22f + 0.22f * i, 0.1f * (1 - i), 0.2f, kYellow);
       break;
-    case 3:  // Damage: a heavy shot with an impact star
+    case CardInfo::Damage:  // a heavy shot with an impact star
       p(Shape::Triangle, 0.18f, 0, 0.32f, 0.32f, kRed, 90);
       p(Shape::Triangle, 0.18f, 0, 0.32f, 0.32f, kOrange, -90, 1);
       p.Bullet(-0.15f, 0, 0.36f, kRed);
       break;
-    case 4:  // Hunter: a crosshair
+    case CardInfo::Hunter:  // a crosshair
       p(Shape::Ring, 0, 0, 0.56f, 0.56f, kRed);
       p(Shape::RoundedBox, 0, 0, 0.64f, 0.04f, kRed, 0, 1);
       p(Shape::RoundedBox, 0, 0, 0.04f, 0.64f, kRed, 0, 1);
       p(Shape::Circle, 0, 0, 0.1f, 0.1f, kYellow, 0, 2);
       break;
-    case 5:  // IcyBullet: a snowflake and a blue shot
+    case CardInfo::IcyBullet:  // a snowflake and a blue shot
       for (int i = 0; i < 3; ++i) p(Shape::RoundedBox, 0.1f, 0.08f, 0.5f, 0.06f, kIce, 60.f * i);
       p.Bullet(-0.2f, -0.22f, 0.22f, kBlue);
       break;
-    case 6:  // FastHand: a shot with speed lines
+    case CardInfo::FastHand:  // a shot with speed lines
       for (int i = 0; i < 3; ++i) p(Shape::RoundedBox, -0.2f, -0.12f + 0.12f * i, 0.3f, 0.04f, kWhite);
       p.Bullet(0.15f, 0, 0.3f, kYellow);
       break;
-    case 7:  // Bash: a hammer
+    case CardInfo::Bash:  // a hammer
       p(Shape::RoundedBox, 0, -0.07f, 0.08f, 0.55f, kOrange, -30);
       p(Shape::RoundedBox, 0.12f, 0.13f, 0.4f, 0.2f, kGrey, -30, 1);
       p(Shape::Circle, -0.25f, 0.25f, 0.1f, 0.1f, kYellow);
       break;
-    case 8:  // KeepItCool: a magazine with a blue drop
+    case CardInfo::KeepItCool:  // a magazine with a blue drop
       p(Shape::RoundedBox, -0.1f, -0.05f, 0.26f, 0.5f, kGrey);
       p(Shape::Circle, 0.18f, -0.08f, 0.22f, 0.22f, kIce);
       p(Shape::Triangle, 0.18f, 0.06f, 0.16f, 0.2f, kIce);
       break;
-    case 9:  // KeepItHot: a magazine in flames
+    case CardInfo::KeepItHot:  // a magazine in flames
       p(Shape::RoundedBox, 0, -0.13f, 0.26f, 0.38f, kGrey);
       p(Shape::Triangle, -0.1f, 0.14f, 0.22f, 0.3f, kOrange);
       p(Shape::Triangle, 0.1f, 0.16f, 0.2f, 0.34f, kRed);
       break;
-    case 10:  // BloodPower: a full red heart with a shot
+    case CardInfo::BloodPower:  // a full red heart with a shot
       p.Heart(0, 0.04f, 0.5f, kRed);
       p.Bullet(0.05f, -0.26f, 0.22f, kYellow);
       break;
-    case 11:  // BreakThrough: a shot through a wall
+    case CardInfo::BreakThrough:  // a shot through a wall
       p(Shape::RoundedBox, 0, 0.17f, 0.12f, 0.3f, kGrey);
       p(Shape::RoundedBox, 0, -0.17f, 0.12f, 0.3f, kGrey);
       p(Shape::RoundedBox, 0, 0, 0.5f, 0.05f, kYellow, 0, 1);
       p.Bullet(0.25f, 0, 0.2f, kYellow);
       break;
-    case 12:  // Echo: rings going out
+    case CardInfo::Echo:  // rings going out
       for (int i = 0; i < 3; ++i) {
         const float s = 0.22f + 0.18f * i;
         p(Shape::Ring, 0, 0, s, s, C{0.4f, 0.75f, 1.0f, 1.0f - 0.25f * i});
       }
       break;
-    case 13:  // Buff: an upward arrow
+    case CardInfo::Buff:  // an upward arrow
       p(Shape::RoundedBox, 0, -0.1f, 0.16f, 0.4f, kYellow);
       p(Shape::Triangle, 0, 0.18f, 0.4f, 0.28f, kYellow);
       break;
-    case 14:  // Collide: two shots meeting
+    case CardInfo::Collide:  // two shots meeting
       p.Bullet(-0.2f, 0, 0.26f, kBlue);
       p.Bullet(0.2f, 0, 0.26f, kRed, 180);
       p(Shape::SoftDot, 0, 0, 0.3f, 0.3f, kYellow, 0, 2);
       break;
-    case 15:  // GlassCanon: a cannon with a cracked half heart
+    case CardInfo::GlassCanon:  // a cannon with a cracked half heart
       p(Shape::RoundedBox, 0.05f, 0.12f, 0.5f, 0.16f, kGrey, 15);
       p(Shape::Circle, -0.18f, 0.02f, 0.2f, 0.2f, kGrey);
       p(Shape::Circle, 0.15f, -0.22f, 0.2f, 0.2f, C{0.7f, 0.9f, 1.0f, 0.7f});
       break;
-    case 16:  // NatureGrow: a sprout
+    case CardInfo::NatureGrow:  // a sprout
       p(Shape::RoundedBox, 0, -0.12f, 0.05f, 0.4f, kGreen);
       p(Shape::Capsule, -0.12f, 0.08f, 0.24f, 0.12f, kGreen, 30);
       p(Shape::Capsule, 0.12f, 0.12f, 0.24f, 0.12f, kGreen, -30);
       break;
-    case 17:  // Hp: a big heart
+    case CardInfo::Hp:  // a big heart
       p.Heart(0, 0, 0.6f, kRed);
       break;
-    case 18:  // Vampire: fangs
+    case CardInfo::Vampire:  // fangs
       p(Shape::Circle, 0, 0.06f, 0.5f, 0.36f, C{0.35f, 0.1f, 0.2f});
       p(Shape::Triangle, -0.1f, -0.06f, 0.12f, 0.2f, kWhite, 180, 1);
       p(Shape::Triangle, 0.1f, -0.06f, 0.12f, 0.2f, kWhite, 180, 1);
       break;
-    case 19:  // Immortal: a halo over a figure
+    case CardInfo::Immortal:  // a halo over a figure
       p.Figure(0, -0.04f, 0.4f, kWhite);
       p(Shape::Ring, 0, 0.29f, 0.28f, 0.08f, kYellow);
       break;
-    case 20:  // Giant: a big figure by a small one
+    case CardInfo::Giant:  // a big figure by a small one
       p.Figure(-0.08f, 0, 0.44f, kWhite);
       p.Figure(0.24f, -0.14f, 0.22f, kGrey);
       break;
-    case 21:  // Velocity: a long, thin, fast shot
+    case CardInfo::Velocity:  // a long, thin, fast shot
       p(Shape::RoundedBox, -0.12f, 0, 0.4f, 0.03f, kWhite);
       p.Bullet(0.18f, 0, 0.34f, kIce);
       break;
-    case 22:  // Thirst: a drop
+    case CardInfo::Thirst:  // a drop
       p(Shape::Circle, 0, -0.08f, 0.36f, 0.36f, kRed);
       p(Shape::Triangle, 0, 0.14f, 0.26f, 0.3f, kRed);
       break;
-    case 23:  // Push: a fist with push lines
+    case CardInfo::Push:  // a fist with push lines
       p(Shape::RoundedBox, 0.1f, 0, 0.3f, 0.26f, kOrange);
       for (int i = 0; i < 3; ++i) p(Shape::RoundedBox, -0.22f, -0.1f + 0.1f * i, 0.18f, 0.04f, kWhite);
       break;
-    case 24:  // LandMine: a mine on the ground
+    case CardInfo::LandMine:  // a mine on the ground
       p(Shape::RoundedBox, 0, -0.22f, 0.7f, 0.06f, kGrey);
       p(Shape::Circle, 0, -0.1f, 0.34f, 0.2f, C{0.25f, 0.25f, 0.3f});
       p(Shape::Circle, 0, 0.0f, 0.08f, 0.08f, kRed, 0, 1);
       break;
-    case 25:  // MoreGun: a fan of shots
+    case CardInfo::MoreGun:  // a fan of shots
       for (int i = -1; i <= 1; ++i) p.Bullet(0.08f, 0.2f * static_cast<float>(i), 0.22f, kYellow, 20.f * i);
       break;
-    case 26:  // Heal: a green cross
+    case CardInfo::Heal:  // a green cross
       p.Cross(0, 0, 0.5f, kGreen);
-      break;
-    default:
-      p(Shape::Ring, 0, 0, 0.5f, 0.5f, kPurple);
       break;
   }
 }
+#pragma GCC diagnostic pop
 
 }  // namespace
 
@@ -193,7 +194,8 @@ void CardArt::Show(eng::Object& holder, int kind, float width, int depth) {
   const std::vector<eng::Transform*> old(children.begin(), children.end());
   for (eng::Transform* child : old) holder.GetWorld().Destroy(child->GetObject());
   eng::Object& icon = UiFactory::Node(holder, "Picture");
-  Draw(Painter{icon, width, depth}, kind);
+  // A number that names no kind (a damaged save) draws nothing.
+  if (kind >= 0 && kind < kCardKindCount) Draw(Painter{icon, width, depth}, static_cast<CardInfo>(kind));
 }
 
 }  // namespace game

@@ -8,7 +8,7 @@ namespace game {
 class CardArt {
  public:
   // Replaces whatever `holder` shows with the picture of card kind `kind` (a CardInfo value),
-  // `width` reference pixels across. Unknown kinds draw a plain card back.
+  // `width` reference pixels across. A number that names no kind draws nothing.
   static void Show(eng::Object& holder, int kind, float width, int depth);
 };
 

@@ -52,6 +52,7 @@ CoinUi& CoinUi::Build(eng::Object& parent) {
   coins->diamondText = diamond;
   coins->goldTs = goldTween;
   coins->diamondTs = diamondTween;
+  UiFactory::Anchor(group, {1, 1});  // the top-right corner on any screen shape
   return *coins;
 }
 
@@ -72,6 +73,11 @@ void CoinUi::OnDestroy() {
 }
 
 void CoinUi::UpdateGold(int goldAmount, bool add) {
+  if (holds > 0) {
+    waitingGold = goldAmount;
+    goldWaiting = true;
+    return;
+  }
   totalGold = static_cast<double>(goldAmount);
   // Spending down to nothing would give a zero step and freeze the display: count at the old
   // balance's speed then, taken now so the step does not shrink as the display falls.
@@ -81,6 +87,11 @@ void CoinUi::UpdateGold(int goldAmount, bool add) {
 }
 
 void CoinUi::UpdateDiamond(int diamondAmount, bool add) {
+  if (holds > 0) {
+    waitingDiamond = diamondAmount;
+    diamondWaiting = true;
+    return;
+  }
   totalDiamond = static_cast<double>(diamondAmount);
   diamondStepBase = totalDiamond > 0 ? totalDiamond : currentDiamond;
   addDiamond = add;
@@ -111,6 +122,21 @@ void CoinUi::Update() {
   };
   show(goldText.Get(), currentGold);
   show(diamondText.Get(), currentDiamond);
+}
+
+void CoinUi::Hold() { ++holds; }
+
+void CoinUi::Release() {
+  if (holds <= 0 || --holds > 0) return;
+  // Counted from what the counters show now toward what was written while held.
+  if (goldWaiting) {
+    goldWaiting = false;
+    UpdateGold(waitingGold, waitingGold >= currentGold);
+  }
+  if (diamondWaiting) {
+    diamondWaiting = false;
+    UpdateDiamond(waitingDiamond, waitingDiamond >= currentDiamond);
+  }
 }
 
 void CoinUi::OnGoldButton() { OpenShop(); }

@@ -27,6 +27,12 @@ class CoinUi : public DontDestroy<CoinUi> {
   void UpdateGold(int goldAmount, bool add);
   void UpdateDiamond(int diamondAmount, bool add);
   void Alert(bool gold);
+  // While held, the counters finish the count they are on and the balances written meanwhile
+  // wait; the last hold released counts to them. A prize saved at once (leaving early loses
+  // nothing) reaches the counters when its animation lands.
+  void Hold();
+  void Release();
+  bool Held() const { return holds > 0; }
   // Touching a counter opens the shop (in the menu scene).
   void OnGoldButton();
   void OnGemButton();
@@ -40,6 +46,9 @@ class CoinUi : public DontDestroy<CoinUi> {
   eng::Task AlertSequence(bool gold);
   void OpenShop();
   eng::Subscription goldSub = 0, diamondSub = 0;
+  int holds = 0;
+  bool goldWaiting = false, diamondWaiting = false;
+  int waitingGold = 0, waitingDiamond = 0;
   // The balance that sets the counting speed, fixed when the count begins.
   double goldStepBase = 0, diamondStepBase = 0;
 };

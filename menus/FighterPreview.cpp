@@ -11,6 +11,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
+#include "progression/ContentText.h"
 #include "progression/GameData.h"
 #include "progression/GameFollowData.h"
 
@@ -88,8 +89,8 @@ void FighterPreview::ShowEquipped() {
   show(head, skin, 96);
   show(mainHand, gun, 150);
   show(offHand, off, 74);
-  if (gun) text = gun->itemName;
-  if (off) text += " · " + off->itemName;
+  if (gun) text = ContentText::Name(*gun);
+  if (off) text += " · " + ContentText::Name(*off);
   if (eng::UILabel* c = caption.Get()) c->SetText(text);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
+#include "progression/ContentText.h"
 #include "progression/GameData.h"
 #include "progression/UiText.h"
 
@@ -38,7 +39,7 @@ void InventoryItem::SetItemInfo(const ShopItemInfo& info) {
   itemLevel = info.ItemLevel();
   // Guns are long: on the weapon list the picture keeps its proportions at a fixed width.
   if (eng::Object* i = icon.Get()) ItemIcon::Show(*i, info, info.shopItemType == ShopItemType::MainHand ? 150 : 96, 15);
-  if (eng::UILabel* n = itemName.Get()) n->SetText(info.itemName);
+  if (eng::UILabel* n = itemName.Get()) n->SetText(ContentText::Name(info));
   if (eng::UILabel* c = content.Get())
     c->SetText(info.value != 0 ? UiText::Format(TextId::ShopValue, std::to_string(static_cast<int>(info.value))) : "");
   PanelInventory* p = panel.Get();

@@ -18,6 +18,7 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIFilledSprite.h"
 #include "platform/ui/UILabel.h"
+#include "progression/ContentText.h"
 #include "progression/GameData.h"
 #include "progression/GameFollowData.h"
 #include "progression/MatchResults.h"
@@ -155,7 +156,7 @@ void PanelCharacter::ShowFigures() {
   for (size_t i = 0; i < talentItemUiList.size() && i < data->talentItemList.size(); ++i) {
     const TalentItemInfo& t = data->talentItemList[i];
     if (eng::UILabel* line = talentItemUiList[i].Get())
-      line->SetText(UiText::Format(TextId::CharacterTalent, t.itemName, Percent(t.Value())));
+      line->SetText(UiText::Format(TextId::CharacterTalent, ContentText::Name(t), Percent(t.Value())));
   }
   const int skinId = GameData::CurrentSkinId();
   if (skinId < static_cast<int>(data->skinList.size())) {

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "feel/Sound.h"
-#include "fighter/CharacterStats.h"
 #include "match/GameController.h"
 #include "match/Loading.h"
 #include "menus/FighterPreview.h"
@@ -22,13 +21,13 @@
 #include "platform/ui/UIFilledSprite.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
+#include "progression/ContentText.h"
 #include "progression/DailyMission.h"
 #include "progression/DailyMissionType.h"
 #include "progression/GameData.h"
 #include "progression/GameFollowData.h"
 #include "progression/MatchResults.h"
 #include "progression/UiText.h"
-#include "services/GameEventTrackerProRMK.h"
 #include "services/TalvoBridge.h"
 
 namespace game {
@@ -56,12 +55,9 @@ constexpr int kWatchRewardedVideo = static_cast<int>(DailyMissionType::WatchRewa
 int PanelEndGame::Rate() { return GameData::ReadIntInRange("RateGame", 0, 0, GameData::kMaxCount); }
 void PanelEndGame::SetRate(int v) { GameData::WriteInt("RateGame", v); }
 
-float PanelEndGame::GetExp() const { return MatchResults::GetExp(killCount, matchLevel, CharacterStats{}.TalentExp()); }
+float PanelEndGame::GetExp() const { return MatchReward::Exp(killCount, matchLevel); }
 
-float PanelEndGame::GetGold() const {
-  return MatchResults::GetGold(killCount, matchLevel, CharacterStats{}.TalentGoldBonus(),
-                               GameEventTrackerProRMK::CoinMultipleAmount());
-}
+float PanelEndGame::GetGold() const { return MatchReward::Gold(killCount, matchLevel); }
 
 float PanelEndGame::GetTargetExp() const { return MatchResults::GetTargetExp(GameData::PlayerLevel()); }
 
@@ -156,43 +152,30 @@ void PanelEndGame::Start() {
     bridge->ShowPromotion();
     bridge->ShowInterstitial();
   }
-  killCount = GameController::PlayerKillCount();
-  matchLevel = GameData::MatchLevel();
+  killCount = reward.killCount;
+  matchLevel = reward.paid ? reward.matchLevel : GameData::MatchLevel();
   if (UiController* ui = UiController::Find()) ui->ShowBackdrop(false, true);
   GameController::ShowMovementControls(false);
-  PayOut();
+  ShowPayout();
   if (FighterPreview* preview = anim.Get()) preview->ShowEquipped();
-  SetUpWeaponProgress(matchGold);
+  SetUpWeaponProgress();
   if (eng::UILabel* s = stage.Get()) s->SetText(UiText::Format(TextId::EndGameStage, std::to_string(matchLevel)));
 }
 
-void PanelEndGame::PayOut() {
-  expReward = GetExp();
+void PanelEndGame::ShowPayout() {
+  // The match controller paid all of it when the match was decided; the bar counts up from where
+  // the player stood before.
+  expReward = reward.exp;
   if (eng::UILabel* t = expRewardText.Get()) t->SetText(UiText::Format(TextId::EndGameExp, Whole(expReward)));
-  shownLevel = GameData::PlayerLevel();
-  currentExp = GameData::CurrentExp();
+  shownLevel = reward.paid ? reward.levelBefore : GameData::PlayerLevel();
+  currentExp = reward.paid ? reward.expBefore : GameData::CurrentExp();
   targetExp = MatchResults::GetTargetExp(shownLevel);
   if (eng::UILabel* l = levelText.Get()) l->SetText(UiText::Format(TextId::EndGameLevel, std::to_string(shownLevel)));
   ShowBar();
 
-  const float gold = GetGold();
-  matchGold = static_cast<int>(std::min(gold, static_cast<float>(GameData::kMaxCount)));
+  matchGold = reward.gold;
   if (eng::UILabel* g = goldReward.Get()) g->SetText(UiText::Format(TextId::EndGameGold, std::to_string(matchGold)));
-  GameData::SetGold(AddCapped(GameData::Gold(), matchGold));
-
-  // The whole payout is written now; the bar below only shows it, so leaving the screen early
-  // loses nothing.
   tmpExp = currentExp + expReward;
-  const MatchResults::Payout payout = MatchResults::ApplyExp(shownLevel, currentExp, expReward);
-  for (int i = 0; i < payout.levelsGained; ++i) {
-    GameData::SetFreeUpgradeTalent(AddCapped(GameData::FreeUpgradeTalent(), 3));
-    GameData::SetDiamond(AddCapped(GameData::Diamond(), 5));
-    GameEventTrackerProRMK::OnPlayerLevelUp();
-  }
-  if (shownLevel < GameData::kMaxPlayerLevel) {
-    GameData::SetPlayerLevel(payout.level);
-    GameData::SetCurrentExp(payout.exp);
-  }
 
   tmp = eng::Rng::Global().Range(2, 6);
   if (eng::UILabel* x = x2Text.Get())
@@ -234,7 +217,7 @@ void PanelEndGame::Update() {
   ShowBar();
 }
 
-void PanelEndGame::SetUpWeaponProgress(int gold) {
+void PanelEndGame::SetUpWeaponProgress() {
   GameFollowData* data = GameFollowData::Find();
   if (data) progress.Choose(*data);
   // No candidate (every gold weapon at its top level): the block has nothing to show.
@@ -242,9 +225,10 @@ void PanelEndGame::SetUpWeaponProgress(int gold) {
     if (eng::Object* b = weaponBlock.Get()) b->SetActive(false);
     return;
   }
-  if (eng::UILabel* n = weaponName.Get()) n->SetText(progress.Weapon()->itemName);
+  if (eng::UILabel* n = weaponName.Get()) n->SetText(ContentText::Name(*progress.Weapon()));
   if (eng::Object* picture = weaponPicture.Get()) ItemIcon::Show(*picture, *progress.Weapon(), 190, 14);
-  const float amount = progress.AddGold(gold);
+  // The match's share was added when it was paid.
+  const float amount = WeaponProgress::WeaponFillAmount();
   const bool full = amount >= 1;
   if (eng::UIFilledSprite* f = weaponFill.Get()) f->SetFillAmount(amount);
   if (eng::UILabel* p = weaponPercent.Get()) {

@@ -1,10 +1,11 @@
-// The results screen at the end of a match: pays the match's gold and experience, counts the
-// experience bar up through the level-ups, moves the bar toward a free weapon, offers the
-// multiplied-gold and weapon videos, counts toward the rate prompt and leads on (the next match,
-// home, or the character screen).
+// The results screen at the end of a match: shows the gold and experience the match paid when it
+// was decided, counts the experience bar up through the level-ups, shows the bar toward a free
+// weapon, offers the multiplied-gold and weapon videos, counts toward the rate prompt and leads on
+// (the next match, home, or the character screen).
 #pragma once
 #include <vector>
 
+#include "match/MatchReward.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
@@ -25,7 +26,8 @@ class PanelEndGame : public eng::Component {
  public:
   int killCount = 0;
   int matchLevel = 1;
-  bool win = false;  // set by the match controller right after the copy, before the first frame
+  bool win = false;    // set by the match controller right after the copy, before the first frame
+  MatchReward reward;  // what the match paid, set with `win`; the screen pays nothing itself
   eng::Ref<eng::Object> levelComplete, levelFail;
   float currentExp = 0;  // on the bar
   float targetExp = 0;   // the shown level's need
@@ -72,8 +74,8 @@ class PanelEndGame : public eng::Component {
   void Update() override;
 
  private:
-  void PayOut();
-  void SetUpWeaponProgress(int gold);
+  void ShowPayout();
+  void SetUpWeaponProgress();
   void TakeWeaponReward(eng::UIButton* pressed);
   void ShowBar();
   void Leave(bool resetWeapon);

@@ -9,6 +9,7 @@
 #include "menus/InventoryItem.h"
 #include "menus/ItemIcon.h"
 #include "menus/PanelCharacter.h"
+#include "menus/RefusalShake.h"
 #include "menus/UiController.h"
 #include "menus/UiFactory.h"
 #include "platform/core/World.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/UIScrollView.h"
 #include "platform/ui/UISprite.h"
 #include "platform/ui/UISpriteMask.h"
+#include "progression/ContentText.h"
 #include "progression/DailyMission.h"
 #include "progression/DailyMissionType.h"
 #include "progression/GameData.h"
@@ -74,10 +76,20 @@ void PanelInventory::Build(eng::Object& root) {
   eng::Object& pane = UiFactory::Node(root, "Detail", {365, -50});
   UiFactory::Panel(pane, "Back", {0, 0}, {420, 470}, eng::Palette::UIPanelLight, 3);
   panel->icon = &UiFactory::Node(pane, "Icon", {0, 150});
-  panel->itemName = &UiFactory::Label(pane, "ItemName", "", {0, 65}, 36);
-  panel->itemLevelText = &UiFactory::Label(pane, "ItemLevel", "", {0, 20}, 28);
-  panel->damageText = &UiFactory::Label(pane, "DamageText", "", {0, -20}, 28);
-  panel->magSizeText = &UiFactory::Label(pane, "MagSizeText", "", {0, -60}, 28);
+  // One line each, inside the pane: a longer text is drawn smaller.
+  const struct {
+    eng::Ref<eng::UILabel> PanelInventory::*label;
+    const char* name;
+    float y, size;
+  } lines[] = {{&PanelInventory::itemName, "ItemName", 65, 36},
+               {&PanelInventory::itemLevelText, "ItemLevel", 20, 28},
+               {&PanelInventory::damageText, "DamageText", -20, 28},
+               {&PanelInventory::magSizeText, "MagSizeText", -60, 28}};
+  for (const auto& l : lines) {
+    eng::UILabel& label = UiFactory::Label(pane, l.name, "", {0, l.y}, l.size);
+    label.SetFitBox({390, l.size * 1.3f});
+    panel->*l.label = &label;
+  }
   panel->fxEquip = &UiFactory::Panel(pane, "FxEquip", {-100, -170}, {196, 86}, eng::Palette::UIText, 18).GetObject();
   panel->fxEquipped =
       &UiFactory::Panel(pane, "FxEquipped", {-100, -170}, {196, 86}, eng::Palette::HealthGreen, 18).GetObject();
@@ -136,7 +148,7 @@ void PanelInventory::SetItemInfo(const ShopItemInfo& info, InventoryItem* tile) 
   inventoryItem = tile;
   if (eng::Object* i = icon.Get())
     ItemIcon::Show(*i, info, info.shopItemType == ShopItemType::MainHand ? 220 : 124, 20);
-  if (eng::UILabel* n = itemName.Get()) n->SetText(info.itemName);
+  if (eng::UILabel* n = itemName.Get()) n->SetText(ContentText::Name(info));
   if (eng::UILabel* l = itemLevelText.Get())
     l->SetText(UiText::Format(TextId::InventoryLevel, std::to_string(itemLevel)));
   std::string damage, mag;
@@ -150,7 +162,7 @@ void PanelInventory::SetItemInfo(const ShopItemInfo& info, InventoryItem* tile) 
       if (info.magSize > 0) mag = UiText::Format(TextId::InventoryMag, Figure(info.magSize));
       break;
     case CharacterInfo::OffHand:
-      damage = info.function;
+      damage = ContentText::Function(info);
       mag = UiText::Format(TextId::InventoryCooldown, Figure(info.coolDown));
       break;
     case CharacterInfo::Skin:
@@ -228,6 +240,7 @@ void PanelInventory::OnUpgradeButton() {
   const float price = PriceToUpgrade();
   if (price > static_cast<float>(GameData::Gold())) {
     if (CoinUi* coins = CoinUi::Find()) coins->Alert(true);
+    if (eng::UIButton* b = upgradeButton.Get()) RefusalShake::Play(b->GetObject());
     return;
   }
   GameData::SetGold(GameData::Gold() - static_cast<int>(price));

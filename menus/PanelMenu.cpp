@@ -89,10 +89,12 @@ void PanelMenu::Build(eng::Object& root) {
     auto handler = s.handler;
     b.onClick.Add([menu, handler] { (menu->*handler)(); }, menu);
     menu->*s.badge = &UiFactory::Badge(b.GetObject(), {92, 36});
+    UiFactory::Anchor(b.GetObject(), {UiFactory::CornerOf(s.pos).x, 0});  // the columns keep to the side edges
   }
   eng::UIButton& settings = UiFactory::Button(root, "SettingButton", UiText::Get(TextId::MainMenuSettings),
                                               {-520, -280}, {200, 76}, eng::Palette::UITextDim);
   settings.onClick.Add([menu] { menu->OnSettingButton(); }, menu);
+  UiFactory::Anchor(settings.GetObject(), {-1, -1});
 }
 
 void PanelMenu::Start() {

@@ -136,7 +136,11 @@ void PanelShop::ShowConfirmUnlock(const ShopItemInfo& shopItemInfo, ShopItem& sh
   if (!items || shopItemInfo.itemId < 0 || shopItemInfo.itemId >= static_cast<int>(items->size())) return;
   ShopItemInfo& record = (*items)[static_cast<size_t>(shopItemInfo.itemId)];
   // Bought already (a second touch on a tile shown before the purchase): nothing to pay for.
-  if (record.IsUnlocked() || !CheckEnoughCoin(record)) return;
+  if (record.IsUnlocked()) return;
+  if (!CheckEnoughCoin(record)) {
+    shopItem.Refuse();
+    return;
+  }
   const int price = static_cast<int>(record.price);
   if (record.currencyType == CurrencyType::Diamond)
     GameData::SetDiamond(GameData::Diamond() - price);

@@ -8,6 +8,7 @@
 #include "feel/Sound.h"
 #include "menus/CoinUi.h"
 #include "menus/ItemIcon.h"
+#include "menus/RefusalShake.h"
 #include "menus/UiController.h"
 #include "menus/UiFactory.h"
 #include "platform/core/Rng.h"
@@ -153,6 +154,7 @@ void PanelSpinWheel::OnButtonSpin() {
   Sound::Play(Sound::SoundData::ButtonClick);
   if (GameData::Gold() < kSpinPrice) {
     if (CoinUi* coins = CoinUi::Find()) coins->Alert(true);
+    if (eng::Object* b = spinButton.Get()) RefusalShake::Play(*b);
     return;
   }
   GameData::SetGold(GameData::Gold() - kSpinPrice);
@@ -197,7 +199,12 @@ void PanelSpinWheel::StartSpin() {
   const int slot = PrizeInfo::DrawSlot();
   if (slot >= static_cast<int>(prizes.size()) || slot >= static_cast<int>(sList.size())) return;
   lastSlot = slot;
-  // Paid now; the turning wheel only shows it, so leaving the panel mid-spin loses nothing.
+  // Paid now; the turning wheel only shows it, so leaving the panel mid-spin loses nothing. The
+  // counters keep the balance the player had until the wheel stops.
+  if (CoinUi* coins = CoinUi::Find(); coins && !heldCounters) {
+    coins->Hold();
+    heldCounters = coins;
+  }
   lastPaid = PrizeInfo::Pay(prizes[static_cast<size_t>(slot)], prizes);
   StartTask(Spin(slot));
   RefreshEnabled();
@@ -244,8 +251,18 @@ eng::Task PanelSpinWheel::Spin(int slot) {
     co_await eng::NextFixedStep{};
   }
   spinning = false;
+  ReleaseCounters();
   ShowRewardPanel();
 }
+
+void PanelSpinWheel::ReleaseCounters() {
+  CoinUi* coins = heldCounters.Get();
+  heldCounters = nullptr;
+  if (coins) coins->Release();
+}
+
+// Leaving mid-spin: the counters show the balance at once.
+void PanelSpinWheel::OnDestroy() { ReleaseCounters(); }
 
 void PanelSpinWheel::ShowRewardPanel() {
   eng::Object* overlay = rewardPanel.Get();

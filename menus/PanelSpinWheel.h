@@ -1,9 +1,11 @@
 // The lucky wheel: a free spin a day, a spin for 500 gold, or one after a rewarded video. The
 // prize is drawn and paid when the spin starts; the wheel then turns six or seven full turns and
-// slows so the drawn slot stops under the pointer, and the overlay shows what was paid.
+// slows so the drawn slot stops under the pointer, and only then do the currency counters and
+// the overlay show what was paid.
 #pragma once
 #include <vector>
 
+#include "menus/CoinUi.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
@@ -51,8 +53,11 @@ class PanelSpinWheel : public eng::Component {
  protected:
   void Start() override;
   void Update() override;
+  void OnDestroy() override;
 
  private:
+  void ReleaseCounters();
+  eng::Ref<CoinUi> heldCounters;  // the currency counters waiting for the wheel to stop
   eng::Task Spin(int slot);
   void ShowButtons();
   void RefreshEnabled();

@@ -8,6 +8,7 @@
 #include "menus/CoinUi.h"
 #include "menus/ItemIcon.h"
 #include "menus/PanelCharacter.h"
+#include "menus/RefusalShake.h"
 #include "menus/TalentItem.h"
 #include "menus/UiController.h"
 #include "menus/UiFactory.h"
@@ -105,11 +106,15 @@ bool PanelTalents::VideoTurn(int totalTalentUpgrade) {
 void PanelTalents::CheckButton(int totalTalentUpgrade) {
   const bool video = VideoTurn(totalTalentUpgrade);
   const int left = GameData::FreeUpgradeTalent();
+  // Neither button can act while a video plays or the highlight hops: they look it.
   if (eng::UIButton* b = watchButton.Get()) {
     b->GetObject().SetActive(video);
-    b->isEnabled = !videoPending;
+    b->isEnabled = !videoPending && !isUpgrading;
   }
-  if (eng::UIButton* b = upgradeButton.Get()) b->GetObject().SetActive(!video);
+  if (eng::UIButton* b = upgradeButton.Get()) {
+    b->GetObject().SetActive(!video);
+    b->isEnabled = !isUpgrading;
+  }
   if (!video) {
     if (eng::Object* o = fxOn.Get()) o->SetActive(left > 0);
     if (eng::Object* o = fxOff.Get()) o->SetActive(left <= 0);
@@ -139,6 +144,7 @@ bool PanelTalents::Upgrade() {
 
 eng::Task PanelTalents::Hops(int landing) {
   isUpgrading = true;
+  CheckButton(GameData::TalentUpgradedCount());
   i = t;
   eng::Object* select = talentSelect.Get();
   if (select) select->SetActive(true);
@@ -170,6 +176,7 @@ eng::Task PanelTalents::Hops(int landing) {
   co_await eng::Seconds{kShowSeconds};
   if (select) select->SetActive(false);
   isUpgrading = false;
+  CheckButton(GameData::TalentUpgradedCount());
 }
 
 void PanelTalents::OnUpgradeButton() {
@@ -179,6 +186,7 @@ void PanelTalents::OnUpgradeButton() {
   const int price = static_cast<int>(priceToUpgrade);
   if (price > GameData::Diamond()) {
     if (CoinUi* coins = CoinUi::Find()) coins->Alert(false);
+    if (eng::UIButton* b = upgradeButton.Get()) RefusalShake::Play(b->GetObject());
     return;
   }
   // Candidates first: with every talent at its maximum nothing is charged.

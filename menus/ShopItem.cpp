@@ -4,11 +4,13 @@
 #include "feel/Sound.h"
 #include "menus/ItemIcon.h"
 #include "menus/PanelShop.h"
+#include "menus/RefusalShake.h"
 #include "menus/UiFactory.h"
 #include "platform/render/Palette.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
+#include "progression/ContentText.h"
 #include "progression/UiText.h"
 
 namespace game {
@@ -40,7 +42,7 @@ void ShopItem::SetItemInfo(const ShopItemInfo& info) {
   itemLevel = info.ItemLevel();
   const bool owned = info.IsUnlocked();
   if (eng::Object* i = icon.Get()) ItemIcon::Show(*i, info, info.shopItemType == ShopItemType::MainHand ? 170 : 92, 15);
-  if (eng::UILabel* n = itemName.Get()) n->SetText(info.itemName);
+  if (eng::UILabel* n = itemName.Get()) n->SetText(ContentText::Name(info));
   if (eng::UILabel* c = content.Get())
     c->SetText(info.value != 0 ? UiText::Format(TextId::ShopValue, std::to_string(static_cast<int>(info.value))) : "");
   if (eng::UILabel* p = price.Get()) {
@@ -57,6 +59,10 @@ void ShopItem::SetItemInfo(const ShopItemInfo& info) {
 }
 
 void ShopItem::Unlock() { SetItemInfo(itemInfo); }
+
+void ShopItem::Refuse() {
+  if (eng::UILabel* p = price.Get()) RefusalShake::Play(p->GetObject());
+}
 
 void ShopItem::OnSelectButton() {
   Sound::Play(Sound::SoundData::ButtonClick);

@@ -30,6 +30,8 @@ class ShopItem : public eng::Component {
   void SetItemInfo(const ShopItemInfo& info);
   // Shows the tile's record again (after a purchase).
   void Unlock();
+  // The tap found the price out of reach: the price shakes and flashes red.
+  void Refuse();
   void OnSelectButton();
 };
 

@@ -10,6 +10,7 @@
 #include "platform/ui/TweenScale.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
+#include "progression/ContentText.h"
 
 namespace game {
 TalentItem& TalentItem::Build(eng::Object& parent, int index, eng::Vec2 pos) {
@@ -40,7 +41,7 @@ TalentItem& TalentItem::Build(eng::Object& parent, int index, eng::Vec2 pos) {
 void TalentItem::SetItem(const TalentItemInfo& info, bool upgrade) {
   itemInfo = info;
   itemId = info.itemId;
-  if (eng::UILabel* l = itemName.Get()) l->SetText(info.itemName);
+  if (eng::UILabel* l = itemName.Get()) l->SetText(ContentText::Name(info));
   if (eng::UISprite* s = icon.Get()) ItemIcon::Fit(*s, info.itemIcon, 72);
   if (eng::UILabel* l = itemLevel.Get()) l->SetText(std::to_string(info.Level()));
   if (upgrade) {

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/ui/UILabel.h"
+#include "progression/ContentText.h"
 #include "progression/UiText.h"
 
 namespace game {
@@ -17,7 +18,7 @@ std::string TalentItemUi::Text(const TalentItemInfo& info) {
     value << static_cast<long long>(std::llround(percent));
   else
     value << std::round(percent * 10.f) / 10.f;
-  std::string text = UiText::Format(TextId::TalentsSummary, info.itemName);
+  std::string text = UiText::Format(TextId::TalentsSummary, ContentText::Name(info));
   const size_t at = text.find("{1}");
   return at == std::string::npos ? text : text.substr(0, at) + value.str() + text.substr(at + 3);
 }

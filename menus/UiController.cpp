@@ -12,13 +12,33 @@
 
 namespace game {
 
+// Every panel has its template name: a panel left out here stops the build.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wswitch"
 const char* UiController::NameOf(PanelName name) {
-  static const char* const kNames[] = {"PanelMenu",       "PanelMenuSetting", "PanelShop",    "PanelCharacter",
-                                       "PanelInventory",  "PanelSpin",        "PanelTalent",  "PanelReady",
-                                       "PanelSelectCard", "PanelPause",       "PanelEndgame", "PanelDailyReward",
-                                       "DailyMission",    "PanelContinue"};
-  return kNames[static_cast<int>(name)];
+  switch (name) {
+#define STICKDUEL_PANEL(p) \
+  case PanelName::p:       \
+    return #p;
+    STICKDUEL_PANEL(PanelMenu)
+    STICKDUEL_PANEL(PanelMenuSetting)
+    STICKDUEL_PANEL(PanelShop)
+    STICKDUEL_PANEL(PanelCharacter)
+    STICKDUEL_PANEL(PanelInventory)
+    STICKDUEL_PANEL(PanelSpin)
+    STICKDUEL_PANEL(PanelTalent)
+    STICKDUEL_PANEL(PanelReady)
+    STICKDUEL_PANEL(PanelSelectCard)
+    STICKDUEL_PANEL(PanelPause)
+    STICKDUEL_PANEL(PanelEndgame)
+    STICKDUEL_PANEL(PanelDailyReward)
+    STICKDUEL_PANEL(DailyMission)
+    STICKDUEL_PANEL(PanelContinue)
+#undef STICKDUEL_PANEL
+  }
+  return "";
 }
+#pragma GCC diagnostic pop
 
 eng::Object* UiController::GetPanel(PanelName panelName) {
   const std::string wanted = NameOf(panelName);

@@ -34,7 +34,21 @@ eng::UISprite& UiFactory::Panel(eng::Object& parent, std::string name, eng::Vec2
   auto* s = o.Add<eng::UISprite>(eng::Sprite::Generated(eng::SpriteShape::RoundedBox, true), color);
   s->SetSize(size);
   s->depth = depth;
+  if (size.x >= eng::UIRoot::kWidth && size.y >= eng::UIRoot::kHeight) s->stretch = {1, 1};
   return *s;
+}
+
+void UiFactory::Anchor(eng::Object& o, eng::Vec2 anchor) {
+  if (auto* w = o.Get<eng::UIWidget>()) {
+    w->anchor = anchor;
+    return;
+  }
+  for (eng::Transform* child : o.GetTransform().Children()) Anchor(child->GetObject(), anchor);
+}
+
+eng::Vec2 UiFactory::CornerOf(eng::Vec2 pos) {
+  const auto side = [](float v) { return v < 0 ? -1.f : v > 0 ? 1.f : 0.f; };
+  return {side(pos.x), side(pos.y)};
 }
 
 eng::UISprite& UiFactory::Frame(eng::Object& parent, eng::Vec2 pos, eng::Vec2 size, int depth) {
@@ -51,6 +65,8 @@ eng::UIButton& UiFactory::Button(eng::Object& parent, std::string name, std::str
   label.color = eng::Palette::Outline;
   label.outlineColor = eng::Color(1, 1, 1, 0.6f);
   label.SetOutlineWidth(0);
+  // A longer word in another language stays on the button.
+  label.SetFitBox({size.x - 16, size.y - 8});
   return *button;
 }
 

@@ -22,6 +22,8 @@ class UiFactory {
   static eng::Object& Node(eng::Object& parent, std::string name, eng::Vec2 pos = {});
   static eng::UILabel& Label(eng::Object& parent, std::string name, std::string text, eng::Vec2 pos,
                              float fontSize = 36, int depth = 10);
+  // A panel at least as big as the 1280x720 layout is a sheet over the whole screen: it stretches
+  // to cover a screen of any shape.
   static eng::UISprite& Panel(eng::Object& parent, std::string name, eng::Vec2 pos, eng::Vec2 size, eng::Color color,
                               int depth = 1);
   // The backing of a screen: the panel colour, opaque, so a match behind it stays quiet.
@@ -34,6 +36,12 @@ class UiFactory {
                                   int depth = 12);
   // A red "!" badge, hidden until shown.
   static eng::Object& Badge(eng::Object& parent, eng::Vec2 pos, int depth = 40);
+  // Keeps `o` (and what is under it) at its authored distance from a corner or an edge of the
+  // screen on any screen shape (eng::UIWidget::anchor: (-1,1) top-left, (1,0) the right edge...).
+  // A node without a widget of its own passes the anchor to its children.
+  static void Anchor(eng::Object& o, eng::Vec2 anchor);
+  // The corner (or edge, for 0 on an axis) an authored position lies towards from the centre.
+  static eng::Vec2 CornerOf(eng::Vec2 pos);
   // A node with a UIRoot: the top of a UI tree.
   static eng::Object& Root(eng::World& world, std::string name);
 };

@@ -159,7 +159,6 @@ bool ReadShopList(const std::string& file, ShopItemType type, KeyOwners& owners,
         break;
       case ShopItemType::OffHand:
         r.Role(kOffHandRoles[i]);
-        r.String("function", item.function);
         r.Number("coolDown", item.coolDown, 0, kMaxCoolDown);
         break;
       default:

@@ -6,6 +6,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Rng.h"
+#include "progression/ContentText.h"
 #include "progression/DailyMission.h"
 #include "progression/DailyMissionInfo.h"
 #include "progression/DrSlotList.h"
@@ -29,12 +30,6 @@ T* PickWhere(std::vector<T>& list, F&& fits) {
 }
 
 bool GoldPriced(const ShopItemInfo& item) { return item.currencyType == CurrencyType::Gold; }
-
-std::string WithSecond(const std::string& text, const std::string& value) {
-  const size_t at = text.find("{1}");
-  if (at == std::string::npos) return text;
-  return text.substr(0, at) + value + text.substr(at + 3);
-}
 
 }  // namespace
 
@@ -94,7 +89,7 @@ DayRewards::Granted DayRewards::UpgradeRandomTalent(int t) {
   GameData::SetTalentUpgradedCount(GameData::TalentUpgradedCount() + t);
   g.talent = static_cast<int>(talent - data->talentItemList.data());
   g.icon = talent->itemIcon;
-  g.text = WithSecond(UiText::Format(TextId::CalendarTalentLevels, talent->itemName), std::to_string(t));
+  g.text = UiText::Format(TextId::CalendarTalentLevels, ContentText::Name(*talent), std::to_string(t));
   return g;
 }
 
@@ -111,7 +106,7 @@ DayRewards::Granted DayRewards::RandomItem() {
       data->UnlockItem(*item);
       g.weapon = weapon;
       g.icon = item->itemIcon;
-      g.text = UiText::Format(TextId::CalendarUnlocked, item->itemName);
+      g.text = UiText::Format(TextId::CalendarUnlocked, ContentText::Name(*item));
     }
   };
   if (allWeapons && allSkins && allMax) {
@@ -134,7 +129,7 @@ DayRewards::Granted DayRewards::RandomItem() {
     item->SetItemLevel(item->ItemLevel() + 1);
     g.weapon = true;
     g.icon = item->itemIcon;
-    g.text = UiText::Format(TextId::CalendarWeaponLevel, item->itemName);
+    g.text = UiText::Format(TextId::CalendarWeaponLevel, ContentText::Name(*item));
   }
   return g;
 }

@@ -27,7 +27,6 @@ struct ShopItemInfo {
   float damage = 0;
   float magSize = 0;
   float numPerShot = 0;
-  std::string function;
   float coolDown = 0;
   float health = 0;
   float moveSpeed = 0;

@@ -9,6 +9,7 @@
 #include "platform/core/JsonFile.h"
 #include "platform/core/Log.h"
 #include "progression/Catalogue.h"
+#include "progression/LanguageTables.h"
 
 namespace game {
 namespace {
@@ -207,19 +208,6 @@ std::pair<size_t, size_t> Placeholder(std::string_view text) {
   return {std::string_view::npos, 0};
 }
 
-// The placeholders a text holds, "{0}" and "{1}", in that order, each once however often it
-// appears; "{0:0}" counts as "{0}".
-std::string Placeholders(std::string_view text) {
-  std::string found;
-  for (const char* mark : {"{0", "{1"}) {
-    const size_t at = text.find(mark);
-    if (at == std::string_view::npos || at + 2 >= text.size()) continue;
-    if (text[at + 2] == '}' || (text[at + 2] == ':' && text.find('}', at) != std::string_view::npos))
-      found += std::string(mark) + "}";
-  }
-  return found;
-}
-
 void ReadAll(eng::JsonFields& r, UiText& out) {
   // A note for whoever edits the file; the game does not read it.
   r.Comment();
@@ -263,9 +251,7 @@ UiText UiText::Keys() {
 UiText::LoadResult UiText::Load(const std::string& file) {
   LoadResult result;
   json doc;
-  if (result.error = eng::ParseFile(file, doc); result.Ok() && !doc.is_object())
-    result.error = file + ": expected an object of texts by key";
-  if (result.Ok()) {
+  if (result.error = ReadTextTable(file, doc); result.Ok()) {
     eng::JsonFields r(doc, file + ": ", result.error);
     ReadAll(r, result.text);
   }
@@ -275,6 +261,19 @@ UiText::LoadResult UiText::Load(const std::string& file) {
 
 std::string UiText::DefaultPath(Lang lang) {
   return Catalogue::AssetDir() + (lang == Lang::En ? "/text/strings.en.json" : "/text/strings.json");
+}
+
+// The placeholders a text holds, "{0}" and "{1}", in that order, each once however often it
+// appears; "{0:0}" counts as "{0}".
+std::string UiText::Placeholders(std::string_view text) {
+  std::string found;
+  for (const char* mark : {"{0", "{1"}) {
+    const size_t at = text.find(mark);
+    if (at == std::string_view::npos || at + 2 >= text.size()) continue;
+    if (text[at + 2] == '}' || (text[at + 2] == ':' && text.find('}', at) != std::string_view::npos))
+      found += std::string(mark) + "}";
+  }
+  return found;
 }
 
 std::string UiText::PlaceholderMismatch(const UiText& reference, const UiText& other, const std::string& otherFile) {
@@ -308,15 +307,8 @@ std::string UiText::LoadAll() {
 }
 
 const UiText& UiText::Shared(Lang lang) {
-  static const std::array<UiText, static_cast<size_t>(Lang::Count)> shared = [] {
-    std::array<UiText, static_cast<size_t>(Lang::Count)> tables;
-    for (size_t i = 0; i < tables.size(); ++i) {
-      LoadResult r = Load(DefaultPath(static_cast<Lang>(i)));
-      if (!r.Ok()) eng::Log::Error("UiText: " + r.error);
-      tables[i] = std::move(r.text);
-    }
-    return tables;
-  }();
+  static const LanguageTables<UiText> shared =
+      LoadLanguageTables<UiText>("UiText", [](Lang l) { return DefaultPath(l); });
   return shared[static_cast<size_t>(lang)];
 }
 
@@ -325,15 +317,28 @@ const std::string& UiText::Get(TextId id) { return Shared().texts[static_cast<si
 const std::vector<std::string>& UiText::List(TextListId id) { return Shared().lists[static_cast<size_t>(id)]; }
 
 std::string UiText::Format(const std::string& text, const std::string& value) {
-  auto [at, length] = Placeholder(text);
-  if (at == std::string::npos) return text;
-  return text.substr(0, at) + value + text.substr(at + length);
+  const std::string chosen = ChooseForms(text, "{0:", value);
+  auto [at, length] = Placeholder(chosen);
+  if (at == std::string::npos) return chosen;
+  return chosen.substr(0, at) + value + chosen.substr(at + length);
+}
+
+std::string UiText::ChooseForms(const std::string& text, std::string_view mark, const std::string& value) {
+  std::string out = text;
+  for (size_t at = out.find(mark); at != std::string::npos; at = out.find(mark, at + 1)) {
+    const size_t bar = out.find('|', at), close = out.find('}', at);
+    if (bar == std::string::npos || close == std::string::npos || bar > close) continue;
+    const size_t from = at + mark.size();
+    const std::string form = value == "1" ? out.substr(from, bar - from) : out.substr(bar + 1, close - bar - 1);
+    out.replace(at, close - at + 1, form);
+  }
+  return out;
 }
 
 std::string UiText::Format(TextId id, const std::string& value) { return Format(Get(id), value); }
 
 std::string UiText::Format(TextId id, const std::string& first, const std::string& second) {
-  std::string text = Format(Get(id), first);
+  std::string text = ChooseForms(Format(Get(id), first), "{1:", second);
   const size_t at = text.find("{1}");
   return at == std::string::npos ? text : text.substr(0, at) + second + text.substr(at + 3);
 }

@@ -5,6 +5,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "progression/Language.h"
@@ -176,6 +177,9 @@ class UiText {
   // The text with its placeholder ("{0}", or "{0:…}" with a format) replaced by `value`.
   static std::string Format(TextId id, const std::string& value);
   static std::string Format(const std::string& text, const std::string& value);
+  // A text may also say which word goes with the value: "{0:match|matches}" reads "match" for the
+  // value 1 and "matches" for any other (English needs it; Chinese does not).
+  static std::string ChooseForms(const std::string& text, std::string_view mark, const std::string& value);
   // Two values: "{0}" takes the first, "{1}" the second.
   static std::string Format(TextId id, const std::string& first, const std::string& second);
 
@@ -189,6 +193,9 @@ class UiText {
   static LoadResult Load(const std::string& file);
   // Both languages' tables, each checked alone and then against the Chinese one: the first fault.
   static std::string LoadAll();
+  // The placeholders a text holds, "{0}" then "{1}", each once however often it appears; "{0:0}"
+  // counts as "{0}".
+  static std::string Placeholders(std::string_view text);
   // The placeholders ("{0}", "{1}") of every text and list entry that `other` holds differently
   // from `reference`, as "<key>: ..." lines naming `otherFile`; empty when they agree. A text
   // that shows a value in one language and not in the other would drop or invent a number.

@@ -68,6 +68,8 @@ bool WeaponProgress::Grant() {
     if (weapon->IsUnlocked()) return false;
     weapon->SetIsUnlocked(true);
   }
+  SetWeaponEndGameId(-1);
+  SetWeaponFillAmount(0);
   return true;
 }
 

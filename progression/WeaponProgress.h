@@ -39,8 +39,9 @@ class WeaponProgress {
   // Adds a match's gold to the bar: gold × 0.25 / cost. A weapon that costs nothing is full at once.
   float AddGold(int gold);
   bool Full() const { return WeaponFillAmount() >= 1; }
-  // The reward: unlock or level + 1 of the weapon. False when there is none to give (no weapon,
-  // already owned, or at its top level).
+  // The reward: unlock or level + 1 of the weapon, and the bar starts over for a weapon drawn
+  // next time, in the same write, so no way of leaving the screen can offer the reward again.
+  // False when there is none to give (no weapon, already owned, or at its top level).
   bool Grant();
   // After a leave with a full bar: a new weapon is chosen next time, the reward taken or not.
   static void ResetIfFull();

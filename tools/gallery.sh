@@ -15,7 +15,9 @@ trap 'rm -rf "$work"' EXIT
 [[ -x "$bin" ]] || { echo "gallery: build first (cmake --build --preset release)" >&2; exit 1; }
 
 # shots NAME SCENE "AT..." [SCRIPT LINES...]: one run, one picture NAME_AT.png per time in AT
-# (a single time names the picture NAME.png).
+# (a single time names the picture NAME.png). The screen shape is 16:9 unless `size` says
+# otherwise (size=(--size WxH)).
+size=()
 shots() {
   local name=$1 scene=$2 times=$3 last=0 caps=()
   shift 3
@@ -32,7 +34,7 @@ shots() {
   fi
   "$bin" --headless --lang "$lang" --scene "$scene" --save "$work/$name.sqlite" --log "$work/$name.log" --date 2026-12-24 \
     --input "$work/$name.txt" --seconds "$(awk "BEGIN { print $last + 0.1 }")" --dump "$work/$name.json" \
-    "${caps[@]}" >/dev/null 2>&1 ||
+    "${size[@]}" "${caps[@]}" >/dev/null 2>&1 ||
     echo "gallery: $name failed (see $work/$name.log)" >&2
 }
 # expect NAME PANEL: says so when the run NAME did not end on that panel (its pictures then show
@@ -86,6 +88,15 @@ expect_text 05_round_countdown GameUI/CountDown 2
 shot 06_round_running game 4.4 "$pick" "$go" "4.0 key down D"
 shot 07_round_landing game 5.0 "$pick" "$go" "4.0 key down D"
 shot 08_round_shooting game 4.15 "$pick" "$go" "4.0 key down K"
+# The landscape shapes of phones and tablets: the menu, the card pick and a round at 16:9, at
+# 19.5:9 (most phones) and at 4:3 (tablets). Each fills the picture, the arena whole in the middle.
+for shape in 16x9:1280x720 19.5x9:2532x1170 4x3:1024x768; do
+  size=(--size "${shape#*:}")
+  shot "12_shape_${shape%%:*}_menu" menu 1.0
+  shot "12_shape_${shape%%:*}_card_pick" game 1.0
+  shot "12_shape_${shape%%:*}_round" game 4.4 "$pick" "$go" "4.0 key down D"
+done
+size=()
 shot 09_armory armory 2.5
 shot 10_sandbox sandbox 2.5
 # A round in each arena: running, firing, the sparks of the hits and the props on the move. Each
@@ -101,12 +112,11 @@ arena_shots() {
   grep -q "\"mapName\": *\"$map\"" "$work/$name.json" 2>/dev/null ||
     echo "gallery: $name did not open on $map; its pictures show something else" >&2
 }
-arena_shots 11_arena_courtyard MapCourtyard
-arena_shots 11_arena_towers MapTowers
-arena_shots 11_arena_foundry MapFoundry
-arena_shots 11_arena_gallows MapGallows
-arena_shots 11_arena_windmill MapWindmill
-arena_shots 11_arena_storm MapStorm
+# Every arena of the maps file, named after it (MapCourtyard gives 11_arena_courtyard).
+for map in $(grep -o '"name": "Map[A-Za-z0-9]*"' "$root/assets/maps/maps.json" | cut -d'"' -f4); do
+  low=${map#Map}
+  arena_shots "11_arena_${low,,}" "$map"
+done
 # A death: with a heavy gun the human's first volley fells a computer fighter at about 4.2 s (a
 # change to the fight's rules moves the moment; the gallery says when nobody is dead).
 seed 14_death 毁灭者_11_unlocked int 1 毁灭者_11_level int 20 CurrentMainHandId int 11

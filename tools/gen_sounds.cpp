@@ -381,6 +381,16 @@ Samples LevelUp() {
   });
 }
 
+// A tap on what the player cannot afford: two low, buzzing steps down, short enough not to nag.
+Samples Denied() {
+  return Render(0.26, [&](double t) {
+    const double split = 0.11;
+    const float first = t < split ? SoftSquare(196 * t, 3) : 0.f;
+    const float second = t >= split + 0.02 ? SoftSquare(147 * t, 3) * Decay(t - split - 0.02, 0.09) : 0.f;
+    return Attack(t, 0.003) * (first + second) * 0.6f;
+  });
+}
+
 // The wheel passing a peg: a dry wooden tick.
 Samples WheelTick() {
   Noise noise(0x71C);
@@ -770,6 +780,7 @@ int main(int argc, char** argv) {
       {"upgrade", Upgrade, 0.6f, false},
       {"level_up", LevelUp, 0.7f, false},
       {"wheel_tick", WheelTick, 0.5f, false},
+      {"denied", Denied, 0.6f, false},
       {"music_match", music::Battle, 0.7f, true},
       {"music_menu_sunny", music::Sunny, 0.6f, true},
       {"music_menu_cool", music::Cool, 0.6f, true},

@@ -17,6 +17,7 @@
 
 #include "platform/app/CommandLine.h"
 #include "platform/app/Dump.h"
+#include "platform/app/FrameLoop.h"
 #include "platform/app/InputScript.h"
 #include "platform/app/LiveInputRecorder.h"
 #include "platform/app/ReplayFile.h"
@@ -32,6 +33,7 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Renderer.h"
 #include "platform/store/Prefs.h"
+#include "platform/store/SaveFolder.h"
 #include "platform/ui/UIDriver.h"
 #include "platform/ui/UIInput.h"
 
@@ -61,7 +63,8 @@ class RunDriver : public FrameSystem {
     }
   }
   void EndFrame() override {
-    if (store) store->Commit();
+    // A page keeps the file only when told; the desktop already has it.
+    if (store && store->Commit()) SaveFolder::Persist();
   }
 
  private:
@@ -170,6 +173,233 @@ std::string DataFolderName(const AppConfig& config) {
   const std::string base = xdg && *xdg ? std::string(xdg) : std::string(home ? home : "~") + "/.local/share";
   return base + "/" + config.organisation + "/" + config.program + "/";
 }
+
+// Everything a run keeps from its first frame to its last. It lives on the heap: in a page the
+// browser calls the frames after the start-up has returned.
+struct Run {
+  Run(const AppConfig& c, Options o, ReplayFile r, std::vector<ScriptEvent> s, uint64_t sd)
+      : config(c),
+        opt(std::move(o)),
+        replay(std::move(r)),
+        script(std::move(s)),
+        seed(sd),
+        recording(!opt.recordPath.empty()),
+        replaying(!opt.replayPath.empty()) {}
+
+  // Opens the save, the world and the services, and the first scene; false when the renderer
+  // could not start (the run is over, SDL closed).
+  bool Start() {
+    store = std::make_unique<KeyValueStore>(opt.savePath.empty() ? CurrentDataFolder() + "prefs.sqlite" : opt.savePath);
+    if (replaying) {
+      for (const KeyValueStore::Entry& e : replay.save) {
+        if (e.type == KeyValueStore::Type::Int) store->SetInt(e.key, e.intValue);
+        if (e.type == KeyValueStore::Type::Float) store->SetFloat(e.key, e.floatValue);
+        if (e.type == KeyValueStore::Type::String) store->SetString(e.key, e.stringValue);
+      }
+      store->Commit();
+    }
+    Prefs::SetCurrent(store.get());
+    world = std::make_unique<World>();
+    world->SetDrawnPlacementsRead(!opt.headless || !opt.captures.empty() || !opt.dumpPath.empty());
+    physics = std::make_unique<Physics2D>(*world);
+    RenderSettings rs;
+    rs.headless = opt.headless;
+    rs.windowWidth = opt.windowWidth;
+    rs.windowHeight = opt.windowHeight;
+    rs.title = config.program;
+    renderer = Renderer::Create(rs);
+    if (!renderer) {
+      Log::Error("The renderer could not start; see the lines above");
+      physics.reset();
+      world.reset();
+      Prefs::SetCurrent(nullptr);
+      store.reset();
+      SDL_Quit();
+      return false;
+    }
+    audio = std::make_unique<AudioSystem>();
+    audio->Init(opt.headless);
+    Input::Reset();
+    pointerListener = Input::AddPointerListener([](int id, Vec2 pos, int phase) {
+      if (phase == 0)
+        UIInput::PointerDown(id, pos);
+      else if (phase == 1)
+        UIInput::PointerMove(id, pos);
+      else
+        UIInput::PointerUp(id, pos);
+    });
+    if (recording) {
+      ReplayFile header;
+      header.version = config.version;
+      header.seed = seed;
+      header.date = Calendar::Today();
+      header.options = opt.gameWords;
+      header.save = store->All();
+      session =
+          std::make_unique<ReplaySession>(*world, ReplaySession::Mode::Record, std::move(header), config.stateHash);
+    } else if (replaying) {
+      session = std::make_unique<ReplaySession>(*world, ReplaySession::Mode::Play, std::move(replay), config.stateHash);
+    }
+    driver = std::make_unique<RunDriver>(*world, std::move(script), opt.captures, renderer.get(), store.get(),
+                                         recording ? session.get() : nullptr);
+    if (session) world->AddSystem(session.get());
+    world->AddSystem(driver.get());
+    world->AddSystem(renderer.get());
+    Dump::AddSection("widgets", [](World& w) { return UIDriver::DumpWidgets(w); });
+    // Going to the background is answered at once, inside the event: on a phone or in a page the
+    // process may get no further frame before it is frozen or ended.
+    SDL_AddEventWatch(&Run::OnLeaving, this);
+    if (config.onStart) config.onStart(*world);
+
+    const std::string scene = opt.scene.empty() ? config.startScene : opt.scene;
+    if (config.openScene)
+      config.openScene(*world, scene);
+    else
+      world->LoadScene(scene);
+    startWall = lastWall = std::chrono::steady_clock::now();
+    return true;
+  }
+
+  // One frame; false once the run is over.
+  bool Frame() {
+    bool running = true;
+    Input::BeginFrame();
+    if (!opt.headless) running = PollEvents();
+    float dt = kHeadlessFrame;
+    double real = (frame + 1) * static_cast<double>(kHeadlessFrame);
+    if (!opt.headless) {
+      auto now = std::chrono::steady_clock::now();
+      // A recorded run steps and keeps time like a headless one (paced by the loop), so its
+      // replay repeats its frames and its clock.
+      if (!recording) {
+        dt = std::chrono::duration<float>(now - lastWall).count();
+        real = std::chrono::duration<double>(now - startWall).count();
+      }
+      lastWall = now;
+    }
+    world->RunFrame(dt, real);
+    ++frame;
+    if (world->QuitRequested()) running = false;
+    if (opt.frames && frame >= *opt.frames) running = false;
+    if (opt.seconds && Time::time + 1e-6 >= *opt.seconds) running = false;
+    if (session && session->Desynced()) running = false;
+    if (gInterrupt) running = false;
+    return running;
+  }
+
+  bool PollEvents() {
+    bool running = true;
+    auto toLogical = [this](Vec2 px) { return renderer->WindowToLogical(px); };
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) {
+      if (ev.type == SDL_WINDOWEVENT) renderer->HandleWindowEvent(&ev);
+      if (recording && LiveInputRecorder::Handle(&ev, *world, toLogical, *session)) continue;
+      switch (ev.type) {
+        case SDL_QUIT:
+          running = false;
+          break;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_TERMINATING:
+          break;  // flushed by OnLeaving as the event came
+        case SDL_WINDOWEVENT:
+          // Focus loss also releases held keys and buttons (handled by input).
+          Input::HandleSdlEvent(&ev, toLogical);
+          break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+          renderer->HandleWindowEvent(&ev);  // textures are rebuilt
+          break;
+        default:
+          Input::HandleSdlEvent(&ev, toLogical);
+          break;
+      }
+    }
+    return running;
+  }
+
+  // The app going to the background, the page hidden or closing: the save reaches lasting storage.
+  static int OnLeaving(void* self, SDL_Event* ev) {
+    const bool leaving = ev->type == SDL_APP_WILLENTERBACKGROUND || ev->type == SDL_APP_TERMINATING ||
+                         (ev->type == SDL_WINDOWEVENT && ev->window.event == SDL_WINDOWEVENT_HIDDEN);
+    auto* run = static_cast<Run*>(self);
+    if (leaving && run->store) {
+      run->store->Flush();
+      SaveFolder::Persist();
+    }
+    return 1;
+  }
+
+  // After the last frame: the dump, the replay's file or verdict, and the shutdown; the exit code.
+  int Finish() {
+    int exitCode = 0;
+    SDL_DelEventWatch(&Run::OnLeaving, this);
+    world->Quit();
+    // An interrupted run writes nothing that would pass for a whole one (no dump, recording or
+    // replay verdict); its save is flushed below all the same.
+    const bool whole = gInterrupt == 0;
+    if (whole && !opt.dumpPath.empty() && !Dump::Write(opt.dumpPath, Dump::Build(*world, store.get()))) exitCode = 1;
+    if (renderer->CaptureFailures() > 0) exitCode = std::max(exitCode, 1);
+    if (whole && recording) {
+      session->File().frames = std::max(frame, 1L);
+      std::string error;
+      if (!WriteReplayText(opt.recordPath, session->File().Format(), error)) {
+        std::fprintf(stderr, "%s: %s\n", config.program.c_str(), error.c_str());
+        exitCode = 1;
+      }
+    } else if (whole && replaying) {
+      session->Finish();
+      if (session->Desynced()) {
+        std::fprintf(stderr, "%s\n", session->DesyncLine().c_str());
+        exitCode = 3;
+      } else {
+        std::printf("replay matched: %zu hashes over %ld frames\n", session->File().hashes.size(), frame);
+      }
+    }
+    exitCode = std::max(exitCode, RequestedExitCode());
+    store->Flush();
+    SaveFolder::Persist();
+    // Objects go before the services they registered with.
+    world->Clear();
+    world->RemoveSystem(driver.get());
+    if (session) world->RemoveSystem(session.get());
+    audio->Shutdown();
+    Input::RemovePointerListener(pointerListener);
+    Input::Reset();
+    Prefs::SetCurrent(nullptr);
+    driver.reset();
+    session.reset();
+    audio.reset();
+    renderer.reset();
+    physics.reset();
+    world.reset();
+    store.reset();
+    SDL_Quit();
+    if (gInterrupt) {
+      std::fprintf(stderr, "%s: interrupted by %s; the save is flushed, nothing else was written\n",
+                   config.program.c_str(), gInterrupt == SIGINT ? "SIGINT" : "SIGTERM");
+      exitCode = 128 + gInterrupt;
+    }
+    return exitCode;
+  }
+
+  AppConfig config;
+  Options opt;
+  ReplayFile replay;
+  std::vector<ScriptEvent> script;
+  uint64_t seed;
+  bool recording;
+  bool replaying;
+  std::unique_ptr<KeyValueStore> store;
+  std::unique_ptr<World> world;
+  std::unique_ptr<Physics2D> physics;
+  std::unique_ptr<Renderer> renderer;
+  std::unique_ptr<AudioSystem> audio;
+  int pointerListener = 0;
+  std::unique_ptr<ReplaySession> session;
+  std::unique_ptr<RunDriver> driver;
+  std::chrono::steady_clock::time_point startWall, lastWall;
+  long frame = 0;
+};
 
 }  // namespace
 
@@ -331,174 +561,10 @@ int RunApp(int argc, char** argv, const AppConfig& config) {
   Transform::SetInterpolation(!opt.noInterpolation);
   Log::Info("Random seed " + std::to_string(seed));
   RequestedExitCode() = 0;
-  const bool recording = !opt.recordPath.empty();
-  const bool replaying = !opt.replayPath.empty();
-
-  int exitCode = 0;
-  {
-    auto store = std::make_unique<KeyValueStore>(opt.savePath.empty() ? data + "prefs.sqlite" : opt.savePath);
-    if (replaying) {
-      for (const KeyValueStore::Entry& e : replay.save) {
-        if (e.type == KeyValueStore::Type::Int) store->SetInt(e.key, e.intValue);
-        if (e.type == KeyValueStore::Type::Float) store->SetFloat(e.key, e.floatValue);
-        if (e.type == KeyValueStore::Type::String) store->SetString(e.key, e.stringValue);
-      }
-      store->Commit();
-    }
-    Prefs::SetCurrent(store.get());
-    World world;
-    world.SetDrawnPlacementsRead(!opt.headless || !opt.captures.empty() || !opt.dumpPath.empty());
-    Physics2D physics(world);
-    RenderSettings rs;
-    rs.headless = opt.headless;
-    rs.title = config.program;
-    std::unique_ptr<Renderer> renderer = Renderer::Create(rs);
-    if (!renderer) {
-      Log::Error("The renderer could not start; see the lines above");
-      Prefs::SetCurrent(nullptr);
-      SDL_Quit();
-      return 1;
-    }
-    AudioSystem audio;
-    audio.Init(opt.headless);
-    Input::Reset();
-    int pointerListener = Input::AddPointerListener([](int id, Vec2 pos, int phase) {
-      if (phase == 0)
-        UIInput::PointerDown(id, pos);
-      else if (phase == 1)
-        UIInput::PointerMove(id, pos);
-      else
-        UIInput::PointerUp(id, pos);
-    });
-    std::unique_ptr<ReplaySession> session;
-    if (recording) {
-      ReplayFile header;
-      header.version = config.version;
-      header.seed = seed;
-      header.date = Calendar::Today();
-      header.options = opt.gameWords;
-      header.save = store->All();
-      session =
-          std::make_unique<ReplaySession>(world, ReplaySession::Mode::Record, std::move(header), config.stateHash);
-    } else if (replaying) {
-      session = std::make_unique<ReplaySession>(world, ReplaySession::Mode::Play, std::move(replay), config.stateHash);
-    }
-    RunDriver driver(world, std::move(script), opt.captures, renderer.get(), store.get(),
-                     recording ? session.get() : nullptr);
-    if (session) world.AddSystem(session.get());
-    world.AddSystem(&driver);
-    world.AddSystem(renderer.get());
-    Dump::AddSection("widgets", [](World& w) { return UIDriver::DumpWidgets(w); });
-    if (config.onStart) config.onStart(world);
-
-    const std::string scene = opt.scene.empty() ? config.startScene : opt.scene;
-    if (config.openScene)
-      config.openScene(world, scene);
-    else
-      world.LoadScene(scene);
-
-    const auto startWall = std::chrono::steady_clock::now();
-    auto lastWall = startWall;
-    long frame = 0;
-    bool running = true;
-    while (running && !gInterrupt) {
-      Input::BeginFrame();
-      if (!opt.headless) {
-        SDL_Event ev;
-        while (SDL_PollEvent(&ev)) {
-          if (ev.type == SDL_WINDOWEVENT) renderer->HandleWindowEvent(&ev);
-          if (recording && LiveInputRecorder::Handle(
-                               &ev, world, [&](Vec2 px) { return renderer->WindowToLogical(px); }, *session))
-            continue;
-          switch (ev.type) {
-            case SDL_QUIT:
-              running = false;
-              break;
-            case SDL_APP_WILLENTERBACKGROUND:
-            case SDL_APP_TERMINATING:
-              store->Flush();
-              break;
-            case SDL_WINDOWEVENT:
-              // Focus loss also releases held keys and buttons (handled by input).
-              Input::HandleSdlEvent(&ev, [&](Vec2 px) { return renderer->WindowToLogical(px); });
-              break;
-            case SDL_RENDER_TARGETS_RESET:
-            case SDL_RENDER_DEVICE_RESET:
-              renderer->HandleWindowEvent(&ev);  // textures are rebuilt
-              break;
-            default:
-              Input::HandleSdlEvent(&ev, [&](Vec2 px) { return renderer->WindowToLogical(px); });
-              break;
-          }
-        }
-      }
-      float dt = kHeadlessFrame;
-      double real = (frame + 1) * static_cast<double>(kHeadlessFrame);
-      if (!opt.headless) {
-        auto now = std::chrono::steady_clock::now();
-        // A recorded run steps and keeps time like a headless one (paced below), so its replay
-        // repeats its frames and its clock.
-        if (!recording) {
-          dt = std::chrono::duration<float>(now - lastWall).count();
-          real = std::chrono::duration<double>(now - startWall).count();
-        }
-        lastWall = now;
-      }
-      world.RunFrame(dt, real);
-      ++frame;
-      if (world.QuitRequested()) running = false;
-      if (opt.frames && frame >= *opt.frames) running = false;
-      if (opt.seconds && Time::time + 1e-6 >= *opt.seconds) running = false;
-      if (session && session->Desynced()) running = false;
-      if (!opt.headless && Time::targetFrameRate > 0) {
-        // Pace to the target rate when vsync does not.
-        auto budget = std::chrono::duration<double>(1.0 / Time::targetFrameRate);
-        auto spent = std::chrono::steady_clock::now() - lastWall;
-        if (spent < budget)
-          SDL_Delay(static_cast<Uint32>(std::chrono::duration<double, std::milli>(budget - spent).count()));
-      }
-    }
-    world.Quit();
-    // An interrupted run writes nothing that would pass for a whole one.
-    const bool whole = gInterrupt == 0;
-    if (whole && !opt.dumpPath.empty() && !Dump::Write(opt.dumpPath, Dump::Build(world, store.get()))) exitCode = 1;
-    if (renderer->CaptureFailures() > 0) exitCode = std::max(exitCode, 1);
-    if (!whole) {
-      // The save is flushed below; the recording, the replay's verdict and the dump are not made.
-    } else if (recording) {
-      session->File().frames = std::max(frame, 1L);
-      std::string error;
-      if (!WriteReplayText(opt.recordPath, session->File().Format(), error)) {
-        std::fprintf(stderr, "%s: %s\n", config.program.c_str(), error.c_str());
-        exitCode = 1;
-      }
-    } else if (replaying) {
-      session->Finish();
-      if (session->Desynced()) {
-        std::fprintf(stderr, "%s\n", session->DesyncLine().c_str());
-        exitCode = 3;
-      } else {
-        std::printf("replay matched: %zu hashes over %ld frames\n", session->File().hashes.size(), frame);
-      }
-    }
-    exitCode = std::max(exitCode, RequestedExitCode());
-    store->Flush();
-    // Objects go before the services they registered with.
-    world.Clear();
-    world.RemoveSystem(&driver);
-    if (session) world.RemoveSystem(session.get());
-    audio.Shutdown();
-    Input::RemovePointerListener(pointerListener);
-    Input::Reset();
-    Prefs::SetCurrent(nullptr);
-  }
-  SDL_Quit();
-  if (gInterrupt) {
-    std::fprintf(stderr, "%s: interrupted by %s; the save is kept, nothing else was written\n", config.program.c_str(),
-                 gInterrupt == SIGINT ? "SIGINT" : "SIGTERM");
-    exitCode = 128 + gInterrupt;
-  }
-  return exitCode;
+  auto run = std::make_shared<Run>(config, std::move(opt), std::move(replay), std::move(script), seed);
+  if (!run->Start()) return 1;
+  const bool paced = !run->opt.headless;
+  return FrameLoop::Run([run] { return run->Frame(); }, [run] { return run->Finish(); }, paced);
 }
 
 }  // namespace eng

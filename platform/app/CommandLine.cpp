@@ -7,6 +7,8 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/core/NumberText.h"
+
 namespace eng {
 namespace {
 
@@ -14,7 +16,7 @@ template <class T>
 bool ParseNumber(const std::string& s, T& out) {
   if (s.empty()) return false;
   const char* end = s.data() + s.size();
-  auto [ptr, ec] = std::from_chars(s.data(), end, out);
+  auto [ptr, ec] = FromChars(s.data(), end, out);
   return ec == std::errc() && ptr == end;
 }
 
@@ -49,6 +51,7 @@ std::string Usage(const std::string& program) {
          "       [--frames N | --seconds S] [--log PATH] [--input FILE] [--capture PATH@SECONDS]...\n"
          "       [--dump PATH] [--ads complete|fail|close] [--no-interpolation] [--autoplay]\n"
          "       [--autoplay-card KIND] [--autoplay-style ai|idle|stand] [--map NAME] [--offer KIND,KIND,KIND]\n"
+         "       [--size WxH]\n"
          "       [--record FILE | --replay FILE] [--matches N [--match-limit S]] [--help]\n"
          "  --headless        no window and no audio device; fixed 1/60 s frames as fast as possible\n"
          "  --save PATH       the saved-state database (default: the player's data folder)\n"
@@ -64,6 +67,8 @@ std::string Usage(const std::string& program) {
          "  --dump PATH       write the final state as JSON to PATH at exit\n"
          "  --ads A           answer every advertisement at once: complete, fail or close\n"
          "  --no-interpolation  draw moved objects where the last fixed step left them\n"
+         "  --size WxH        the window's size in points (default 1280x720); headless, the screen shape\n"
+         "                    the frames and captures take (2532x1170 gives a 1558x720 view)\n"
          "  --autoplay        the game plays the human's fighter and answers every panel itself\n"
          "  --autoplay-card K  with --autoplay: take card kind K first each match, then whenever offered\n"
          "  --autoplay-style S  with --autoplay: ai (the computer's controller, the default), idle (never moves or\n"
@@ -174,6 +179,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::ve
         return fail("--match-limit needs a positive number of seconds, got \"" + v + "\"");
       o.matchLimitSeconds = s;
       matchLimitGiven = true;
+    } else if (a == "--size") {
+      const size_t x = value(v) ? v.find('x') : std::string::npos;
+      long w = 0, h = 0;
+      if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) || w <= 0 ||
+          h <= 0 || w > 16384 || h > 16384)
+        return fail("--size needs WIDTHxHEIGHT, two whole numbers from 1 to 16384, got \"" + v + "\"");
+      o.windowWidth = static_cast<int>(w);
+      o.windowHeight = static_cast<int>(h);
     } else if (a == "--seed") {
       uint64_t seed = 0;
       if (!value(v) || !ParseNumber(v, seed)) return fail("--seed needs a non-negative integer, got \"" + v + "\"");

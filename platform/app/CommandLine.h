@@ -39,8 +39,11 @@ struct Options {
   std::string dumpPath;
   AdsAnswer ads = AdsAnswer::None;  // None: the build's own advertising service
   bool noInterpolation = false;     // draw at the simulated placements (to compare dumps)
-  bool autoplay = false;            // the game plays the human's side and answers its panels itself
-  std::string autoplayCard;         // with autoplay: the card kind its picks go for (balance runs)
+  // The window's size in points; headless, the shape of the frames. It changes where touches land
+  // on anchored widgets, so a replay keeps it with the game's words.
+  int windowWidth = 1280, windowHeight = 720;
+  bool autoplay = false;     // the game plays the human's side and answers its panels itself
+  std::string autoplayCard;  // with autoplay: the card kind its picks go for (balance runs)
   AutoplayStyle autoplayStyle = AutoplayStyle::Ai;
   std::string map;                 // the arena every match opens on; empty: drawn
   std::vector<std::string> offer;  // the card kinds every pick offers, in order; empty: drawn

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/app/ReadLimitedFile.h"
+#include "platform/core/NumberText.h"
 #include "platform/core/Utf8.h"
 
 namespace eng {
@@ -13,7 +14,7 @@ namespace {
 
 template <class T>
 bool Number(const std::string& s, T& out) {
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  auto [p, ec] = FromChars(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && p == s.data() + s.size();
 }
 

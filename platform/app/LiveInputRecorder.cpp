@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/app/ReadLimitedFile.h"
 #include "platform/app/ReplaySession.h"
 #include "platform/input/Input.h"
 
@@ -19,7 +20,8 @@ bool LiveInputRecorder::Handle(const void* sdlEvent, World& world, const std::fu
     case SDL_KEYUP: {
       if (ev.key.repeat) return true;
       const std::string name = SDL_GetKeyName(ev.key.keysym.sym);
-      if (name.empty() || name.find(' ') != std::string::npos) return true;
+      // "Left Shift" reads back as written; a name that would not (blanks doubled or at an end) is left out.
+      if (name.empty() || JoinWords(SplitWords(name), 0) != name) return true;
       e.kind = ReplayEvent::Kind::Key;
       e.down = ev.type == SDL_KEYDOWN;
       e.name = name;
@@ -44,6 +46,8 @@ bool LiveInputRecorder::Handle(const void* sdlEvent, World& world, const std::fu
       e.y = at.y;
       break;
     }
+    // Not recorded, so not applied either: a recorded run scrolls its lists by dragging only.
+    case SDL_MOUSEWHEEL:
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/app/ReadLimitedFile.h"
+#include "platform/core/NumberText.h"
 #include "platform/core/OutputFile.h"
 
 namespace eng {
@@ -17,16 +18,16 @@ template <class T>
 bool Number(const std::string& s, T& out, int base = 10) {
   std::from_chars_result r{};
   if constexpr (std::is_integral_v<T>)
-    r = std::from_chars(s.data(), s.data() + s.size(), out, base);
+    r = FromChars(s.data(), s.data() + s.size(), out, base);
   else
-    r = std::from_chars(s.data(), s.data() + s.size(), out);
+    r = FromChars(s.data(), s.data() + s.size(), out);
   return !s.empty() && r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
 
 // Floats as the shortest text that reads back to the same bits.
 std::string FloatText(float v) {
   char buf[32];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+  auto [end, ec] = ToChars(buf, buf + sizeof buf, v);
   return ec == std::errc() ? std::string(buf, end) : "0";
 }
 

@@ -33,9 +33,8 @@ struct Pooled {
   static void operator delete(void* p, std::size_t bytes) noexcept { BlockPool::Free(p, bytes); }
   // Pool blocks are only 16-byte aligned: a more strictly aligned type goes to the heap.
   static void* operator new(std::size_t bytes, std::align_val_t a) { return ::operator new(bytes, a); }
-  static void operator delete(void* p, std::size_t bytes, std::align_val_t a) noexcept {
-    ::operator delete(p, bytes, a);
-  }
+  // The unsized global form: clang offers the sized one only with -fsized-deallocation.
+  static void operator delete(void* p, std::size_t, std::align_val_t a) noexcept { ::operator delete(p, a); }
 };
 
 // A standard allocator over the pool, for std::allocate_shared and node containers.

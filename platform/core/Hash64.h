@@ -1,10 +1,11 @@
 // A 64-bit FNV-1a hash fed field by field, for checksums of the simulation that must come out the
 // same on every run and platform (replays compare them).
 #pragma once
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+
+#include "platform/core/BitCast.h"
 
 namespace eng {
 
@@ -27,8 +28,8 @@ class Hash64 {
   void I32(int32_t v) { U64(static_cast<uint32_t>(v)); }
   void Bool(bool v) { U64(v ? 1 : 0); }
   // The exact bits: a value that differs in its last place is a different state.
-  void F32(float v) { U64(std::bit_cast<uint32_t>(v)); }
-  void F64(double v) { U64(std::bit_cast<uint64_t>(v)); }
+  void F32(float v) { U64(BitCast<uint32_t>(v)); }
+  void F64(double v) { U64(BitCast<uint64_t>(v)); }
   // Length first, so "ab"+"c" and "a"+"bc" differ.
   void Str(std::string_view s) {
     U64(s.size());

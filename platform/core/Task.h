@@ -8,13 +8,13 @@
 //   co_await Until{[&]{ ... }};  the first frame the condition holds
 //   co_await OtherSequence();    runs a nested sequence to its end
 #pragma once
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <utility>
 
 #include "platform/core/BlockPool.h"
+#include "platform/core/Coroutine.h"
 
 namespace eng {
 
@@ -23,22 +23,22 @@ struct TaskEntry;
 class Task {
  public:
   struct promise_type {
-    std::coroutine_handle<> continuation;
+    co::coroutine_handle<> continuation;
     // Sequence frames are made and ended every shot; the pool recycles them by size.
     static void* operator new(std::size_t bytes) { return BlockPool::Allocate(bytes); }
     static void operator delete(void* p, std::size_t bytes) noexcept { BlockPool::Free(p, bytes); }
-    Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
+    Task get_return_object() { return Task(co::coroutine_handle<promise_type>::from_promise(*this)); }
+    co::suspend_always initial_suspend() noexcept { return {}; }
     struct FinalAwaiter {
       bool await_ready() noexcept { return false; }
-      std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept;
+      co::coroutine_handle<> await_suspend(co::coroutine_handle<promise_type> h) noexcept;
       void await_resume() noexcept {}
     };
     FinalAwaiter final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { std::terminate(); }
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = co::coroutine_handle<promise_type>;
 
   Task() = default;
   explicit Task(Handle h) : handle(h) {}
@@ -60,7 +60,7 @@ class Task {
   struct Awaiter {
     Handle child;
     bool await_ready() const noexcept { return !child || child.done(); }
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<> parent) noexcept {
+    co::coroutine_handle<> await_suspend(co::coroutine_handle<> parent) noexcept {
       child.promise().continuation = parent;
       return child;
     }
@@ -83,41 +83,41 @@ enum class WaitKind { None, Seconds, RealSeconds, NextFrame, EndOfFrame, NextFix
 
 namespace detail {
 // Registers the wait on the sequence that is running now.
-void SuspendCurrent(std::coroutine_handle<> leaf, WaitKind kind, double amount, std::function<bool()> pred);
+void SuspendCurrent(co::coroutine_handle<> leaf, WaitKind kind, double amount, std::function<bool()> pred);
 }  // namespace detail
 
 struct Seconds {
   float seconds;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<> h) const { detail::SuspendCurrent(h, WaitKind::Seconds, seconds, {}); }
+  void await_suspend(co::coroutine_handle<> h) const { detail::SuspendCurrent(h, WaitKind::Seconds, seconds, {}); }
   void await_resume() const noexcept {}
 };
 struct RealSeconds {
   float seconds;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<> h) const { detail::SuspendCurrent(h, WaitKind::RealSeconds, seconds, {}); }
+  void await_suspend(co::coroutine_handle<> h) const { detail::SuspendCurrent(h, WaitKind::RealSeconds, seconds, {}); }
   void await_resume() const noexcept {}
 };
 struct NextFrame {
   bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<> h) const { detail::SuspendCurrent(h, WaitKind::NextFrame, 0, {}); }
+  void await_suspend(co::coroutine_handle<> h) const { detail::SuspendCurrent(h, WaitKind::NextFrame, 0, {}); }
   void await_resume() const noexcept {}
 };
 struct EndOfFrame {
   bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<> h) const { detail::SuspendCurrent(h, WaitKind::EndOfFrame, 0, {}); }
+  void await_suspend(co::coroutine_handle<> h) const { detail::SuspendCurrent(h, WaitKind::EndOfFrame, 0, {}); }
   void await_resume() const noexcept {}
 };
 struct NextFixedStep {
   bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<> h) const { detail::SuspendCurrent(h, WaitKind::NextFixedStep, 0, {}); }
+  void await_suspend(co::coroutine_handle<> h) const { detail::SuspendCurrent(h, WaitKind::NextFixedStep, 0, {}); }
   void await_resume() const noexcept {}
 };
 // Waits at least one frame, then until the condition holds (checked once per frame).
 struct Until {
   std::function<bool()> condition;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<> h) const { detail::SuspendCurrent(h, WaitKind::Until, 0, condition); }
+  void await_suspend(co::coroutine_handle<> h) const { detail::SuspendCurrent(h, WaitKind::Until, 0, condition); }
   void await_resume() const noexcept {}
 };
 

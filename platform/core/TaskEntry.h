@@ -1,10 +1,10 @@
 // Engine-private: the scheduler's record of one running sequence.
 #pragma once
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 
 #include "platform/core/BlockPool.h"
+#include "platform/core/Coroutine.h"
 #include "platform/core/Task.h"
 
 namespace eng {
@@ -14,8 +14,8 @@ class Component;
 struct TaskEntry : Pooled {
   uint64_t id = 0;
   Component* owner = nullptr;
-  Task::Handle root;             // owns the coroutine frames; empty once the entry is over
-  std::coroutine_handle<> leaf;  // the innermost sequence, the one to resume
+  Task::Handle root;            // owns the coroutine frames; empty once the entry is over
+  co::coroutine_handle<> leaf;  // the innermost sequence, the one to resume
   WaitKind kind = WaitKind::None;
   double wake = 0;
   uint64_t regFrame = 0, regStep = 0, regEof = 0;

@@ -25,7 +25,6 @@ World::~World() {
     if (t->root) t->root.destroy();
   }
   tasks.clear();
-  for (auto& th : loaderThreads) th.join();
   if (gCurrent == this) gCurrent = nullptr;
 }
 
@@ -403,18 +402,17 @@ void World::FreeDestroyed() {
 
 // ---------------------------------------------------------------- sequences
 
-void detail::SuspendCurrent(std::coroutine_handle<> leaf, WaitKind kind, double amount, std::function<bool()> pred) {
+void detail::SuspendCurrent(co::coroutine_handle<> leaf, WaitKind kind, double amount, std::function<bool()> pred) {
   World::Current().SuspendCurrent(leaf, kind, amount, std::move(pred));
 }
 
-std::coroutine_handle<> Task::promise_type::FinalAwaiter::await_suspend(
-    std::coroutine_handle<promise_type> h) noexcept {
+co::coroutine_handle<> Task::promise_type::FinalAwaiter::await_suspend(co::coroutine_handle<promise_type> h) noexcept {
   if (h.promise().continuation) return h.promise().continuation;
   World::Current().SuspendCurrent({}, WaitKind::None, 0, {});
-  return std::noop_coroutine();
+  return co::noop_coroutine();
 }
 
-void World::SuspendCurrent(std::coroutine_handle<> leaf, WaitKind kind, double amount, std::function<bool()> pred) {
+void World::SuspendCurrent(co::coroutine_handle<> leaf, WaitKind kind, double amount, std::function<bool()> pred) {
   TaskEntry* e = currentTask;
   if (!e) {
     Log::Error("A sequence waited outside of a running sequence; it will never resume");
@@ -440,7 +438,7 @@ void World::Resume(TaskEntry& e) {
   currentTask = &e;
   e.running = true;
   e.kind = WaitKind::None;
-  std::coroutine_handle<> h = e.leaf ? e.leaf : std::coroutine_handle<>(e.root);
+  co::coroutine_handle<> h = e.leaf ? e.leaf : co::coroutine_handle<>(e.root);
   h.resume();
   e.running = false;
   currentTask = prev;
@@ -562,7 +560,7 @@ std::shared_ptr<SceneLoad> World::LoadSceneAsync(std::string_view name) {
   load->sceneName = std::string(name);
   if (entry->prepare) {
     std::function<void()> prepare = entry->prepare;
-    loaderThreads.emplace_back([this, load, prepare] {
+    loaders.Start([this, load, prepare] {
       prepare();
       load->preparing = 1.f;
       PostToMainThread([load] { load->prepared = true; });
@@ -573,6 +571,7 @@ std::shared_ptr<SceneLoad> World::LoadSceneAsync(std::string_view name) {
 }
 
 void World::PollLoads() {
+  loaders.RunDue();
   for (auto& l : loads) {
     const Scenes::Entry* entry = Scenes::Find(l->sceneName);
     if (entry && !entry->prepare) l->prepared = true;  // nothing to prepare: ready next frame

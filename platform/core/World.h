@@ -6,9 +6,9 @@
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
+#include "platform/core/BackgroundJobs.h"
 #include "platform/core/Object.h"
 #include "platform/core/SceneLoad.h"
 #include "platform/core/Task.h"
@@ -125,7 +125,7 @@ class World {
   bool IsTaskRunning(TaskHandle h) const;
   void Invoke(Component& owner, std::function<void()> fn, float seconds);
   void CancelInvokesOf(const Component& owner);
-  void SuspendCurrent(std::coroutine_handle<> leaf, WaitKind kind, double amount, std::function<bool()> pred);
+  void SuspendCurrent(co::coroutine_handle<> leaf, WaitKind kind, double amount, std::function<bool()> pred);
 
  private:
   friend class Object;
@@ -197,7 +197,7 @@ class World {
 
   std::string activeScene;
   std::vector<std::shared_ptr<SceneLoad>> loads;
-  std::vector<std::thread> loaderThreads;
+  BackgroundJobs loaders;
   uint64_t eofCount = 0;
   uint64_t nextSerial = 1;
   double accumulator = 0;

@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/input/InputState.h"
 #include "platform/input/SdlInputTranslator.h"
+#include "platform/render/Screen.h"
 
 namespace eng {
 namespace {
@@ -60,6 +61,9 @@ bool Input::GetMouseButton(int button) { return button >= 0 && button < 3 && S()
 bool Input::GetMouseButtonDown(int button) { return button >= 0 && button < 3 && S().mouseDown[size_t(button)]; }
 bool Input::GetMouseButtonUp(int button) { return button >= 0 && button < 3 && S().mouseUp[size_t(button)]; }
 Vec2 Input::MousePosition() { return ToBottomLeft(S().mouseTopLeft); }
+float Input::MouseScrollDelta() { return S().wheel; }
+
+Vec2 Input::ToBottomLeft(Vec2 topLeft) { return {topLeft.x, static_cast<float>(Screen::Height()) - topLeft.y}; }
 
 void Input::BeginFrame() { S().BeginFrame(); }
 
@@ -77,6 +81,7 @@ void Input::InjectPointer(int fingerId, Vec2 logicalTopLeft, bool down) {
 }
 
 void Input::InjectPointerMove(int fingerId, Vec2 logicalTopLeft) { S().PointerMove(fingerId, logicalTopLeft); }
+void Input::InjectWheel(float notches) { S().wheel += notches; }
 
 void Input::HandleSdlEvent(const void* sdlEvent, const std::function<Vec2(Vec2)>& toLogicalTopLeft) {
   SdlInputTranslator::Handle(sdlEvent, toLogicalTopLeft);

@@ -17,9 +17,7 @@ struct Touch {
 
 class Input {
  public:
-  // The logical screen every pointer position is expressed in.
-  static constexpr float kScreenWidth = 1280;
-  static constexpr float kScreenHeight = 720;
+  // Pointer positions are logical screen pixels (Screen: the view's size).
   static constexpr int kMouseFinger = -1;
 
   // Pointer listener phases.
@@ -45,6 +43,8 @@ class Input {
   static bool GetMouseButtonDown(int button);
   static bool GetMouseButtonUp(int button);
   static Vec2 MousePosition();  // logical px, origin bottom-left
+  // Notches the mouse wheel turned since the last BeginFrame: away from the player (up) positive.
+  static float MouseScrollDelta();
 
   // --- feeding (app and scripted input) ---
   // Once per frame, before that frame's events: ends last frame's presses, releases and
@@ -55,6 +55,8 @@ class Input {
   static void InjectPointer(int fingerId, Vec2 logicalTopLeft, bool down);
   // Moves a held pointer; the mouse also moves MousePosition while no button is held.
   static void InjectPointerMove(int fingerId, Vec2 logicalTopLeft);
+  // The wheel turned by `notches` (up positive) wherever the mouse is.
+  static void InjectWheel(float notches);
   // Translates one SDL_Event (passed as void* so this header stays free of SDL): keys,
   // mouse, fingers, controllers (with hot-plug) and focus loss. The converter maps window
   // pixels (origin top-left) to logical pixels (origin top-left), letterbox included.
@@ -70,7 +72,8 @@ class Input {
   // Forgets all state, listeners and open controllers (tests, shutdown).
   static void Reset();
 
-  static constexpr Vec2 ToBottomLeft(Vec2 topLeft) { return {topLeft.x, kScreenHeight - topLeft.y}; }
+  // Top-left origin -> bottom-left origin in the view now.
+  static Vec2 ToBottomLeft(Vec2 topLeft);
 };
 
 }  // namespace eng

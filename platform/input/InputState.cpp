@@ -147,6 +147,7 @@ void InputState::BeginFrame() {
   for (auto& [code, k] : keys) k.down = k.up = false;
   mouseDown.fill(false);
   mouseUp.fill(false);
+  wheel = 0;
   std::erase_if(touches, [](const Touch& t) { return t.phase == Touch::Ended; });
   for (Touch& t : touches) t.phase = Touch::Stationary;
 }
@@ -178,6 +179,7 @@ void InputState::Clear() {
   mouseDown.fill(false);
   mouseUp.fill(false);
   mouseTopLeft = {};
+  wheel = 0;
   listeners.clear();
   dispatchDepth = 0;
 }

@@ -62,6 +62,7 @@ class InputState {
   std::array<Vec2, kMaxPads> sticks{};
   std::array<bool, 3> mouseHeld{}, mouseDown{}, mouseUp{};
   Vec2 mouseTopLeft;
+  float wheel = 0;  // notches turned this frame, away from the player positive
   // Fixed capacity: a listener may add another mid-dispatch without moving the one running.
   std::vector<Listener> listeners;
   int nextListener = 1;

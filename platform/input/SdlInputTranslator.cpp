@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputState.h"
+#include "platform/render/Screen.h"
 
 namespace eng {
 namespace {
@@ -135,7 +136,7 @@ int FingerSlot(SDL_TouchID device, SDL_FingerID finger, bool create) {
 void FingerEvent(const SDL_TouchFingerEvent& e, const std::function<Vec2(Vec2)>& toLogical) {
   // Touches SDL synthesises from the mouse would double the mouse's own pointer.
   if (e.touchId == SDL_MOUSE_TOUCHID) return;
-  int w = int(Input::kScreenWidth), h = int(Input::kScreenHeight);
+  int w = Screen::Width(), h = Screen::Height();
   if (SDL_Window* window = SDL_GetWindowFromID(e.windowID)) SDL_GetWindowSize(window, &w, &h);
   const Vec2 logical = toLogical({e.x * float(w), e.y * float(h)});
   const int slot = FingerSlot(e.touchId, e.fingerId, e.type == SDL_FINGERDOWN);
@@ -192,6 +193,12 @@ void SdlInputTranslator::Handle(const void* sdlEvent, const std::function<Vec2(V
     case SDL_MOUSEMOTION:
       if (e.motion.which != SDL_TOUCH_MOUSEID) {
         Input::InjectPointerMove(Input::kMouseFinger, toLogical({float(e.motion.x), float(e.motion.y)}));
+      }
+      break;
+    case SDL_MOUSEWHEEL:
+      if (e.wheel.which != SDL_TOUCH_MOUSEID) {
+        const float notches = e.wheel.preciseY != 0 ? e.wheel.preciseY : float(e.wheel.y);
+        Input::InjectWheel(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches);
       }
       break;
     case SDL_FINGERDOWN:

@@ -18,30 +18,32 @@ std::vector<Camera*>& EnabledCameras() {
 
 float CameraView::PixelsPerUnit() const {
   float size = orthographicSize > 1e-6f ? orthographicSize : 1e-6f;
-  return Screen::kLogicalHeight * 0.5f / size;
+  // The reference height, whatever the view's shape: a taller view shows more world, never a
+  // smaller one.
+  return Screen::kReferenceHeight * 0.5f / size;
 }
 
 Vec2 CameraView::ViewSizeWorld() const {
-  float h = orthographicSize * 2;
-  return {h * Screen::kLogicalWidth / Screen::kLogicalHeight, h};
+  const float ppu = PixelsPerUnit();
+  return {Screen::Width() / ppu, Screen::Height() / ppu};
 }
 
 Vec3 CameraView::ScreenToWorld(Vec3 s) const {
   float ppu = PixelsPerUnit();
-  return {position.x + (s.x - Screen::kLogicalWidth * 0.5f) / ppu,
-          position.y + (s.y - Screen::kLogicalHeight * 0.5f) / ppu, position.z + s.z};
+  return {position.x + (s.x - Screen::Width() * 0.5f) / ppu, position.y + (s.y - Screen::Height() * 0.5f) / ppu,
+          position.z + s.z};
 }
 
 Vec3 CameraView::WorldToScreen(Vec3 w) const {
   float ppu = PixelsPerUnit();
-  return {(w.x - position.x) * ppu + Screen::kLogicalWidth * 0.5f,
-          (w.y - position.y) * ppu + Screen::kLogicalHeight * 0.5f, w.z - position.z};
+  return {(w.x - position.x) * ppu + Screen::Width() * 0.5f, (w.y - position.y) * ppu + Screen::Height() * 0.5f,
+          w.z - position.z};
 }
 
 Affine2 CameraView::WorldToLogical() const {
   float ppu = PixelsPerUnit();
-  return Affine2::ScaleTranslate(ppu, -ppu, Screen::kLogicalWidth * 0.5f - position.x * ppu,
-                                 Screen::kLogicalHeight * 0.5f + position.y * ppu);
+  return Affine2::ScaleTranslate(ppu, -ppu, Screen::Width() * 0.5f - position.x * ppu,
+                                 Screen::Height() * 0.5f + position.y * ppu);
 }
 
 Camera* Camera::Main() {

@@ -1,4 +1,5 @@
-// The orthographic world camera: what part of the x-y plane fills the 1280x720 view, and
+// The orthographic world camera: what part of the x-y plane fills the logical view (its size
+// is half the height of the 1280x720 reference; a view of another shape shows more), and
 // the conversions between world units and logical screen pixels (origin bottom-left).
 #pragma once
 #include "platform/core/Component.h"

@@ -72,7 +72,7 @@ struct Renderer::Impl {
   bool headless = false;
   bool ownsVideo = false;         // this renderer started SDL's video subsystem
   SDL_Window* hidden = nullptr;   // headless on GL: the offscreen driver's hidden window
-  SDL_Texture* frame = nullptr;   // headless on GL: the 1280x720 frame drawn into
+  SDL_Texture* frame = nullptr;   // headless on GL: the frame drawn into, the view's size
   SDL_Surface* target = nullptr;  // headless fallback: the software renderer's surface
   SDL_Texture* atlas = nullptr;
   SDL_Texture* painted = nullptr;    // the painted pictures' page, made on first use
@@ -128,8 +128,7 @@ struct Renderer::Impl {
       SDL_InitSubSystem(SDL_INIT_VIDEO);  // one more reference, released with the renderer
     }
     ownsVideo = true;
-    hidden = SDL_CreateWindow(settings.title.c_str(), 0, 0, Screen::kLogicalWidth, Screen::kLogicalHeight,
-                              SDL_WINDOW_HIDDEN);
+    hidden = SDL_CreateWindow(settings.title.c_str(), 0, 0, Screen::Width(), Screen::Height(), SDL_WINDOW_HIDDEN);
     std::string tried;
     if (hidden) {
       for (const char* name : kHeadlessGlDrivers) {
@@ -146,8 +145,8 @@ struct Renderer::Impl {
     // Whatever GL start-up loaded stays, whether it worked or not (see LibraryPin.h).
     detail::LibraryPin::PinLoadedSince(librariesBefore);
     if (sdl) {
-      frame = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, Screen::kLogicalWidth,
-                                Screen::kLogicalHeight);
+      frame =
+          SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, Screen::Width(), Screen::Height());
       if (frame && SDL_SetRenderTarget(sdl, frame) == 0) return true;
       why = std::string("frame texture: ") + SDL_GetError();
     }
@@ -179,19 +178,28 @@ struct Renderer::Impl {
     MakeAtlas();
   }
 
+  // The view takes the window's shape (headless: the frame's, fixed at start); the insets,
+  // given in window points, become logical pixels at the window's scale.
   void UpdateLayout() {
-    int ow = Screen::kLogicalWidth, oh = Screen::kLogicalHeight;
+    int ow = Screen::Width(), oh = Screen::Height();
     if (window) {
       SDL_GetRendererOutputSize(sdl, &ow, &oh);
       int ww = 0, wh = 0;
       SDL_GetWindowSize(window, &ww, &wh);
+      Screen::FitTo(static_cast<float>(ww), static_cast<float>(wh));
       windowFit = Letterbox::Fit(static_cast<float>(ww), static_cast<float>(wh));
     } else {
       windowFit = Letterbox{};
     }
     output = Letterbox::Fit(static_cast<float>(ow), static_cast<float>(oh));
+    const float s = windowFit.scale > 0 ? windowFit.scale : 1;
+    // Insets inside the bars are already clear of the view.
+    Screen::SetSafeInsets(
+        {safeInsetsPoints.left / s - windowFit.offsetX / s, safeInsetsPoints.top / s - windowFit.offsetY / s,
+         safeInsetsPoints.right / s - windowFit.offsetX / s, safeInsetsPoints.bottom / s - windowFit.offsetY / s});
     if (text) text->SetRasterScale(output.scale);
   }
+  Insets safeInsetsPoints;
 
   // Pictures are painted on first use, some after the page's texture was made: a newer page is
   // copied up before it is drawn.
@@ -347,7 +355,10 @@ Renderer::Renderer(std::unique_ptr<Impl> i) : impl(std::move(i)) { gCurrent = th
 
 Renderer::~Renderer() {
   if (World::HasCurrent()) World::Current().RemoveSystem(this);
-  if (gCurrent == this) gCurrent = nullptr;
+  if (gCurrent == this) {
+    gCurrent = nullptr;
+    Screen::Reset();
+  }
 }
 
 Renderer* Renderer::Current() { return gCurrent; }
@@ -361,6 +372,8 @@ std::unique_ptr<Renderer> Renderer::Create(RenderSettings settings) {
     return nullptr;
   }
   impl->headless = settings.headless;
+  // Headless, the frame has the shape of the window it stands for, at the view's own size.
+  Screen::FitTo(static_cast<float>(settings.windowWidth), static_cast<float>(settings.windowHeight));
   if (settings.headless) {
     std::string why;
     if (settings.headlessGl && !gHeadlessGlFailed && !impl->OpenHeadlessGl(why)) {
@@ -368,8 +381,7 @@ std::unique_ptr<Renderer> Renderer::Create(RenderSettings settings) {
       Log::Warn("no GL context for headless frames (" + why + "), drawing them with the software renderer");
     }
     if (!impl->sdl) {
-      impl->target = SDL_CreateRGBSurfaceWithFormat(0, Screen::kLogicalWidth, Screen::kLogicalHeight, 32,
-                                                    SDL_PIXELFORMAT_ARGB8888);
+      impl->target = SDL_CreateRGBSurfaceWithFormat(0, Screen::Width(), Screen::Height(), 32, SDL_PIXELFORMAT_ARGB8888);
       if (impl->target) impl->sdl = SDL_CreateSoftwareRenderer(impl->target);
     }
   } else {
@@ -453,8 +465,8 @@ bool Renderer::ReadLastFrame(FrameImage& out) const {
   SDL_Surface* s = m.target ? m.target : m.lastCapture;
   if (!s || (m.frame && !m.frameReadBack)) return false;
   // Scale the window capture down to logical pixels by nearest sampling.
-  out.width = Screen::kLogicalWidth;
-  out.height = Screen::kLogicalHeight;
+  out.width = Screen::Width();
+  out.height = Screen::Height();
   out.pixels.resize(static_cast<size_t>(out.width) * out.height);
   SDL_LockSurface(s);
   for (int y = 0; y < out.height; ++y) {
@@ -482,6 +494,11 @@ void Renderer::HandleWindowEvent(const void* sdlEvent) {
   } else if (e->type == SDL_RENDER_TARGETS_RESET || e->type == SDL_RENDER_DEVICE_RESET) {
     impl->DropDeviceTextures();
   }
+}
+
+void Renderer::SetSafeAreaInsets(Insets windowPoints) {
+  impl->safeInsetsPoints = windowPoints;
+  impl->UpdateLayout();
 }
 
 Vec2 Renderer::WindowToLogical(Vec2 p) const { return impl->window ? impl->windowFit.TargetToLogical(p) : p; }

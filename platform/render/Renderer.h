@@ -11,11 +11,14 @@
 #include "platform/math/Vector.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Palette.h"
+#include "platform/render/Screen.h"
 
 namespace eng {
 
 struct RenderSettings {
   bool headless = false;
+  // The window's size in points. Headless, only its shape counts: the frame is the logical view
+  // for that shape (1280x720 at 16:9, 1560x720 at 19.5:9, 1280x960 at 4:3).
   int windowWidth = 1280, windowHeight = 720;
   std::string title = "stickduel";
   bool vsync = true;
@@ -63,9 +66,13 @@ class Renderer : public FrameSystem {
   // The App forwards every SDL event; resizes and device resets matter here.
   void HandleWindowEvent(const void* sdlEvent);
   // Window coordinates (as SDL reports mouse and finger positions, top-left origin) to
-  // logical pixels (top-left origin); points in the bars fall outside 0..1280 x 0..720.
+  // logical pixels (top-left origin); points in the bars fall outside the view.
   Vec2 WindowToLogical(Vec2 windowPixelsTopLeft) const;
   Vec2 LogicalToWindow(Vec2 logicalTopLeft) const;
+  // The platform's safe area (a notch, rounded corners, a system bar), as distances in from each
+  // edge of the window in window points (the browser's env(safe-area-inset-*) in CSS pixels):
+  // anchored widgets keep clear of it (Screen::SafeInsets). Kept across resizes.
+  void SetSafeAreaInsets(Insets windowPoints);
   bool IsHeadless() const;
   // SDL's name of the renderer drawing the frames: "opengles2", "opengl", "software", ...
   const std::string& Backend() const;

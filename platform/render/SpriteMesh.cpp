@@ -10,7 +10,7 @@ namespace eng {
 bool OutsideView(const Vec2 c[4]) {
   float x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
   float y0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), y1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
-  return x1 < 0 || y1 < 0 || x0 > Screen::kLogicalWidth || y0 > Screen::kLogicalHeight;
+  return x1 < 0 || y1 < 0 || x0 > Screen::Width() || y0 > Screen::Height();
 }
 
 bool AppendSprite(DrawList& list, const SortKey& key, const SpriteFrame& frame, const Affine2& toLogical,

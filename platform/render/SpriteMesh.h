@@ -21,7 +21,7 @@ struct SpriteMeshOptions {
 bool AppendSprite(DrawList& list, const SortKey& key, const SpriteFrame& frame, const Affine2& toLogical,
                   const Rect& local, Color8 color, const SpriteMeshOptions& options = {});
 
-// True when a quad with these logical corners cannot touch the 1280x720 view.
+// True when a quad with these logical corners cannot touch the logical view.
 bool OutsideView(const Vec2 corners[4]);
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/core/World.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UIWidget.h"
 
@@ -46,7 +47,7 @@ void UIPass::Draw(World& world, DrawList& list, TextSource* text) {
   std::sort(entries.begin(), entries.end(),
             [](const Entry& a, const Entry& b) { return a.depth != b.depth ? a.depth < b.depth : a.order < b.order; });
   UIDrawContext ctx(list, text);
-  const Affine2 referenceToLogical = Affine2::ScaleTranslate(1, -1, UIRoot::kWidth * 0.5f, UIRoot::kHeight * 0.5f);
+  const Affine2 referenceToLogical = Affine2::ScaleTranslate(1, -1, Screen::Width() * 0.5f, Screen::Height() * 0.5f);
   for (size_t i = 0; i < entries.size(); ++i) {
     const Entry& e = entries[i];
     ctx.toLogical = referenceToLogical * Affine2::FromMatrixXY(e.widget->ReferenceMatrix());

@@ -4,13 +4,13 @@
 
 #include <sqlite3.h>
 
-#include <bit>
 #include <cfloat>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
 
+#include "platform/core/BitCast.h"
 #include "platform/core/Log.h"
 #include "platform/core/Utf8.h"
 #include "platform/store/detail/SaveFile.h"
@@ -289,7 +289,7 @@ struct KeyValueStore::Impl {
         return v.intValue == i;
       // Bitwise, so that writing -0 over 0 (or one NaN over another) still reaches the file.
       case Type::Float:
-        return std::bit_cast<uint32_t>(v.floatValue) == std::bit_cast<uint32_t>(f);
+        return BitCast<uint32_t>(v.floatValue) == BitCast<uint32_t>(f);
       case Type::String:
         return v.stringValue == s;
     }
@@ -458,7 +458,10 @@ void KeyValueStore::SetInt(std::string_view key, int v) { impl->Put(key, Type::I
 void KeyValueStore::SetFloat(std::string_view key, float v) { impl->Put(key, Type::Float, 0, v, {}); }
 void KeyValueStore::SetString(std::string_view key, std::string_view v) { impl->Put(key, Type::String, 0, 0, v); }
 
-void KeyValueStore::Commit() { impl->CommitPending(kFrameWaitMs); }
+bool KeyValueStore::Commit() {
+  const bool changes = !impl->pending.empty() && impl->Saves();
+  return impl->CommitPending(kFrameWaitMs) && changes;
+}
 
 void KeyValueStore::Flush() {
   impl->FinalCommit(false);

@@ -45,7 +45,8 @@ class KeyValueStore {
 
   // Writes the changes made since the last commit in one transaction. When another program holds the
   // file locked, it waits a millisecond or two at most and keeps the changes pending for the next call.
-  void Commit();
+  // True when this call wrote changes to the file.
+  bool Commit();
   // Commit, waiting up to a few seconds for a lock, then fold the write-ahead log into the main file
   // (quit, app to background).
   void Flush();

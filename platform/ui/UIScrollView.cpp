@@ -6,6 +6,8 @@
 
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
 #include "platform/ui/UIRoot.h"
 
 namespace eng {
@@ -109,7 +111,25 @@ void UIScrollView::EndDrag() {
   pendingDrag = 0;
 }
 
+void UIScrollView::ApplyWheel() {
+  const float notches = Input::MouseScrollDelta();
+  if (notches == 0 || dragging) return;
+  const Vec2 at = Input::ToBottomLeft(Input::MousePosition());  // the same flip takes it back to top-left
+  const UIInteractive* hit = UIInput::HitTest(GetWorld(), at);
+  // The list itself, or a tile or button of its content: the nearest list above it scrolls.
+  for (const Object* o = hit ? &hit->GetObject() : nullptr; o; o = o->Parent()) {
+    const UIScrollView* list = o->Get<UIScrollView>();
+    if (!list || !list->IsActiveAndEnabled()) continue;
+    if (list != this) return;
+    speed = 0;
+    // Turning the wheel up shows what lies above (or to the left).
+    Scroll(-notches * wheelStep);
+    return;
+  }
+}
+
 void UIScrollView::Update() {
+  ApplyWheel();
   // Unscaled: lists keep gliding while the game is slowed or paused.
   float dt = Time::unscaledDeltaTime;
   if (dt <= 0) return;

@@ -14,6 +14,9 @@ class UIScrollView : public UIInteractive {
   Axis axis = Axis::Vertical;
   // Momentum decay per second: speed is multiplied by exp(-damping * dt).
   float damping = 8;
+  // How far one notch of the mouse wheel scrolls, reference pixels (the wheel moves a list the
+  // mouse is over and nothing covers, as a finger could drag it).
+  float wheelStep = 90;
 
   // The content pinned at the top (vertical) or left (horizontal); momentum stops. Call it
   // after filling the content (and repositioning its grid).
@@ -47,6 +50,8 @@ class UIScrollView : public UIInteractive {
  private:
   // Shifts the content in reference pixels.
   void MoveContent(Vec2 referenceDelta);
+  // The topmost list under the mouse takes this frame's wheel turn.
+  void ApplyWheel();
 
   float speed = 0;
   float pendingDrag = 0;  // offset dragged since the last frame, for the release speed

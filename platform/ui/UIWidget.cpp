@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/core/Object.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/UIRoot.h"
 
 namespace eng {
@@ -33,26 +34,42 @@ Color UIWidget::FinalColor() const {
   return c;
 }
 
-Rect UIWidget::LocalRect() const { return {-pivot.x * width, -pivot.y * height, width, height}; }
+Rect UIWidget::LocalRect() const {
+  float w = width, h = height;
+  if (stretch.x != 0) w += stretch.x * static_cast<float>(Screen::Width() - Screen::kReferenceWidth);
+  if (stretch.y != 0) h += stretch.y * static_cast<float>(Screen::Height() - Screen::kReferenceHeight);
+  return {-pivot.x * w, -pivot.y * h, w, h};
+}
 
 UIRoot* UIWidget::Root() const { return GetObject().GetInParent<UIRoot>(); }
 
 Matrix34 UIWidget::ReferenceMatrix() const {
-  const Matrix34& world = GetTransform().World();
-  UIRoot* root = Root();
-  if (!root) return world;
+  // One walk up to the root: the root itself and the anchors on the way.
+  UIRoot* root = nullptr;
+  Vec2 shift{0, 0};
+  for (const Object* o = &GetObject(); o && !root; o = o->Parent()) {
+    const UIWidget* w = o->Get<UIWidget>();
+    if (w && (w->anchor.x != 0 || w->anchor.y != 0)) shift = shift + Screen::AnchorShift(w->anchor);
+    root = o->Get<UIRoot>();
+  }
+  Matrix34 m = GetTransform().World();
+  if (!root) return m;
   // Most roots sit at the origin unscaled; skip the inverse for them.
   const Matrix34& rootWorld = root->GetTransform().World();
   Matrix34 identity;
   bool isIdentity = true;
   for (int r = 0; r < 3; ++r)
     for (int c = 0; c < 4; ++c) isIdentity = isIdentity && rootWorld.m[r][c] == identity.m[r][c];
-  return isIdentity ? world : rootWorld.Inverse() * world;
+  if (!isIdentity) m = rootWorld.Inverse() * m;
+  m.m[0][3] += shift.x;
+  m.m[1][3] += shift.y;
+  return m;
 }
 
-Rect UIWidget::ReferenceRect() const {
+Rect UIWidget::ReferenceRect() const { return ReferenceRectOf(LocalRect()); }
+
+Rect UIWidget::ReferenceRectOf(Rect local) const {
   Matrix34 m = ReferenceMatrix();
-  Rect local = LocalRect();
   Vec3 corners[4] = {{local.x, local.y, 0},
                      {local.x + local.w, local.y, 0},
                      {local.x, local.y + local.h, 0},
@@ -66,8 +83,10 @@ Rect UIWidget::ReferenceRect() const {
   return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
-Rect UIWidget::WindowRect() const {
-  Rect r = ReferenceRect();
+Rect UIWidget::WindowRect() const { return WindowRectOf(LocalRect()); }
+
+Rect UIWidget::WindowRectOf(Rect local) const {
+  Rect r = ReferenceRectOf(local);
   Vec2 topLeft = UIRoot::ReferenceToScreen({r.x, r.y + r.h});
   return {topLeft.x, topLeft.y, r.w, r.h};
 }

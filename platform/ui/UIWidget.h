@@ -35,19 +35,33 @@ class UIWidget : public Component {
   int depth = 0;  // draw order among widgets; higher draws on top; ties by hierarchy order
   Color color = Color::White();
   float alpha = 1;  // multiplied down the hierarchy (a widget's alpha dims its children)
+  // Where on the screen the widget's authored place is kept from: (0,0) the centre (it stays
+  // centred), (-1,1) the top-left corner, (1,0) the right edge, ... A view wider or taller than
+  // the 1280x720 reference moves an anchored widget and its subtree with its corner or edge, and
+  // the safe-area insets push it in (Screen::AnchorShift). Like alpha, the anchor of an object's
+  // first widget is the one that counts, for every widget of the object.
+  Vec2 anchor{0, 0};
+  // Per axis, 1 grows the widget by what the view has beyond the reference on that axis (a
+  // backdrop or a dimming sheet that must cover the whole screen); 0 keeps the authored size.
+  Vec2 stretch{0, 0};
 
   // Own alpha times every ancestor widget's alpha.
   float FinalAlpha() const;
   // Colour with FinalAlpha folded into its alpha: what the renderer tints with.
   Color FinalColor() const;
-  // The local rect around the pivot, in the widget's own reference pixels (before scale).
+  // The local rect around the pivot, in the widget's own reference pixels (before scale),
+  // grown by `stretch`.
   Rect LocalRect() const;
   // Axis-aligned bounds in UI reference pixels (origin centre, y up) after the transform
   // chain up to the UIRoot.
   Rect ReferenceRect() const;
-  // The same in logical screen pixels, origin top-left (1280x720 view): hit tests, dumps.
+  // The same in logical screen pixels, origin top-left (the view's size): hit tests, dumps.
   Rect WindowRect() const;
-  // Widget space -> reference space (the transform chain relative to the UIRoot).
+  // Any rect of the widget's own space (a part of it) in reference or screen pixels.
+  Rect ReferenceRectOf(Rect local) const;
+  Rect WindowRectOf(Rect local) const;
+  // Widget space -> reference space (the transform chain relative to the UIRoot, moved by the
+  // anchors of the widget and its ancestors).
   Matrix34 ReferenceMatrix() const;
   // Active, enabled, final alpha above 0.001 and under a UIRoot.
   bool IsVisible() const;

@@ -1,5 +1,6 @@
 // The real binary under --autoplay: whole matches play out headless with nobody at the controls
-// (rounds won by kills, a match ended and paid, fighters kept inside the arena, every one of
+// (rounds won by kills, a match ended and paid, and paid already when the run stops or retreats
+// between the deciding death and the results, fighters kept inside the arena, every one of
 // several matches in a row decided), the dump follows each controller's target and path and the
 // arena in play, and with videos that complete, a lost round's revive brings the human back and
 // spends the match's offer.
@@ -172,6 +173,46 @@ TEST_F(AutoplayRunTest, WithCompletedVideosALostRoundsReviveBringsTheHumanBackOn
   EXPECT_EQ(Saved(after, "MatchLevel", 1), Saved(before, "MatchLevel", 1)) << "in the same match";
 }
 
+TEST_F(AutoplayRunTest, AMatchDecidedBeforeItsResultsHasPaidWhenTheRunStopsOrRetreatsThere) {
+  // The same run cut later and later, 2.5 s apart, until a cut falls in the 3 s between the
+  // deciding death and the results: a run that ends there (a quit, as a kill would) has the
+  // raised level and the reward saved together.
+  nlohmann::json before, taunt;
+  double cut = 0;
+  for (double t = 20; t < 240 && taunt.is_null(); t += 2.5) {
+    nlohmann::json d = Play(t);
+    ASSERT_FALSE(d.is_discarded()) << t;
+    // Decided, its taunt still up: the results have not opened yet.
+    bool taunting = false;
+    for (const auto& w : d["widgets"]) taunting = taunting || w["path"] == "GameUI/EndRoundText";
+    if (d.contains("match") && d["match"]["matchOver"].get<bool>() && taunting) {
+      taunt = std::move(d);
+      cut = t;
+    } else {
+      before = std::move(d);
+    }
+  }
+  ASSERT_FALSE(taunt.is_null()) << "no cut fell between a match's end and its results";
+  ASSERT_FALSE(before.is_null());
+  const int gold = Saved(taunt, "金币");
+  EXPECT_GT(gold, Saved(before, "金币")) << "stopped at " << cut << " s, before the results";
+  EXPECT_GT(taunt["store"]["CurrentExp"]["value"].get<double>(), 0);
+
+  // The same moment with the pause opened and 撤退 pressed: back in the menu, the match paid.
+  {
+    std::ofstream script(dir / "retreat.txt");
+    // The last line confirms where the pause asks first (elsewhere it only warns).
+    script << cut << " click GameUI/BackButton\n"
+           << cut + 0.2 << " click UI/Panels/PanelPause/RetreatButton\n"
+           << cut + 0.4 << " click UI/Panels/PanelPause/RetreatConfirm/ConfirmRetreatButton\n";
+  }
+  const nlohmann::json retreated = Play(cut + 3, "--input " + (dir / "retreat.txt").string());
+  ASSERT_FALSE(retreated.is_discarded());
+  ASSERT_EQ(retreated["scene"], "menu") << "the retreat did not happen";
+  EXPECT_EQ(Saved(retreated, "MatchLevel", 1), Saved(taunt, "MatchLevel", 1));
+  EXPECT_EQ(Saved(retreated, "金币"), gold);
+}
+
 TEST_F(AutoplayRunTest, ARunThatNobodyLooksAtPlaysTheSameMatchAsOneThatIsDumped) {
   // Without a dump or a capture the limbs' segments are never placed; a dumped run places them
   // every frame. The recordings carry the state hash each second, so any effect on the match shows.
@@ -245,12 +286,9 @@ TEST_F(AutoplayRunTest, TheDumpFollowsEachControllersTargetAndPathAndTheArenaInP
     ASSERT_GE(mapId, 0) << s;
     ASSERT_LT(mapId, static_cast<int>(maps["maps"].size())) << s;
     EXPECT_EQ(m["mapName"], maps["maps"][mapId]["name"]) << s;
-    // Only while a round is being fought: during a map change the saved round and the map
-    // in play are not both the new ones yet, nor in the taunt after a won round (the round
-    // counter has moved on, the arena not yet), when no computer fighter stands.
-    bool computerStanding = false;
-    for (const auto& f : m["fighters"]) computerStanding |= f["playerID"].get<int>() != 0 && !f["dead"].get<bool>();
-    if (!m["gamePaused"].get<bool>() && m["timeScale"].get<double>() > 0 && computerStanding) {
+    // Only while a round is being fought: from a round won to the next countdown (the taunt,
+    // the map change) the saved round and the map in play are not both the new ones yet.
+    if (!m["gamePaused"].get<bool>() && !m["roundWon"].get<bool>() && m["timeScale"].get<double>() > 0) {
       const Round now{Saved(d, "金币"), Saved(d, "MatchLevel", 1), m["RoundLevel"].get<int>(), mapId};
       const bool same = !roundMaps.empty() && roundMaps.back().gold == now.gold &&
                         roundMaps.back().matchLevel == now.matchLevel && roundMaps.back().round == now.round;

@@ -128,6 +128,7 @@ TEST_F(BinaryRunTest, FaultyAuthoredDataStopsTheStartNamingTheFileAndTheField) {
       {"fighter/tuning.json", "levels", 1.12, "levels: expected an object"},
       {"match/effects.json", "landPuff", "dust", "landPuff: expected an object"},
       {"text/strings.en.json", "pause.title", nullptr, "pause.title: expected a non-empty string"},
+      {"text/content.en.json", "card.Bounce.name", nullptr, "card.Bounce.name: expected a non-empty string"},
       // Each language holds the values its Chinese text holds, no fewer and no more.
       {"text/strings.en.json", "calendar.talentLevels", "{0} levels",
        "calendar.talentLevels: expected the placeholders {0}{1} as in the other language, got {0}"},

@@ -335,7 +335,7 @@ TEST_F(FaultyMachineRunTest, SigintAndSigtermEndARunCleanlyWithTheSaveKeptAndThe
       const Outcome o = Wait(child, 20s);
       EXPECT_EQ(o.exitCode, code) << o.err;
       EXPECT_EQ(Messages(o.err), std::vector<std::string>{std::string("stickduel: interrupted by ") + named +
-                                                          "; the save is kept, nothing else was written"});
+                                                          "; the save is flushed, nothing else was written"});
       EXPECT_TRUE(TempNames().empty()) << "the scratch save is removed";
       EXPECT_FALSE(fs::exists(Path("d.json"))) << "no dump of half a run";
       if (run.onSave) {

@@ -19,7 +19,7 @@
 namespace game::testing {
 namespace {
 
-constexpr int kEffects = 16;  // Jump .. LevelUp
+constexpr int kEffects = 17;  // Jump .. Denied
 
 class SoundTest : public MatchTestWorld {
  protected:

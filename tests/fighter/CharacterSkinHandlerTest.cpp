@@ -1,5 +1,6 @@
 // Skins as the fighter wears them: the authored six with their faces, the human's stored choice
-// read safely, the AI's draw without repeats and with too few skins, and the face's animations.
+// read safely, the AI's draw without repeats, apart from the other computer fighter's and with too few skins, and the
+// face's animations.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -84,6 +85,23 @@ TEST_F(CharacterSkinHandlerTest, TheComputerDrawsAFreshSkinEachTimeAndCopesWithT
   skins.skinList.clear();
   EXPECT_EQ(skins.GetRandomSkin(), 0);
   skins.SetCharacterSkin();  // nothing to wear: refused with a log line, not a crash
+}
+
+// Two computer fighters in one look read as one: each draw leaves out what the other wears, and
+// with only two skins to go round, the rule against repeating one's own last skin still holds.
+TEST_F(CharacterSkinHandlerTest, TwoComputerFightersNeverWearTheSameSkin) {
+  Player& first = Spawn({-2, 0}, 1, true);
+  Player& second = Spawn({2, 0}, 2, true);
+  for (const size_t skins : {cfg.skins.size(), size_t{3}}) {
+    SCOPED_TRACE(::testing::Message() << skins << " skins");
+    for (Player* p : {&first, &second})
+      p->skinHandler->skinList.assign(cfg.skins.begin(), cfg.skins.begin() + static_cast<long>(skins));
+    for (int round = 0; round < 40; ++round) {
+      first.skinHandler->SetCharacterSkin();
+      second.skinHandler->SetCharacterSkin();
+      ASSERT_NE(first.skinHandler->skin->skinId, second.skinHandler->skin->skinId) << "round " << round;
+    }
+  }
 }
 
 TEST_F(CharacterSkinHandlerTest, TheFaceIdlesAfterEverySkinAndWinsOnRequest) {

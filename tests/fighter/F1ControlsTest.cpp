@@ -1,6 +1,6 @@
 // The on-screen controls driving the human's fighter through real pointer presses: holding a
 // direction, several fingers at once, the keyboard alongside the buttons, the stun lock-out,
-// the off-hand button and the off-hand picture.
+// the off-hand button and the off-hand picture, and the control-side setting.
 #include <gtest/gtest.h>
 
 #include "F1Arena.h"
@@ -8,6 +8,7 @@
 #include "fighter/InputMovement.h"
 #include "fighter/MovementController.h"
 #include "fighter/PlayerMovement.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/UIInput.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UISprite.h"
@@ -89,6 +90,32 @@ TEST_F(F1ControlsTest, AStunnedFighterIgnoresTheButtonsButCanLetGoOfAttack) {
   EXPECT_FALSE(input->isAttackDown);
   Press(3, "OffHand");
   EXPECT_FALSE(human->block->IsBlocking());
+}
+
+// The control-side setting moves the clusters, not what the buttons do: with the arrows on the
+// right the actions sit on the left, each cluster in its own order; the setting changed while the
+// controls are hidden (the pause) holds when they show again.
+TEST_F(F1ControlsTest, TheControlSideSettingSwapsTheClustersAndTheButtonsActAsBefore) {
+  const float middle = static_cast<float>(eng::Screen::Width()) / 2;
+  for (const bool arrowsLeft : {false, true, false}) {
+    SCOPED_TRACE(arrowsLeft ? "arrows left" : "arrows right");
+    controls->SetActive(false);
+    GameData::SetControlLeft(arrowsLeft);
+    controls->SetActive(true);
+    Frame();
+    for (const char* arrow : {"Left", "Right"}) EXPECT_EQ(Center(arrow).x < middle, arrowsLeft) << arrow;
+    for (const char* action : {"Jump", "Attack", "OffHand"}) EXPECT_EQ(Center(action).x > middle, arrowsLeft) << action;
+    EXPECT_LT(Center("Left").x, Center("Right").x) << "the arrows keep their order";
+    EXPECT_LT(Center("Attack").x, Center("Jump").x) << "the actions keep their order";
+    // Each is kept from the edge it now sits by, so a wider screen moves it outward.
+    for (const char* b : {"Left", "Right", "Jump", "Attack", "OffHand"})
+      EXPECT_EQ(controls->Find(b)->Get<eng::UIWidget>()->anchor.x, Center(b).x < middle ? -1 : 1) << b;
+    Press(1, "Left");
+    Run(0.2f);
+    EXPECT_EQ(MoveX(), -1);
+    Release(1, "Left");
+    Frame();
+  }
 }
 
 TEST_F(F1ControlsTest, TheOffHandButtonOpensTheBlockWindowAndShowsTheEquippedOffHand) {

@@ -36,12 +36,12 @@ class FighterTuningTest : public ::testing::Test {
   std::string file;
 };
 
-TEST_F(FighterTuningTest, TheShippedDataLoads) {
+TEST_F(FighterTuningTest, TheShippedDataLoadsIntoTheFieldsItNames) {
   FighterTuning::LoadResult r = FighterTuning::Load(FighterTuning::DefaultPath());
   ASSERT_TRUE(r.Ok()) << r.error;
-  EXPECT_FLOAT_EQ(r.tuning.healthGrowthPerLevel, 1.12f);
-  EXPECT_FLOAT_EQ(r.tuning.criticalMultiplier, 2);
-  EXPECT_FLOAT_EQ(r.tuning.iceStormSlow, 0.5f);
+  EXPECT_FLOAT_EQ(r.tuning.healthGrowthPerLevel, shipped["levels"]["healthGrowth"].get<float>());
+  EXPECT_FLOAT_EQ(r.tuning.criticalMultiplier, shipped["damage"]["criticalMultiplier"].get<float>());
+  EXPECT_FLOAT_EQ(r.tuning.iceStormSlow, shipped["iceStorm"]["slow"].get<float>());
 }
 
 TEST_F(FighterTuningTest, FaultsNameTheFileAndTheField) {

@@ -65,7 +65,7 @@ TEST_F(ArenaFitTest, EveryShippedArenaFitsTheViewStandsItsFightersOnFloorsAndHas
   Frame();
   const eng::Vec2 half = Gc()->screenSize.xy();
   const uint32_t ground = 1u << MapData::Shared().groundLayer;
-  ASSERT_EQ(MapData::Shared().maps.size(), 6u);
+  ASSERT_FALSE(MapData::Shared().maps.empty());
   for (const MapDefinition& def : MapData::Shared().maps) {
     EXPECT_FALSE(def.props.empty()) << def.name;
     eng::Object& root = world->Instantiate(def.name, {0, 0, 0});

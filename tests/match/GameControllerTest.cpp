@@ -9,6 +9,7 @@
 #include "platform/ui/UIFilledSprite.h"
 #include "platform/ui/UILabel.h"
 #include "progression/GameData.h"
+#include "progression/UiText.h"
 
 namespace game::testing {
 namespace {
@@ -62,7 +63,7 @@ TEST_F(GameControllerTest, TheCountdownAimsByTheSavedMatchLevel) {
 TEST_F(GameControllerTest, LevelDisplayShowsTheMatchLevelAndAnEmptyBarBeforeTheFirstWin) {
   GameData::SetMatchLevel(7);
   OpenGame();
-  EXPECT_EQ(Gc()->levelText->Text(), "阶段 7");
+  EXPECT_EQ(Gc()->levelText->Text(), UiText::Format(TextId::MatchLevel, "7"));
   EXPECT_FLOAT_EQ(Gc()->levelFill->FillAmount(), 0);
   EXPECT_EQ(GameData::RoundLevel(), 1);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -13,12 +14,15 @@
 
 #include "app/GameScene.h"
 #include "app/GameSetup.h"
+#include "cards/CardInfo.h"
+#include "cards/CardTemplates.h"
 #include "common/GameUtils.h"
 #include "common/TimeHandler.h"
 #include "fighter/HealthHandler.h"
 #include "fighter/Player.h"
 #include "fighter/PlayerManager.h"
 #include "match/GameController.h"
+#include "match/MapController.h"
 #include "menus/UiController.h"
 #include "platform/core/Calendar.h"
 #include "platform/core/Log.h"
@@ -139,6 +143,20 @@ class MatchTestWorld : public ::testing::Test {
   // Arrives in the game scene the way the loading screen does: first map, card panel, fighters.
   void OpenGame() {
     OpenScene(*world, "game");
+    Frame();
+  }
+  // The game scene with its first arena and its card offer fixed (as --map and --offer fix them),
+  // for a test whose outcome depends on where the round is fought or what the human holds, so
+  // that content added to the game leaves it alone.
+  void OpenGameOn(const std::string& arena, std::vector<CardInfo> offer) {
+    world->LoadScene("game");
+    MapController* maps = MapController::Find();
+    ASSERT_NE(maps, nullptr);
+    const auto at = std::find(maps->mapTemplates.begin(), maps->mapTemplates.end(), arena);
+    ASSERT_NE(at, maps->mapTemplates.end()) << "no arena " << arena;
+    maps->openingMapId = static_cast<int>(at - maps->mapTemplates.begin());
+    for (CardInfo kind : offer) Gc()->offer.push_back(CardTemplates::TemplateName(kind));
+    maps->FirstTimeShowMap();
     Frame();
   }
   // Puts a hand-driven advertising back end behind the run's services bridge.

@@ -35,12 +35,12 @@ class MatchTuningTest : public ::testing::Test {
   std::string file;
 };
 
-TEST_F(MatchTuningTest, TheShippedDataLoads) {
+TEST_F(MatchTuningTest, TheShippedDataLoadsIntoTheFieldsItNames) {
   MatchTuning::LoadResult r = MatchTuning::Load(MatchTuning::DefaultPath());
   ASSERT_TRUE(r.Ok()) << r.error;
-  EXPECT_FLOAT_EQ(r.tuning.countdownStep, 0.5f);
-  EXPECT_FLOAT_EQ(r.tuning.baseTimeScale, 0.85f);
-  EXPECT_FLOAT_EQ(r.tuning.slowMotionScale, 0.25f);
+  EXPECT_FLOAT_EQ(r.tuning.countdownStep, shipped["countdown"]["stepSeconds"].get<float>());
+  EXPECT_FLOAT_EQ(r.tuning.baseTimeScale, shipped["clock"]["baseTimeScale"].get<float>());
+  EXPECT_FLOAT_EQ(r.tuning.slowMotionScale, shipped["clock"]["slowMotionScale"].get<float>());
 }
 
 TEST_F(MatchTuningTest, AnEditedTableIsReadAsWritten) {

@@ -1,10 +1,11 @@
-// The countdown before a round: "3", "2", "1", "开始!" half a second apart on engine time,
+// The countdown before a round: "3", "2", "1", the call to fight half a second apart on engine time,
 // the fighters released 2 s after the round starts and the computer fighters moving at 2.5 s,
 // however the game clock is slowed or stopped meanwhile, the computer fighters' off-hands held
 // for a grace; a pause holds the count and the match.
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 
 #include "MatchTestWorld.h"
 #include "ai/PlayerAI.h"
@@ -13,6 +14,7 @@
 #include "fighter/PlayerVelocity.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/ui/UILabel.h"
+#include "progression/UiText.h"
 
 namespace game::testing {
 namespace {
@@ -58,10 +60,11 @@ TEST_P(RoundStartTest, CountdownReleasesFightersAtTwoSecondsAndComputersAtTwoAnd
 
   struct Step {
     float at;
-    const char* text;
+    std::string text;
   };
-  for (const Step& s : {Step{0.05f, "3"}, Step{0.45f, "3"}, Step{0.55f, "2"}, Step{1.05f, "1"}, Step{1.55f, "开始!"},
-                        Step{1.95f, "开始!"}}) {
+  const std::string fight = UiText::Get(TextId::MatchFight);
+  for (const Step& s : {Step{0.05f, "3"}, Step{0.45f, "3"}, Step{0.55f, "2"}, Step{1.05f, "1"}, Step{1.55f, fight},
+                        Step{1.95f, fight}}) {
     AdvanceTo(s.at);
     EXPECT_TRUE(count->GetObject().ActiveSelf()) << "at " << s.at;
     EXPECT_EQ(count->Text(), s.text) << "at " << s.at;
@@ -149,7 +152,7 @@ TEST_F(PauseDuringRoundTest, APauseInTheCountdownHoldsTheMatchUntilResumeAndTheC
   EXPECT_EQ(TimeHandler::timeScale, 0.f) << "the countdown still holds the match";
   EXPECT_FALSE(controls->movementGo->ActiveSelf()) << "the controls come with the fight, not with the resume";
   const float released = RunUntil(2, [&] { return Fighter(0)->isPlaying; });
-  EXPECT_NEAR(released, 1.0f, 0.05f) << "\"1\" and \"开始!\" still last half a second each";
+  EXPECT_NEAR(released, 1.0f, 0.05f) << "\"1\" and the call to fight still last half a second each";
   Frame();
   EXPECT_GT(TimeHandler::timeScale, 0.f);
   EXPECT_TRUE(controls->movementGo->ActiveSelf());

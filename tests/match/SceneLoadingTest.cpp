@@ -20,6 +20,7 @@
 #include "platform/ui/UIFilledSprite.h"
 #include "platform/ui/UILabel.h"
 #include "progression/GameData.h"
+#include "progression/UiText.h"
 
 namespace game::testing {
 namespace {
@@ -41,7 +42,7 @@ TEST_F(SceneLoadingTest, TheStartupLoaderShowsItsBarInFullBeforeTheMenuArrives) 
   Frame();  // its first frame starts loading "menu", which is ready at once
   const double start = eng::Time::unscaledTime;
   EXPECT_TRUE(GameData::ShopWarning());
-  EXPECT_EQ(loader->bar.loadingText->Text(), "加载中... 0%");
+  EXPECT_EQ(loader->bar.loadingText->Text(), UiText::Format(TextId::LoadingProgress, "0"));
 
   Run(0.95f);
   EXPECT_EQ(world->ActiveScene(), "startup");
@@ -52,7 +53,7 @@ TEST_F(SceneLoadingTest, TheStartupLoaderShowsItsBarInFullBeforeTheMenuArrives) 
   const float arrived = RunUntilScene("menu");
   ASSERT_GT(arrived, 0);
   EXPECT_NEAR(eng::Time::unscaledTime - start, 1 + bar, 0.04) << "a second, then the whole bar";
-  EXPECT_EQ(loader->bar.loadingText->Text(), "加载中... 100%");
+  EXPECT_EQ(loader->bar.loadingText->Text(), UiText::Format(TextId::LoadingProgress, "100"));
 
   // The main menu opens a second after the arrival; the loader outlives the start-up scene.
   Run(0.95f);
@@ -150,8 +151,6 @@ TEST_P(MenuArrivalTest, OpensThePanelTheResultsScreenAskedFor) {
   ASSERT_NE(panel, nullptr);
   if (GetParam().showCharacterPanel) {
     EXPECT_EQ(panel->Get<PanelCharacter>()->titleType, PanelCharacter::TitleType::Character);
-    // The flag is not cleared: every later arrival in the menu opens the character screen too.
-    EXPECT_TRUE(Ui()->showCharacterPanel);
   }
 }
 
@@ -192,11 +191,22 @@ TEST_P(ResultsButtonTest, LeavesTheFinishedMatchForTheNextPlace) {
     EXPECT_NE(MapController::CurrentMapId(), lastMap);
     EXPECT_EQ(Roster()->players.size(), 3u);
   }
+  if (std::string(GetParam().panel) == "PanelCharacter") {
+    // Only the arrival the upgrade exit asked for: the next match's retreat comes home to the menu.
+    Screen().LoadScene("game", true);
+    ASSERT_GT(RunUntilScene("game"), 0);
+    Run(0.6f);
+    Screen().LoadScene("menu", false);
+    ASSERT_GT(RunUntilScene("menu"), 0);
+    EXPECT_GT(RunUntil(2, [&] { return PanelNamed("PanelMenu") != nullptr; }), 0);
+    EXPECT_EQ(PanelNamed("PanelCharacter"), nullptr);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, ResultsButtonTest,
                          ::testing::Values(ResultsButtonCase{"ContinueButton", "game", "PanelSelectCard"},
-                                           ResultsButtonCase{"HomeButton", "menu", "PanelMenu"}),
+                                           ResultsButtonCase{"HomeButton", "menu", "PanelMenu"},
+                                           ResultsButtonCase{"UpgradeButton", "menu", "PanelCharacter"}),
                          [](const auto& info) { return std::string(info.param.button); });
 
 TEST_F(SceneLoadingTest, TwoMatchesInARowReuseTheOneLoadingScreen) {

@@ -15,6 +15,7 @@
 #include "platform/ui/UILabel.h"
 #include "progression/DailyMission.h"
 #include "progression/GameData.h"
+#include "progression/UiText.h"
 
 namespace game::testing {
 namespace {
@@ -99,15 +100,15 @@ TEST_F(DailyMissionTest, AClaimPaysOnceAndOnlyWhenDone) {
   ASSERT_NE(panel, nullptr);
   ASSERT_EQ(panel->rows.size(), 6u);
   DailyMissionItem& kills = *panel->rows[0];
-  EXPECT_EQ(kills.missionName->Text(), "击杀 10 个敌人");
+  EXPECT_EQ(kills.missionName->Text(), UiText::Format(TextId::MissionKillEnemy, "10"));
   EXPECT_EQ(kills.missionReward->Text(), "+200");
-  EXPECT_EQ(kills.buttonText->Text(), "获取");
+  EXPECT_EQ(kills.buttonText->Text(), UiText::Get(TextId::MissionsClaim));
   EXPECT_TRUE(DailyMission::HasClaimable());
 
   const int gold = GameData::Gold();
   ASSERT_TRUE(Click(Path(0, "ClaimButton")));
   EXPECT_EQ(GameData::Gold(), gold + 200);
-  EXPECT_EQ(kills.buttonText->Text(), "完成");
+  EXPECT_EQ(kills.buttonText->Text(), UiText::Get(TextId::MissionsClaimed));
   EXPECT_TRUE(kills.claimedFx->ActiveSelf());
   kills.OnClaimButton();
   EXPECT_EQ(GameData::Gold(), gold + 200) << "a second press changes nothing";

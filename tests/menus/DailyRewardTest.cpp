@@ -70,9 +70,9 @@ TEST_F(DailyRewardTest, AFirstLaunchOffersDayOneAndItsClaimPaysOnceThenTheMainMe
   OpenMenuOn(kChristmas);
   ASSERT_NE(Calendar(), nullptr);
   EXPECT_TRUE(GameData::NewDayOpen());
-  EXPECT_EQ(TileDay(0), "今天");
+  EXPECT_EQ(TileDay(0), UiText::Get(TextId::CalendarToday));
   for (int i = 1; i < 7; ++i) {
-    EXPECT_EQ(TileDay(i), "天数 " + std::to_string(i + 1));
+    EXPECT_EQ(TileDay(i), UiText::Format(TextId::CalendarDay, std::to_string(i + 1)));
     EXPECT_FALSE(TileRewarded(i));
   }
   const int gold = GameData::Gold();
@@ -99,7 +99,7 @@ TEST_F(DailyRewardTest, FollowingDatesOfferFollowingDaysAndTheSameDayOffersNone)
   OpenMenuOn(kChristmas.AddDays(1));
   ASSERT_NE(Calendar(), nullptr);
   EXPECT_EQ(Calendar()->checkOrder, 1);
-  EXPECT_EQ(TileDay(1), "今天");
+  EXPECT_EQ(TileDay(1), UiText::Get(TextId::CalendarToday));
   EXPECT_TRUE(TileRewarded(0));
   EXPECT_FALSE(TileRewarded(1));
 
@@ -115,7 +115,7 @@ TEST_F(DailyRewardTest, TheMenuButtonShowsTheCalendarAsItStandsAndNothingMoreToC
   OpenMenuOn(kChristmas);
   ASSERT_TRUE(Click("UI/Panels/PanelMenu/CalendarButton"));
   ASSERT_NE(Calendar(), nullptr);
-  EXPECT_EQ(TileDay(2), "今天");
+  EXPECT_EQ(TileDay(2), UiText::Get(TextId::CalendarToday));
   for (int i = 0; i < 7; ++i) EXPECT_EQ(TileRewarded(i), i <= 2) << "day " << i + 1;
   EXPECT_FALSE(Calendar()->claimButton->GetObject().ActiveInHierarchy());
   EXPECT_FALSE(Calendar()->claimX2Button->GetObject().ActiveInHierarchy());
@@ -131,7 +131,7 @@ TEST_F(DailyRewardTest, TheMenuButtonShowsTheCalendarAsItStandsAndNothingMoreToC
   ClaimedOn(kChristmas.AddDays(-1), 2);
   ASSERT_TRUE(Click("UI/Panels/PanelMenu/CalendarButton"));
   ASSERT_NE(Calendar(), nullptr);
-  EXPECT_EQ(TileDay(3), "今天");
+  EXPECT_EQ(TileDay(3), UiText::Get(TextId::CalendarToday));
   EXPECT_FALSE(TileRewarded(3));
   EXPECT_FALSE(Calendar()->backButton->GetObject().ActiveInHierarchy());
   ASSERT_TRUE(Click("UI/Panels/PanelDailyReward/ClaimButton"));
@@ -221,7 +221,8 @@ TEST_F(DailyRewardTest, TheDoubledClaimWaitsForItsVideoAndPaysOnce) {
   int after = 0;
   for (const TalentItemInfo& t : Talents()) after += t.Level();
   EXPECT_EQ(after, levels + 2) << "two levels to one talent";
-  EXPECT_NE(RewardText().find("+2 等级"), std::string::npos) << RewardText();
+  EXPECT_NE(RewardText().find(UiText::Format(TextId::CalendarTalentLevels, "", "2")), std::string::npos)
+      << RewardText();
   EXPECT_EQ(Progress(DailyMissionType::WatchRewardedVideo), 1);
   EXPECT_EQ(GameData::DailyReward(), "2026:12:25:4");
 }
@@ -254,11 +255,12 @@ TEST_F(DailyRewardTest, TheRandomRewardUnlocksWhatIsLockedAndConsolesWhenAllIsOw
   for (int i = 0; i < lockedGoldWeapons; ++i) {
     DayRewards::Granted g = DayRewards::RandomItem();
     EXPECT_TRUE(g.weapon) << "every gold skin is owned: always a weapon";
-    EXPECT_NE(g.text.find("已解锁"), std::string::npos) << g.text;
+    EXPECT_NE(g.text.find(UiText::Format(TextId::CalendarUnlocked, "")), std::string::npos) << g.text;
   }
   EXPECT_TRUE(data.IsAllMainHandGoldUnlock());
   DayRewards::Granted g = DayRewards::RandomItem();
-  EXPECT_NE(g.text.find(" +1 等级"), std::string::npos) << "owned and below the maximum: a level";
+  EXPECT_NE(g.text.find(UiText::Format(TextId::CalendarWeaponLevel, "")), std::string::npos)
+      << "owned and below the maximum: a level";
 
   for (ShopItemInfo& w : data.mainHandList) w.SetItemLevel(ShopItemInfo::MaxLevel);
   const int gold = GameData::Gold(), diamonds = GameData::Diamond();

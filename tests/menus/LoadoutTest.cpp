@@ -16,6 +16,7 @@
 #include "platform/ui/UILabel.h"
 #include "progression/GameData.h"
 #include "progression/GameFollowData.h"
+#include "progression/UiText.h"
 
 namespace game::testing {
 namespace {
@@ -55,7 +56,7 @@ TEST_F(LoadoutTest, AFreshPlayerOwnsAndWearsTheFirstItemOfEachList) {
     EXPECT_EQ(inv.itemId, 0) << "the equipped tile fills the detail pane";
     EXPECT_TRUE(inv.itemList[0]->selectItem->ActiveSelf());
     EXPECT_FALSE(inv.equipButton->isEnabled);
-    EXPECT_EQ(inv.equipButton->Label()->Text(), "已装备");
+    EXPECT_EQ(inv.equipButton->Label()->Text(), UiText::Get(TextId::InventoryEquipped));
     ASSERT_TRUE(Click("UI/Panels/PanelInventory/BackButton"));
     Frame();
     ASSERT_TRUE(Click("UI/Panels/PanelCharacter/BackButton"));
@@ -67,18 +68,18 @@ TEST_F(LoadoutTest, TheDetailPaneShowsEachKindsFigures) {
   Data().mainHandList[3].SetIsUnlocked(true);  // six projectiles a shot
   Data().skinList[2].SetIsUnlocked(true);
   PanelInventory& weapons = OpenList("MainHandButton");
-  EXPECT_EQ(Text(weapons.damageText), "伤害: 12");
-  EXPECT_EQ(Text(weapons.magSizeText), "弹夹: 8");
+  EXPECT_EQ(Text(weapons.damageText), UiText::Format(TextId::InventoryDamage, "12"));
+  EXPECT_EQ(Text(weapons.magSizeText), UiText::Format(TextId::InventoryMag, "8"));
   ASSERT_TRUE(Click("UI/Panels/PanelInventory/ScrollView/Grid/Item3"));
-  EXPECT_EQ(Text(weapons.damageText), "伤害: 7x6");
-  EXPECT_EQ(Text(weapons.itemLevelText), "等级: 1");
+  EXPECT_EQ(Text(weapons.damageText), UiText::Format(TextId::InventoryDamageMulti, "7", "6"));
+  EXPECT_EQ(Text(weapons.itemLevelText), UiText::Format(TextId::InventoryLevel, "1"));
   EXPECT_TRUE(weapons.equipButton->isEnabled);
-  EXPECT_EQ(weapons.equipButton->Label()->Text(), "装备");
+  EXPECT_EQ(weapons.equipButton->Label()->Text(), UiText::Get(TextId::InventoryEquip));
 
   weapons.ShowInventory(PanelInventory::CharacterInfo::Skin);
   ASSERT_TRUE(Click("UI/Panels/PanelInventory/ScrollView/Grid/Item2"));
-  EXPECT_EQ(Text(weapons.damageText), "生命: 110");
-  EXPECT_EQ(Text(weapons.magSizeText), "移速: 1.2");
+  EXPECT_EQ(Text(weapons.damageText), UiText::Format(TextId::InventoryHealth, "110"));
+  EXPECT_EQ(Text(weapons.magSizeText), UiText::Format(TextId::InventorySpeed, "1.2"));
   EXPECT_FALSE(weapons.upgradeButton->GetObject().ActiveSelf()) << "skins cannot be upgraded";
 
   Data().mainHandList[0].SetItemLevel(80);
@@ -101,7 +102,7 @@ TEST_F(LoadoutTest, AnUpgradeCostsItsPriceWithExactlyEnoughAndFlashesTheGoldOneS
   ASSERT_TRUE(Click("UI/Panels/PanelInventory/Detail/UpgradeButton"));
   EXPECT_EQ(GameData::Gold(), 116);
   EXPECT_EQ(Data().mainHandList[0].ItemLevel(), 2);
-  EXPECT_EQ(Text(inv.itemLevelText), "等级: 2");
+  EXPECT_EQ(Text(inv.itemLevelText), UiText::Format(TextId::InventoryLevel, "2"));
   EXPECT_EQ(inv.upgradeButton->Label()->Text(), "117");
   EXPECT_EQ(Progress(DailyMissionType::UpgradeWeapon), 1);
 }
@@ -159,13 +160,15 @@ TEST_F(LoadoutTest, TheCharacterScreenShowsLevelTalentsAndTheFiguresOfWhatIsWorn
   ASSERT_TRUE(Click("UI/Panels/PanelMenu/CharacterButton"));
   Frame();
   PanelCharacter& c = *PanelNamed("PanelCharacter")->Get<PanelCharacter>();
-  EXPECT_EQ(Text(c.level), "等级 3");
+  EXPECT_EQ(Text(c.level), UiText::Format(TextId::CharacterLevel, "3"));
   EXPECT_EQ(Text(c.expProgress), "1000/2850");
-  EXPECT_EQ(Text(c.talentItemUiList[1]), "伤害: +20%");
-  EXPECT_EQ(Text(c.talentItemUiList[0]), "生命: +0%");
+  EXPECT_EQ(Text(c.talentItemUiList[1]),
+            UiText::Format(TextId::CharacterTalent, Data().talentItemList[1].itemName, "20"));
+  EXPECT_EQ(Text(c.talentItemUiList[0]),
+            UiText::Format(TextId::CharacterTalent, Data().talentItemList[0].itemName, "0"));
   // 120 × 1.12² = 150.5 (the health talent is not counted here); 12 × 1.1⁰ × 1.2 = 14.4.
-  EXPECT_EQ(Text(c.hpText), "生命 151");
-  EXPECT_EQ(Text(c.damageText), "伤害 14");
+  EXPECT_EQ(Text(c.hpText), UiText::Format(TextId::CharacterHp, "151"));
+  EXPECT_EQ(Text(c.damageText), UiText::Format(TextId::CharacterDamage, "14"));
   EXPECT_FALSE(c.startButton->ActiveSelf()) << "the character view has no start";
 }
 

@@ -1,6 +1,7 @@
-// The results screen in the menu scene's panel switcher: the payout is written when the screen
-// sets up (the bar only shows it), the bar fills through each level-up, the videos pay once
-// however often they are pressed or reported, the weapon reward, the rate count and the exits.
+// The results screen in the menu scene's panel switcher, opened as the match controller opens it
+// with what the decided match paid: the bar only shows the payout and fills through each
+// level-up, the videos pay once however often they are pressed or reported, the weapon reward,
+// the rate count and the exits.
 #include <gtest/gtest.h>
 
 #include "../match/MatchTestWorld.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/UILabel.h"
 #include "progression/GameData.h"
 #include "progression/GameFollowData.h"
+#include "progression/UiText.h"
 #include "progression/WeaponProgress.h"
 
 namespace game::testing {
@@ -29,10 +31,12 @@ class PanelEndGameTest : public MatchTestWorld {
   PanelEndGame& Open(int kills, int matchLevel, bool win = true) {
     GameController::SetPlayerKillCount(kills);
     GameData::SetMatchLevel(matchLevel);
+    const MatchReward reward = MatchReward::Pay();
     eng::Object* panel = Ui()->GetPanel(UiController::PanelName::PanelEndgame);
     EXPECT_NE(panel, nullptr);
     PanelEndGame* end = panel->Get<PanelEndGame>();
     end->win = win;
+    end->reward = reward;
     Frame();
     return *end;
   }
@@ -40,7 +44,7 @@ class PanelEndGameTest : public MatchTestWorld {
   FakeAds* ads = nullptr;
 };
 
-TEST_F(PanelEndGameTest, ThePayoutIsWrittenAtSetUpAndTheBarOnlyShowsIt) {
+TEST_F(PanelEndGameTest, TheBarCountsUpThroughTheLevelUpsThePayoutWrote) {
   GameData::SetGold(100);
   GameData::SetCurrentExp(100);
   // 5 kills at match level 10: 750 × 1.09⁹ = 1628.9, so 1629 experience; 358 - 100 = 258 and
@@ -52,9 +56,9 @@ TEST_F(PanelEndGameTest, ThePayoutIsWrittenAtSetUpAndTheBarOnlyShowsIt) {
   EXPECT_FLOAT_EQ(GameData::CurrentExp(), 131);
   EXPECT_EQ(GameData::FreeUpgradeTalent(), 3 + 2 * 3);
   EXPECT_EQ(GameData::Diamond(), 10 + 2 * 5);
-  EXPECT_EQ(Text(end.levelText), "等级 1");
-  EXPECT_EQ(Text(end.expRewardText), "经验: +1629");
-  EXPECT_EQ(Text(end.stage), "阶段 10");
+  EXPECT_EQ(Text(end.levelText), UiText::Format(TextId::EndGameLevel, "1"));
+  EXPECT_EQ(Text(end.expRewardText), UiText::Format(TextId::EndGameExp, "1629"));
+  EXPECT_EQ(Text(end.stage), UiText::Format(TextId::EndGameStage, "10"));
 
   // Two full fills (two seconds each whatever the level), then part of a third.
   float took = RunUntil(3, [&] { return end.shownLevel == 2; });
@@ -64,7 +68,7 @@ TEST_F(PanelEndGameTest, ThePayoutIsWrittenAtSetUpAndTheBarOnlyShowsIt) {
   RunUntil(3, [&] { return !end.updateExp; });
   EXPECT_FLOAT_EQ(end.currentExp, 131);
   EXPECT_EQ(Text(end.expProgress), "131/2850");
-  EXPECT_EQ(Text(end.levelText), "等级 3");
+  EXPECT_EQ(Text(end.levelText), UiText::Format(TextId::EndGameLevel, "3"));
   EXPECT_EQ(GameData::PlayerLevel(), 3) << "the bar pays nothing a second time";
   EXPECT_EQ(GameData::Diamond(), 20);
 }
@@ -118,7 +122,7 @@ TEST_F(PanelEndGameTest, AFullUnlockBarOffersTheVideoWhichUnlocksTheWeaponOnce) 
   EXPECT_FALSE(end.freeUpgradeButton->GetObject().ActiveSelf()) << "a draw from 1 to 100 never offers it free";
   ASSERT_TRUE(end.watchUpgradeButton->GetObject().ActiveSelf());
   EXPECT_FALSE(end.weaponPercent->GetObject().ActiveSelf());
-  EXPECT_EQ(Text(end.weaponText), "你的专属!");
+  EXPECT_EQ(Text(end.weaponText), UiText::Get(TextId::EndGameYours));
   const int percent = WeaponProgress::FreeUpgradePercent();
   EXPECT_GE(percent, 1);
   EXPECT_EQ(CountLogStartingWith("百分比: " + std::to_string(percent)), 1);
@@ -129,7 +133,7 @@ TEST_F(PanelEndGameTest, AFullUnlockBarOffersTheVideoWhichUnlocksTheWeaponOnce) 
   const ShopItemInfo& revolver = GameFollowData::Find()->mainHandList[1];
   EXPECT_TRUE(revolver.IsUnlocked());
   EXPECT_TRUE(GameData::MainHandWarning());
-  EXPECT_EQ(end.watchUpgradeButton->Label()->Text(), "已解锁");
+  EXPECT_EQ(end.watchUpgradeButton->Label()->Text(), UiText::Get(TextId::EndGameUnlocked));
   EXPECT_FALSE(end.watchUpgradeButton->isEnabled);
   end.OnWatchFreeUpgradeWeaponButton();
   EXPECT_EQ(ads->rewardedRequests, 1);
@@ -147,17 +151,49 @@ TEST_F(PanelEndGameTest, AFullUpgradeBarKeptByTheUpgradeExitAndDiscardedByHome) 
   PanelEndGame& end = Open(0, 1);
   EXPECT_FALSE(end.unlockWeapon);
   EXPECT_TRUE(end.watchUpgradeButton->GetObject().ActiveSelf());
-  EXPECT_EQ(end.watchUpgradeButton->Label()->Text(), "看视频免费升级");
+  EXPECT_EQ(end.watchUpgradeButton->Label()->Text(), UiText::Get(TextId::EndGameWatchUpgrade));
   ASSERT_TRUE(Click("UI/Panels/PanelEndgame/UpgradeButton"));
   EXPECT_TRUE(Ui()->showCharacterPanel);
   EXPECT_EQ(WeaponProgress::WeaponEndGameId(), 2) << "the upgrade exit keeps the reward for next time";
 
   Run(3);  // the menu scene again
-  Ui()->showCharacterPanel = false;
   Open(0, 1);
   ASSERT_TRUE(Click("UI/Panels/PanelEndgame/HomeButton"));
   EXPECT_EQ(WeaponProgress::WeaponEndGameId(), -1) << "leaving home with a full bar discards the reward";
   EXPECT_EQ(GameFollowData::Find()->mainHandList[2].ItemLevel(), 1);
+}
+
+TEST_F(PanelEndGameTest, ATakenWeaponRewardIsNotOfferedAgainAfterTheUpgradeExit) {
+  std::vector<ShopItemInfo>& weapons = GameFollowData::Find()->mainHandList;
+  const auto unlocked = [&] {
+    int n = 0;
+    for (const ShopItemInfo& w : weapons) n += w.IsUnlocked() ? 1 : 0;
+    return n;
+  };
+  const int owned = unlocked();
+  WeaponProgress::SetWeaponEndGameId(1);  // 1000 gold
+  WeaponProgress::SetWeaponFillAmount(0.99f);
+  PanelEndGame& end = Open(0, 1);
+  ASSERT_TRUE(end.watchUpgradeButton->GetObject().ActiveSelf());
+  ASSERT_TRUE(Click("UI/Panels/PanelEndgame/WeaponProgress/WatchUpgradeButton"));
+  ads->Complete();
+  Frame();
+  ASSERT_TRUE(weapons[1].IsUnlocked());
+  ASSERT_TRUE(Click("UI/Panels/PanelEndgame/UpgradeButton"));
+  Run(3);  // the character screen
+
+  // The next results: a new weapon, its bar filled by this match's gold alone, nothing to take.
+  for (int match = 0; match < 2; ++match) {
+    SCOPED_TRACE(match);
+    PanelEndGame& next = Open(0, 1);
+    EXPECT_NE(WeaponProgress::WeaponEndGameId(), 1);
+    EXPECT_LT(WeaponProgress::WeaponFillAmount(), 1);
+    EXPECT_FALSE(next.watchUpgradeButton->GetObject().ActiveSelf());
+    EXPECT_FALSE(next.freeUpgradeButton->GetObject().ActiveSelf());
+    ASSERT_TRUE(Click("UI/Panels/PanelEndgame/UpgradeButton"));
+    Run(3);
+  }
+  EXPECT_EQ(unlocked(), owned + 1) << "one video, one weapon";
 }
 
 TEST_F(PanelEndGameTest, TheRatePromptShowsOnEveryFifthScreenUntilRated) {

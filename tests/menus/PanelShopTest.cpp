@@ -1,18 +1,24 @@
 // The shop driven by clicks through the menu scene: it opens on the weapon tab and clears its
-// badge, buys with exactly enough and refuses one short, spends the item's own currency, and a
-// purchase raises the character badge.
+// badge, buys with exactly enough and refuses one short with a shake of the price, spends the item's own currency, and
+// a purchase raises the character badge.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include "../match/MatchTestWorld.h"
 #include "menus/CoinUi.h"
 #include "menus/PanelShop.h"
+#include "menus/RefusalShake.h"
 #include "menus/ShopItem.h"
+#include "platform/render/Palette.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIGrid.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
 #include "progression/GameData.h"
 #include "progression/GameFollowData.h"
+#include "progression/UiText.h"
 
 namespace game::testing {
 namespace {
@@ -56,7 +62,7 @@ TEST_F(PanelShopTest, OpensOnTheWeaponTabWithItsButtonLitAndClearsTheBadge) {
   EXPECT_EQ(lit(1), lit(2));
   EXPECT_EQ(shop.grid->GetObject().GetTransform().Children().size(), Data().mainHandList.size())
       << "owned items included";
-  EXPECT_EQ(Tile(0).price->Text(), "已拥有");
+  EXPECT_EQ(Tile(0).price->Text(), UiText::Get(TextId::ShopOwned));
   EXPECT_FALSE(Tile(0).iconCurrency->GetObject().ActiveSelf());
 
   ASSERT_TRUE(Click("UI/Panels/PanelShop/SkinButton"));
@@ -67,7 +73,7 @@ TEST_F(PanelShopTest, OpensOnTheWeaponTabWithItsButtonLitAndClearsTheBadge) {
   EXPECT_NE(lit(2), lit(0));
 }
 
-TEST_F(PanelShopTest, ExactlyThePriceBuysAndOneShortOnlyFlashesTheGold) {
+TEST_F(PanelShopTest, ExactlyThePriceBuysAndOneShortShakesThePriceAndFlashesTheGold) {
   const ShopItemInfo& revolver = Data().mainHandList[1];
   ASSERT_EQ(revolver.currencyType, CurrencyType::Gold);
   const int price = static_cast<int>(revolver.price);
@@ -75,11 +81,23 @@ TEST_F(PanelShopTest, ExactlyThePriceBuysAndOneShortOnlyFlashesTheGold) {
 
   GameData::SetGold(price - 1);
   OpenShop();
+  eng::UILabel& tag = *Tile(1).price;
+  const eng::Vec3 rest = tag.GetTransform().LocalPosition();
+  const eng::Color white = tag.color;
   ASSERT_TRUE(Buy(1));
   EXPECT_EQ(GameData::Gold(), price - 1);
   EXPECT_FALSE(revolver.IsUnlocked());
   EXPECT_FALSE(GameData::MainHandWarning());
   EXPECT_GT(GoldScale(), 1) << "the gold counter flashes";
+  // The tapped price says why: it flashes red and shakes, then rests where it was, as it was.
+  EXPECT_EQ(tag.color, eng::Palette::EnemyRed);
+  float widest = 0;
+  RunUntil(RefusalShake::kSeconds / 2,
+           [&] { return widest = std::max(widest, std::abs(tag.GetTransform().LocalPosition().x - rest.x)), false; });
+  EXPECT_GT(widest, RefusalShake::kAmplitude / 3) << "the price shakes";
+  Run(RefusalShake::kSeconds);
+  EXPECT_EQ(tag.GetTransform().LocalPosition(), rest);
+  EXPECT_EQ(tag.color, white);
 
   GameData::SetGold(price);
   ASSERT_TRUE(Buy(1));
@@ -87,7 +105,7 @@ TEST_F(PanelShopTest, ExactlyThePriceBuysAndOneShortOnlyFlashesTheGold) {
   EXPECT_EQ(GameData::Gold(), 0);
   EXPECT_TRUE(revolver.IsUnlocked());
   EXPECT_TRUE(GameData::MainHandWarning());
-  EXPECT_EQ(Tile(1).price->Text(), "已拥有");
+  EXPECT_EQ(Tile(1).price->Text(), UiText::Get(TextId::ShopOwned));
 
   // Back on the main menu the character button carries the badge.
   ASSERT_TRUE(Click("UI/Panels/PanelShop/BackButton"));

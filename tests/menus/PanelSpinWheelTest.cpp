@@ -1,16 +1,19 @@
 // The lucky wheel: the weighted draw (a draw below 1 falls to the rarest pair), the prize paid
-// when the spin starts, the wheel stopping with the drawn slot under the pointer after more than
-// six turns, the three ways to spin and their guards, and the prizes at their ends.
+// when the spin starts and shown by the counters only when the wheel stops, the wheel stopping
+// with the drawn slot under the pointer after more than six turns, the three ways to spin and
+// their guards, and the prizes at their ends.
 #include <gtest/gtest.h>
 
 #include <array>
 
 #include "../match/MatchTestWorld.h"
+#include "menus/CoinUi.h"
 #include "menus/PanelSpinWheel.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "progression/GameData.h"
 #include "progression/GameFollowData.h"
+#include "progression/UiText.h"
 
 namespace game::testing {
 namespace {
@@ -84,8 +87,9 @@ TEST_F(PanelSpinWheelTest, TheFreeSpinIsSpentAtThePressPaidAtOnceAndStopsUnderTh
     }
     ASSERT_TRUE(wheel->spinning);
     const int paidGold = GameData::Gold() - (spin == 0 ? gold : gold + 500 - 500);
-    EXPECT_TRUE(paidGold > 0 || GameData::Diamond() > diamonds || wheel->lastPaid.text == "已解锁" ||
-                wheel->lastPaid.text == "+1 等级")
+    EXPECT_TRUE(paidGold > 0 || GameData::Diamond() > diamonds ||
+                wheel->lastPaid.text == UiText::Get(TextId::WheelUnlocked) ||
+                wheel->lastPaid.text == UiText::Get(TextId::WheelLevelUp))
         << "paid when the spin starts: " << wheel->lastPaid.text;
     EXPECT_FALSE(eng::UIDriver::Click(*world, "UI/Panels/PanelSpin/WatchToSpinButton")) << "disabled while spinning";
     const float turned = SpinToTheEnd(*wheel);
@@ -97,6 +101,38 @@ TEST_F(PanelSpinWheelTest, TheFreeSpinIsSpentAtThePressPaidAtOnceAndStopsUnderTh
     EXPECT_EQ(wheel->rewardText->Text(), wheel->lastPaid.text);
     ASSERT_TRUE(Click("UI/Panels/PanelSpin/RewardPanel/ContinueButton"));
   }
+}
+
+TEST_F(PanelSpinWheelTest, TheCountersShowTheSavedPrizeOnlyOnceTheWheelStops) {
+  PanelSpinWheel* wheel = Open();
+  CoinUi& coins = *CoinUi::Find();
+  const auto shown = [&] { return std::make_pair(coins.goldText->Text(), coins.diamondText->Text()); };
+  const auto balances = [] {
+    return std::make_pair(std::to_string(GameData::Gold()), std::to_string(GameData::Diamond()));
+  };
+  // The free spin, then more spins until one pays gold or diamonds (a gun or a skin moves no counter).
+  for (int spin = 0; spin < 8; ++spin) {
+    SCOPED_TRACE(spin);
+    Run(3);  // the counters settle on the balances
+    const auto before = shown();
+    ASSERT_EQ(before, balances());
+    if (spin == 0) {
+      ASSERT_TRUE(Click("UI/Panels/PanelSpin/FreeSpinButton"));
+    } else {
+      ASSERT_TRUE(Click("UI/Panels/PanelSpin/RewardPanel/ContinueButton"));
+      wheel->StartSpin();
+    }
+    ASSERT_TRUE(wheel->spinning);
+    const auto saved = balances();
+    Run(1);
+    EXPECT_EQ(shown(), before) << "1 s into the spin the counters still show the balance before it";
+    ASSERT_TRUE(wheel->spinning);
+    SpinToTheEnd(*wheel);
+    Run(2.5f);  // a count-up takes two seconds
+    EXPECT_EQ(shown(), saved) << "stopped, the counters reach the prize saved at the start";
+    if (saved != before) return;
+  }
+  FAIL() << "no spin paid gold or diamonds";
 }
 
 TEST_F(PanelSpinWheelTest, APaidSpinNeedsFiveHundredGoldAndAVideoSpinItsEnd) {
@@ -134,7 +170,8 @@ TEST_F(PanelSpinWheelTest, LeavingDuringASpinKeepsThePrizePaid) {
   Run(1);
   Ui()->GetPanel(UiController::PanelName::PanelMenu);
   Run(8);
-  EXPECT_TRUE(GameData::Gold() > gold || GameData::Diamond() > diamonds || paid == "已解锁" || paid == "+1 等级")
+  EXPECT_TRUE(GameData::Gold() > gold || GameData::Diamond() > diamonds || paid == UiText::Get(TextId::WheelUnlocked) ||
+              paid == UiText::Get(TextId::WheelLevelUp))
       << paid;
 }
 
@@ -161,7 +198,7 @@ TEST_F(PanelSpinWheelTest, SkinAndGunSlotsConsoleWithFiveHundredGoldWhenAllIsOwn
   data.mainHandList[1].SetItemLevel(10);
   PrizeInfo gun;
   gun.slotInfo = SlotInfo::Gun;
-  EXPECT_EQ(PrizeInfo::Pay(gun, slots).text, "+1 等级");
+  EXPECT_EQ(PrizeInfo::Pay(gun, slots).text, UiText::Get(TextId::WheelLevelUp));
   EXPECT_EQ(data.mainHandList[1].ItemLevel(), 11);
 }
 

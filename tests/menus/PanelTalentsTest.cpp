@@ -9,6 +9,7 @@
 #include "menus/TalentItemUi.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
+#include "progression/ContentText.h"
 #include "progression/GameData.h"
 #include "progression/GameFollowData.h"
 #include "progression/UiText.h"
@@ -44,7 +45,7 @@ TEST_F(PanelTalentsTest, PaidUpgradesCostOneDiamondMoreEachAndUseUpTheAllowance)
   ASSERT_NE(panel, nullptr);
   ASSERT_EQ(panel->tList.size(), 10u);
   EXPECT_EQ(panel->priceToUpgradeText->Text(), "1");
-  EXPECT_EQ(Left(*panel), "升级剩余: 3");
+  EXPECT_EQ(Left(*panel), UiText::Format(TextId::TalentsLeft, "3"));
   for (int n = 0; n < 3; ++n) {
     ASSERT_TRUE(Click("UI/Panels/PanelTalent/UpgradeButton"));
     EXPECT_TRUE(panel->isUpgrading);
@@ -100,6 +101,45 @@ TEST_F(PanelTalentsTest, EveryFifthUpgradeIsTakenByAVideoAndPaysOnce) {
   EXPECT_EQ(TotalLevels(), 1);
 }
 
+TEST_F(PanelTalentsTest, TheNewLevelShowsWhenTheHighlightLandsAndTheButtonsLookIdleOnlyWhenIdle) {
+  GameData::SetDiamond(100);
+  GameData::SetTalentUpgradedCount(4);
+  AddMissionPool();
+  PanelTalents* panel = Open();
+  FakeAds& ads = InstallFakeAds();
+  const auto levels = [&] {
+    std::string s;
+    for (const eng::Ref<TalentItem>& tile : panel->tList) s += tile->itemLevel->Text() + " ";
+    return s;
+  };
+  // A paid upgrade, then the fifth, taken by a video.
+  for (const char* button : {"UpgradeButton", "WatchButton"}) {
+    SCOPED_TRACE(button);
+    const std::string before = levels();
+    ASSERT_TRUE(Click(std::string("UI/Panels/PanelTalent/") + button));
+    if (std::string(button) == "WatchButton") ads.Complete();
+    Frame();
+    ASSERT_TRUE(panel->isUpgrading);
+    EXPECT_EQ(TotalLevels(), GameData::TalentUpgradedCount() - 4) << "saved at once";
+    int levelShown = 0, looksIdle = 0, pressed = 0;  // frames of the hops that went wrong
+    while (panel->i > 0) {
+      levelShown += levels() != before ? 1 : 0;
+      looksIdle += panel->upgradeButton->isEnabled || panel->watchButton->isEnabled ? 1 : 0;
+      pressed += eng::UIDriver::Click(*world, "UI/Panels/PanelTalent/UpgradeButton") ? 1 : 0;
+      Frame();
+    }
+    EXPECT_EQ(levelShown, 0) << "the tiles keep the old levels while the highlight hops";
+    EXPECT_EQ(looksIdle, 0) << "a button that cannot act looks it";
+    EXPECT_EQ(pressed, 0);
+    const float landed = RunUntil(1, [&] { return levels() != before; });
+    EXPECT_GT(landed, 0) << "landed: the upgraded tile shows its new level";
+    EXPECT_LE(landed, PanelTalents::kHopSeconds + 0.05f) << "as the last hop ends";
+    EXPECT_FALSE(panel->upgradeButton->isEnabled) << "still showing the upgraded talent";
+    FinishSequence(*panel);
+    EXPECT_TRUE(panel->upgradeButton->isEnabled);
+  }
+}
+
 TEST_F(PanelTalentsTest, TheLevelIsSavedWhenPaidEvenIfThePanelIsLeftDuringTheHops) {
   GameData::SetDiamond(5);
   PanelTalents* panel = Open();
@@ -151,11 +191,11 @@ TEST_F(PanelTalentsTest, TheTalentSummaryShowsThePercentBonus) {
   };
   TalentItemInfo health = talent("Health", 0, 2);
   health.SetLevel(10);
-  EXPECT_EQ(TalentItemUi::Text(health), "Health: +20%");
+  EXPECT_EQ(TalentItemUi::Text(health), ContentText::Name(health) + ": +20%");
   EXPECT_FLOAT_EQ(health.Value(), 0.2f);
   TalentItemInfo avoid = talent("Avoid", 3, 0.3f);
   avoid.SetLevel(5);
-  EXPECT_EQ(TalentItemUi::Text(avoid), "Avoid: +1.5%");
+  EXPECT_EQ(TalentItemUi::Text(avoid), ContentText::Name(avoid) + ": +1.5%");
 }
 
 }  // namespace

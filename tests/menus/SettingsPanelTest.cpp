@@ -6,6 +6,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/UILabel.h"
 #include "progression/GameData.h"
+#include "progression/UiText.h"
 #include "tests/match/MatchTestWorld.h"
 
 namespace game::testing {
@@ -33,20 +34,20 @@ class SettingsPanelTest : public MatchTestWorld {
 
 TEST_F(SettingsPanelTest, SwitchesFlipTheirSettingLabelAndIndicators) {
   OpenSettings();
-  EXPECT_EQ(LabelOf("SoundButton"), "开");
-  EXPECT_EQ(LabelOf("MusicButton"), "开");
-  EXPECT_EQ(LabelOf("ControlButton"), "左");
+  EXPECT_EQ(LabelOf("SoundButton"), UiText::Get(TextId::SettingsOn));
+  EXPECT_EQ(LabelOf("MusicButton"), UiText::Get(TextId::SettingsOn));
+  EXPECT_EQ(LabelOf("ControlButton"), UiText::Get(TextId::SettingsLeft));
   EXPECT_TRUE(Shown("SoundOn"));
   EXPECT_FALSE(Shown("SoundOff"));
 
   ASSERT_TRUE(Click("UI/Panels/PanelMenuSetting/MusicButton"));
   EXPECT_FALSE(GameData::Music());
-  EXPECT_EQ(LabelOf("MusicButton"), "关");
+  EXPECT_EQ(LabelOf("MusicButton"), UiText::Get(TextId::SettingsOff));
   EXPECT_TRUE(Shown("MusicOff"));
   EXPECT_FALSE(Shown("MusicOn"));
   ASSERT_TRUE(Click("UI/Panels/PanelMenuSetting/ControlButton"));
   EXPECT_FALSE(GameData::ControlLeft());
-  EXPECT_EQ(LabelOf("ControlButton"), "右");
+  EXPECT_EQ(LabelOf("ControlButton"), UiText::Get(TextId::SettingsRight));
 
   ASSERT_TRUE(Click("UI/Panels/PanelMenuSetting/BackButton"));
   Frame();

@@ -38,6 +38,10 @@ TEST(CommandLineTest, AcceptsEveryOption) {
   EXPECT_EQ(ParseCommandLine({}, kScenes).options.ads, AdsAnswer::None);
   EXPECT_TRUE(ParseCommandLine({"--autoplay"}, kScenes).options.autoplay);
   EXPECT_FALSE(ParseCommandLine({}, kScenes).options.autoplay);
+  const Options sized = ParseCommandLine({"--size", "2532x1170"}, kScenes).options;
+  EXPECT_EQ(sized.windowWidth, 2532);
+  EXPECT_EQ(sized.windowHeight, 1170);
+  EXPECT_EQ(ParseCommandLine({}, kScenes).options.windowWidth, 1280);
 }
 
 TEST(CommandLineTest, RejectsBadArgumentsWithOneLine) {
@@ -74,6 +78,14 @@ TEST(CommandLineTest, RejectsBadArgumentsWithOneLine) {
       {{"--autoplay-style", "idle"}, "--autoplay-style goes with --autoplay"},
       {{"--autoplay", "--autoplay-style", "random"}, "--autoplay-style needs ai, idle or stand, got \"random\""},
       {{"--autoplay", "--autoplay-style"}, "--autoplay-style needs ai, idle or stand"},
+      {{"--size", "1280"}, "--size needs WIDTHxHEIGHT"},
+      {{"--size", "0x720"}, "--size needs WIDTHxHEIGHT"},
+      {{"--size", "1280x-720"}, "--size needs WIDTHxHEIGHT"},
+      {{"--size", "99999x720"}, "--size needs WIDTHxHEIGHT"},
+      {{"--size", "12.5x7"}, "--size needs WIDTHxHEIGHT"},
+      {{"--size"}, "--size needs WIDTHxHEIGHT"},
+      // Where touches land on anchored widgets depends on the shape: a replay keeps its own.
+      {{"--replay", "r.txt", "--size", "1024x768"}, "--replay takes the run from its file"},
       {{"--map"}, "--map needs an arena name"},
       {{"--offer", "--map", "MapStorm"}, "--offer needs card kinds"},
       {{"--offer", ",Giant"}, "--offer has an empty card kind"},
@@ -95,6 +107,7 @@ TEST(CommandLineTest, ReplaysAndMatchRunsAreHeadlessAndKeepOnlyTheWordsThatChang
       {{"--replay", "r.txt", "--capture", "a.png@1", "--dump", "d.json"}, {}},
       // The card a balance run forces changes the game, so a replay must repeat it.
       {{"--autoplay", "--autoplay-card", "Giant", "--matches", "3"}, {"--autoplay", "--autoplay-card", "Giant"}},
+      {{"--size", "2532x1170", "--seconds", "3"}, {"--size", "2532x1170"}},
       // So do a fixed arena and offer.
       {{"--map", "MapStorm", "--seconds", "4", "--offer", "Giant,Heal"},
        {"--map", "MapStorm", "--offer", "Giant,Heal"}},

@@ -576,31 +576,55 @@ TEST(RenderBackendTest, GlLibrariesStayMappedAfterTheRendererGoes) {
   EXPECT_TRUE(EglMapped());
 }
 
-TEST(RenderWindowTest, WindowLetterboxesTheViewAndMapsInput) {
-  World world;
-  RenderSettings s;
-  s.windowWidth = 1920;
-  s.windowHeight = 1200;  // 16:10: 60-pixel bars above and below at scale 1.5
-  s.vsync = false;
-  auto renderer = Renderer::Create(s);
-  if (!renderer) GTEST_SKIP() << "no video driver for a window here";
-  world.AddSystem(renderer.get());
-  world.CreateObject("Camera").Add<Camera>()->backgroundColor = Palette::SkyDeep;
-  Object& o = world.CreateObject("Square");
-  o.Add<SpriteRenderer>(Sprite::Generated(SpriteShape::Square), Palette::EnemyRed);
-  renderer->RequestCapture("");
-  world.RunFrame(1.f / 60, 0);
-  FrameImage img;
-  ASSERT_TRUE(renderer->ReadLastFrame(img));
-  EXPECT_TRUE(Near(img.At(640, 360), Palette::EnemyRed));
-  EXPECT_TRUE(Near(img.At(5, 5), Palette::SkyDeep));  // the capture is the view, not the bars
-  Vec2 top = renderer->WindowToLogical({960, 60});
-  EXPECT_NEAR(top.x, 640, 1e-3f);
-  EXPECT_NEAR(top.y, 0, 1e-3f);
-  Vec2 back = renderer->LogicalToWindow({1280, 720});
-  EXPECT_NEAR(back.x, 1920, 1e-2f);
-  EXPECT_NEAR(back.y, 1140, 1e-2f);
-  world.RemoveSystem(renderer.get());
+TEST(RenderWindowTest, WindowsOfEveryShapeFillOrLetterboxAndMapInput) {
+  const struct {
+    int w, h;           // window points
+    int viewW, viewH;   // the logical view it gets
+    float scale, barX;  // logical -> window; bars left and right
+  } cases[] = {
+      {1920, 1200, 1280, 800, 1.5f, 0},                                           // 16:10: taller view, no bars
+      {2532, 1170, 1558, 720, 1170.f / 720, (2532 - 1558 * (1170.f / 720)) / 2},  // a phone: wider view
+      {1800, 600, 1680, 720, 600.f / 720, 200},  // 3:1 is beyond 21:9: bars on the sides
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
+    World world;
+    RenderSettings s;
+    s.windowWidth = c.w;
+    s.windowHeight = c.h;
+    s.vsync = false;
+    auto renderer = Renderer::Create(s);
+    if (!renderer) GTEST_SKIP() << "no video driver for a window here";
+    world.AddSystem(renderer.get());
+    world.CreateObject("Camera").Add<Camera>()->backgroundColor = Palette::SkyDeep;
+    Object& o = world.CreateObject("Square");
+    o.Add<SpriteRenderer>(Sprite::Generated(SpriteShape::Square), Palette::EnemyRed);
+    renderer->RequestCapture("");
+    world.RunFrame(1.f / 60, 0);
+    EXPECT_EQ(Screen::Width(), c.viewW);
+    EXPECT_EQ(Screen::Height(), c.viewH);
+    FrameImage img;
+    ASSERT_TRUE(renderer->ReadLastFrame(img));
+    EXPECT_EQ(img.width, c.viewW);
+    EXPECT_EQ(img.height, c.viewH);
+    EXPECT_TRUE(Near(img.At(c.viewW / 2, c.viewH / 2), Palette::EnemyRed));  // the world's origin at the centre
+    EXPECT_TRUE(Near(img.At(5, 5), Palette::SkyDeep));                       // the capture is the view, not the bars
+    Vec2 topMiddle = renderer->WindowToLogical({c.w * 0.5f, 0});
+    EXPECT_NEAR(topMiddle.x, c.viewW * 0.5f, 1e-2f);
+    EXPECT_NEAR(topMiddle.y, 0, 1e-2f);
+    Vec2 corner = renderer->LogicalToWindow({float(c.viewW), float(c.viewH)});
+    EXPECT_NEAR(corner.x, c.w - c.barX, 0.5f);
+    EXPECT_NEAR(corner.y, c.h, 0.5f);
+    // Safe-area insets come in window points, measured from the window's edges: they become
+    // logical pixels from the view's edges, and a bar already clears part of them.
+    renderer->SetSafeAreaInsets({c.barX + 65, 0, c.barX + 13, 21});
+    const Insets in = Screen::SafeInsets();
+    EXPECT_NEAR(in.left, 65 / c.scale, 0.01f);
+    EXPECT_NEAR(in.right, 13 / c.scale, 0.01f);
+    EXPECT_NEAR(in.bottom, 21 / c.scale, 0.01f);
+    EXPECT_EQ(in.top, 0);
+    world.RemoveSystem(renderer.get());
+  }
 }
 
 TEST(RenderFontTest, MissingFontFailsNamingTheAssetFile) {

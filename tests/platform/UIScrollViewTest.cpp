@@ -1,10 +1,11 @@
 // Scroll views: pinning, dragging within bounds, handing a press over from a list item,
-// momentum, and clipping of input to the viewport.
+// momentum, clipping of input to the viewport, and the mouse wheel.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/core/World.h"
+#include "platform/input/Input.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIGrid.h"
 #include "platform/ui/UIRoot.h"
@@ -209,6 +210,55 @@ TEST_F(UIScrollViewTest, ContentShorterThanTheViewportDoesNotMove) {
   UIInput::PointerUp(0, At(0, 0));
   EXPECT_FLOAT_EQ(sv.ScrollOffset(), 0);
   EXPECT_EQ(sv.Content()->LocalPosition(), Vec3(0, 100, 0));
+}
+
+}  // namespace
+
+namespace {
+
+// The wheel scrolls the list the mouse is over, one step a notch, within bounds; not a list the
+// mouse is beside or one something else covers.
+TEST_F(UIScrollViewTest, TheMouseWheelScrollsTheListUnderTheMouseWithinBounds) {
+  struct Case {
+    const char* name;
+    Vec2 mouse;  // reference pixels
+    bool covered;
+    float startOffset;
+    float notches;  // up positive
+    float offset;
+  };
+  const Case cases[] = {
+      {"two notches down", {0, 0}, false, 0, -2, 180},
+      {"down past the end stops there", {0, 0}, false, 0, -10, 300},
+      {"up from the middle", {0, 0}, false, 200, 1, 110},
+      {"up at the top stays", {0, 0}, false, 0, 3, 0},
+      {"mouse beside the list", {300, 0}, false, 0, -2, 0},
+      {"a button over the list", {0, 0}, true, 0, -2, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Input::Reset();
+    UIScrollView& sv = MakeList(6);
+    sv.Scroll(c.startOffset);
+    if (c.covered) {
+      Object& cover = world.CreateObject("Cover", &world.FindByPath("UIRoot")->GetTransform());
+      auto* w = cover.Add<UIWidget>();
+      w->SetSize({200, 200});
+      w->depth = 50;
+      cover.Add<UIButton>();
+    }
+    Input::BeginFrame();
+    Input::InjectPointerMove(Input::kMouseFinger, At(c.mouse.x, c.mouse.y));
+    Input::InjectWheel(c.notches);
+    Frame();
+    EXPECT_FLOAT_EQ(sv.ScrollOffset(), c.offset);
+    Input::BeginFrame();
+    Frame();
+    EXPECT_FLOAT_EQ(sv.ScrollOffset(), c.offset) << "a turn scrolls once, with no glide after it";
+    world.Destroy(*world.FindByPath("UIRoot"));
+    Frame();
+  }
+  Input::Reset();
 }
 
 }  // namespace

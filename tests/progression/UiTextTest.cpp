@@ -106,9 +106,18 @@ TEST(UiTextTest, FormatPutsTheValueWhereThePlaceholderStands) {
       {"no value", "3", "no value"},
       {"{0:0 unclosed", "3", "{0:0 unclosed"},
       {"{1} then {0}", "x", "{1} then x"},
+      // The word that goes with the number: one form for 1, the other for anything else.
+      {"Win {0} {0:match|matches}", "1", "Win 1 match"},
+      {"Win {0} {0:match|matches}", "3", "Win 3 matches"},
+      {"Win {0} {0:match|matches}", "0", "Win 0 matches"},
+      {"{0:one|other} and {0:a|b}", "1", "one and a"},
   };
   for (const auto& c : cases) EXPECT_EQ(UiText::Format(c.text, c.value), c.expected) << c.text;
   EXPECT_EQ(UiText::Format(TextId::MatchLevel, "12"), "阶段 12");
+  Language::SetForRun(Lang::En);
+  EXPECT_EQ(UiText::Format(TextId::CalendarTalentLevels, "Speed", "1"), "Speed +1 level");
+  EXPECT_EQ(UiText::Format(TextId::CalendarTalentLevels, "Speed", "2"), "Speed +2 levels");
+  Language::SetForRun(std::nullopt);
 }
 
 class UiTextFaultTest : public ::testing::Test {

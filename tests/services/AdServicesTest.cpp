@@ -5,6 +5,7 @@
 
 #include "../match/MatchTestWorld.h"
 #include "platform/ui/UILabel.h"
+#include "progression/UiText.h"
 #include "services/HouseAd.h"
 #include "services/HouseAdService.h"
 #include "services/ScriptedAdService.h"
@@ -63,9 +64,9 @@ TEST_F(AdServicesTest, AHouseVideoCompletesOnlyAfterItsLastSecond) {
   Ask();
   ASSERT_TRUE(shown);
   ASSERT_NE(Ad(), nullptr);
-  EXPECT_EQ(Ad()->countdownText->Text(), "5 秒");
+  EXPECT_EQ(Ad()->countdownText->Text(), UiText::Format(TextId::HouseAdCountdown, "5"));
   Run(2.05f);
-  EXPECT_EQ(Ad()->countdownText->Text(), "3 秒");
+  EXPECT_EQ(Ad()->countdownText->Text(), UiText::Format(TextId::HouseAdCountdown, "3"));
   bool again = bridge->ShowRewarded([this] { ++completions; });
   EXPECT_FALSE(again) << "one video at a time";
   Run(2.8f);

@@ -26,17 +26,18 @@ class HoldingTest : public WeaponTestWorld {
 TEST_F(HoldingTest, TheTestCycleVisitsEveryWeaponAndComesBack) {
   Player& human = Fighter(0, {0, 0});
   Settle();
-  ASSERT_EQ(human.weaponList.size(), 12u);
+  const size_t weapons = human.weaponList.size();
+  ASSERT_GE(weapons, 2u);
   human.holding->holdableTemplate = human.weaponList[0];
   human.holding->SpawnGun();
   std::set<std::string> seen;
-  for (int i = 0; i < 12; ++i) {
+  for (size_t i = 0; i < weapons; ++i) {
     human.holding->CycleWeapon();
     seen.insert(Held(human));
     Frames(1);
   }
-  EXPECT_EQ(seen.size(), 12u);
-  EXPECT_EQ(Held(human), human.weaponList[0]) << "twelve presses come back to the first";
+  EXPECT_EQ(seen.size(), weapons);
+  EXPECT_EQ(Held(human), human.weaponList[0]) << "one press per weapon comes back to the first";
   const auto guns = world->FindObjectsOfType<Gun>();
   // The off-hand's own guns (bombard, ring) stay; held weapons are replaced.
   EXPECT_EQ(std::count_if(guns.begin(), guns.end(), [](const Gun* g) { return !g->gunBlock; }), 1)

@@ -51,10 +51,12 @@ TEST_F(OffHandTest, EachOffHandGetsItsBaseCooldownShortenedByTheTalent) {
   world->CreateObject("CharacterStats").Add<CharacterStats>();
   SetTalent(5, 20);
   Player& p = Armed(0);
-  const float base[5] = {12, 16, 20, 25, 14};
+  // Each off-hand's base cooldown is the catalogue's.
+  const std::vector<ShopItemInfo>& offHands = GameFollowData::Instance()->offHandList;
+  ASSERT_EQ(offHands.size(), 5u);
   for (int id = 0; id < 5; ++id) {
     p.blockTrigger->ActiveBlock(id);
-    EXPECT_NEAR(p.block->Cooldown(), base[id] / 1.2f, 1e-4f) << "off-hand " << id;
+    EXPECT_NEAR(p.block->Cooldown(), offHands[static_cast<size_t>(id)].coolDown / 1.2f, 1e-4f) << "off-hand " << id;
     EXPECT_EQ(p.blockTrigger->blockGun.Get() != nullptr, id == 1 || id == 3) << "only bombard and ring carry a gun";
   }
   p.blockTrigger->ActiveBlock(7);

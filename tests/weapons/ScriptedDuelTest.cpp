@@ -32,7 +32,7 @@ TEST_F(ScriptedDuelTest, TheHumanShootsTheComputerFightersDeadAndWinsTheRound) {
   AddMissionPool();
   // The far computer fighter stands level with the middle platform: the drilling gun reaches it.
   GameData::SetCurrentMainHandId(7);
-  OpenGame();
+  OpenGameOn("MapStorm", {CardInfo::Velocity});
   BeginFirstRound();
   Run(2.2f);
   Player* human = Fighter(0);

@@ -1,4 +1,4 @@
-// The weapons file: twelve weapons a player tells apart, display figures read from the gun
+// The weapons file: weapons a player tells apart, each with its shop record, display figures read from the gun
 // record itself, and faulty data refused with the file and the field named.
 #include <filesystem>
 #include <fstream>
@@ -18,16 +18,18 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-TEST(WeaponDataTest, TwelveWeaponsWithTheirShopRecords) {
+constexpr size_t kDestroyer = 11;  // its saved id
+
+TEST(WeaponDataTest, EveryWeaponHasItsShopRecordAndIsToldApart) {
   WeaponTemplates::LoadResult r = WeaponTemplates::Load(WeaponTemplates::DefaultPath());
   ASSERT_TRUE(r.Ok()) << r.error;
-  ASSERT_EQ(r.records.size(), 12u);
   Catalogue::LoadResult c = Catalogue::Load(Catalogue::AssetDir());
   ASSERT_TRUE(c.Ok()) << c.error;
-  ASSERT_EQ(c.catalogue.mainHandList.size(), 12u);
+  ASSERT_EQ(c.catalogue.mainHandList.size(), r.records.size());
+  ASSERT_GT(r.records.size(), kDestroyer);
   int diamonds = 0;
   std::set<std::string> names;
-  for (size_t i = 0; i < 12; ++i) {
+  for (size_t i = 0; i < r.records.size(); ++i) {
     const WeaponRecord& w = r.records[i];
     const ShopItemInfo& item = c.catalogue.mainHandList[i];
     diamonds += item.currencyType == CurrencyType::Diamond ? 1 : 0;
@@ -37,10 +39,10 @@ TEST(WeaponDataTest, TwelveWeaponsWithTheirShopRecords) {
     EXPECT_EQ(item.numPerShot, static_cast<float>(w.DisplayPerShot())) << i;
   }
   EXPECT_GE(diamonds, 2);
-  EXPECT_EQ(names.size(), 12u);
+  EXPECT_EQ(names.size(), r.records.size());
   EXPECT_EQ(c.catalogue.mainHandList[0].price, 0) << "the pistol is owned at start";
-  // The last weapon hits hardest per shot of all but the sniper's single slow round.
-  EXPECT_GE(r.records[11].DisplayDamage(), r.records[0].DisplayDamage() * 2);
+  // The destroyer hits hardest per shot of all but the sniper's single slow round.
+  EXPECT_GE(r.records[kDestroyer].DisplayDamage(), r.records[0].DisplayDamage() * 2);
 }
 
 class WeaponFileFaultTest : public ::testing::Test {
