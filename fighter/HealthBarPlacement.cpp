@@ -26,11 +26,14 @@ void HealthBarPlacement::Configure(const FighterConfig& cfg, eng::Object* ringOb
 void HealthBarPlacement::Start() {
   barHome = GetTransform().LocalPosition();
   if (eng::Object* r = ring.Get()) ringHome = r->GetTransform().LocalPosition();
-  owner = GetInParent<Player>();
-  placed.push_back(this);
+  owner = eng::Ref<Player>(GetInParent<Player>());
+  std::erase_if(placed, [](const eng::Ref<HealthBarPlacement>& p) { return !p; });
+  placed.push_back(eng::Ref<HealthBarPlacement>(this));
 }
 
-void HealthBarPlacement::OnDestroy() { std::erase(placed, this); }
+void HealthBarPlacement::OnDestroy() {
+  std::erase_if(placed, [this](const eng::Ref<HealthBarPlacement>& p) { return !p || p.Get() == this; });
+}
 
 HealthBarPlacement::Box HealthBarPlacement::BarBox() const {
   const HealthBar* bar = Get<HealthBar>();
@@ -67,9 +70,10 @@ void HealthBarPlacement::LateUpdate() {
   place(dy);
   for (int k = 0; k < kMaxSteps; ++k) {
     bool clear = true;
-    for (const HealthBarPlacement* other : placed) {
+    for (const eng::Ref<HealthBarPlacement>& ref : placed) {
+      const HealthBarPlacement* other = ref.Get();
       if (other == this) break;  // only the bars placed before this one
-      if (other->owner != owner && Overlap(BarBox(), other->BarBox())) clear = false;
+      if (other && other->owner.Get() != owner.Get() && Overlap(BarBox(), other->BarBox())) clear = false;
     }
     if (clear) break;
     dy += below ? -step : step;

@@ -32,12 +32,13 @@ class HealthBarPlacement : public eng::Component {
   Box BarBox() const;
   static bool Overlap(const Box& a, const Box& b);
 
-  static inline std::vector<HealthBarPlacement*> placed;  // every live bar, in the order placed
+  // Every bar, in the order placed; handles, so a bar of a world torn down unseen is never read.
+  static inline std::vector<eng::Ref<HealthBarPlacement>> placed;
   eng::Ref<eng::Object> ring;
   eng::Vec3 barHome, ringHome;  // local places over the head
   float belowY = -1.25f, top = 5, step = 0.34f;
   eng::Vec3 label;  // left, right, bottom
-  const Player* owner = nullptr;
+  eng::Ref<Player> owner;
   bool below = false;
 };
 
