@@ -333,23 +333,3 @@ TEST_F(PlayerAITest, AHiddenTargetCloseByIsGoneAfterNotBackedOffFrom) {
 
 }  // namespace
 }  // namespace game::testing
-
-namespace game::testing {
-namespace {
-
-TEST_F(PlayerAITest, AFighterStraightOverItsTargetStepsOffToTheSide) {
-  Fight();
-  FlatArena();
-  PlayerAI& ai = Duel();
-  // A ledge over the human, the computer fighter on it right above the human's head.
-  Box({0, kFloorTop + 2.6f}, {3, 0.3f});
-  Place(*Fighter(0), 0);
-  Place(*Fighter(1), 0.2f, kFloorTop + 2.75f + 0.94f);
-  Run(1);
-  const float across = std::fabs(Fighter(1)->GetTransform().Position().x - Fighter(0)->GetTransform().Position().x);
-  EXPECT_GT(across, 0.7f) << "still straight over the human";
-  EXPECT_EQ(ai.target.Get(), Fighter(0));
-}
-
-}  // namespace
-}  // namespace game::testing

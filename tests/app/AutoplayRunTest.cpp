@@ -324,6 +324,8 @@ TEST_F(AutoplayRunTest, TheDumpFollowsEachControllersTargetAndPathAndTheArenaInP
 
 TEST_F(AutoplayRunTest, TheScriptedHumansNeverFireOrHoldTheTriggerFromWhereTheyLand) {
   // The idle human never takes health from anyone; the standing one does, with its trigger held.
+  // Every match ends: the fourth idle one once stalled with a computer fighter standing on the
+  // idle human's head in a corner, its aim beside the body missing from straight above.
   for (const char* style : {"idle", "stand"}) {
     const Run r = Matches(std::string("--matches 4 --autoplay-style ") + style);
     EXPECT_EQ(r.exitCode, 0) << style;
