@@ -5,6 +5,7 @@
 #include "app/GameScene.h"
 #include "app/PersistentUi.h"
 #include "app/armory/ArmoryScene.h"
+#include "app/icons/CardSheetScene.h"
 #include "app/icons/IconSheetScene.h"
 #include "app/sandbox/SandboxScene.h"
 #include "cards/CardTemplates.h"
@@ -122,6 +123,7 @@ std::string RegisterGame() {
   eng::Scenes::Register("sandbox", sandbox::BuildSandbox);
   eng::Scenes::Register("armory", armory::BuildArmory);
   eng::Scenes::Register("icons", icons::BuildIconSheet);
+  eng::Scenes::Register("cards", icons::BuildCardSheet);
   return {};
 }
 

@@ -1,8 +1,11 @@
 // Damage numbers: world point -> interface point, then a label copy that rises and fades.
 #include "feel/ShowDamage.h"
 
+#include <cmath>
+
 #include "platform/core/Rng.h"
 #include "platform/core/Templates.h"
+#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/math/MathUtil.h"
 #include "platform/render/Camera.h"
@@ -39,11 +42,24 @@ void ShowDamage::Show(int damage, eng::Vec2 position, bool criticalDamage) {
   Float(criticalDamage ? criticalDamageTextTemplate : damageTextTemplate, std::to_string(damage), position);
 }
 
+eng::Vec2 ShowDamage::StackedStart(eng::Vec2 position) {
+  const double now = eng::Time::unscaledTime;
+  // A number is in the way while it is still rising: the first half of its life.
+  std::erase_if(recent, [&](const Started& s) { return now - s.at > duration * 0.5; });
+  int below = 0;
+  for (const Started& s : recent) {
+    if (std::abs(s.asked.x - position.x) < stackStep * 1.5f && std::abs(s.asked.y - position.y) < stackStep * 1.5f)
+      ++below;
+  }
+  if (recent.size() < 16) recent.push_back({position, now});
+  return position + eng::Vec2{0, stackStep * static_cast<float>(below)};
+}
+
 void ShowDamage::Float(const std::string& tmpl, const std::string& text, eng::Vec2 position) {
   eng::Object& number = GetWorld().Instantiate(tmpl, &GetTransform());
   if (auto* label = number.Get<eng::UILabel>()) label->SetText(text);
   number.SetActive(true);
-  const eng::Vec3 start(position, 0);
+  const eng::Vec3 start(StackedStart(position), 0);
   number.GetTransform().SetLocalPosition(start);
 
   eng::Rng& rng = eng::Rng::Cosmetic();

@@ -2,6 +2,7 @@
 // rises, drifts sideways and fades.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -32,11 +33,23 @@ class ShowDamage : public eng::Component {
   // Interface position of a world point, relative to the centre of the 1280 x 720 layout.
   eng::Vec2 GetBulletPosition(eng::Vec3 worldPosition) const;
 
+  // A number landing near one still rising starts this far above it, so quick hits on one target
+  // read as a column ("12" over "12"), not as one blur; interface units.
+  float stackStep = 36;
+
   // The number labels shown by default: white, a bigger yellow one for critical hits, green heals.
   static void RegisterTemplates();
 
  private:
   void Float(const std::string& tmpl, const std::string& text, eng::Vec2 position);
+  // Where a number asked for at `position` starts: above the ones started near it lately.
+  eng::Vec2 StackedStart(eng::Vec2 position);
+
+  struct Started {
+    eng::Vec2 asked;  // where the hit was, before stacking
+    double at;        // unscaled time
+  };
+  std::vector<Started> recent;
 };
 
 }  // namespace game

@@ -17,7 +17,7 @@
 namespace game {
 
 namespace {
-constexpr eng::Color kCyan{0.f, 240 / 255.f, 1.f};
+constexpr eng::Color kCyan = CharacterSkinHandler::kHumanDefaultHead;
 constexpr eng::Color kRed{1.f, 17 / 255.f, 0.f};
 constexpr eng::Color kGreen{0.f, 137 / 255.f, 3 / 255.f};
 }  // namespace

@@ -20,6 +20,9 @@ class BaseCharacter;
 
 class CharacterSkinHandler : public eng::Component {
  public:
+  // The classic skin's head on the human's fighter (a computer fighter's is red); the menus'
+  // pictures of the fighter take it too, so the skin has one look everywhere.
+  static constexpr eng::Color kHumanDefaultHead{0.f, 240 / 255.f, 1.f};
   std::vector<CharacterSkin> skinList;  // indexed by skin id
   const CharacterSkin* skin = nullptr;  // the skin applied
   eng::SpriteRenderer* headSr = nullptr;

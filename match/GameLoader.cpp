@@ -28,6 +28,7 @@ eng::Task GameLoader::LoadSequence(std::string sceneName, std::function<void()> 
   co_await eng::Seconds{duration};
   isDone = true;
   while (!(load->Ready() && isDone)) co_await eng::NextFrame{};
+  bar.Complete();
   if (onLoaded) onLoaded();
   load->allowSceneActivation = true;
   co_await eng::Seconds{0.5f};

@@ -31,6 +31,7 @@ eng::Task Loading::SwitchSequence(std::string sceneName, bool loadGame) {
   const float duration = bar.Begin();
   Invoke([this] { isDone = true; }, duration);
   while (!(load->Ready() && isDone)) co_await eng::NextFrame{};
+  bar.Complete();
   load->allowSceneActivation = true;
   co_await eng::Seconds{0.5f};
   bar.Reset();

@@ -30,6 +30,11 @@ float LoadingBar::Begin() {
   return tween->duration;
 }
 
+void LoadingBar::Complete() const {
+  if (eng::TweenFill* tween = tweenFill.Get()) tween->Sample(1);
+  if (eng::UILabel* label = loadingText.Get()) label->SetText(Caption(1));
+}
+
 void LoadingBar::Reset() const {
   if (eng::UIFilledSprite* fill = fillLoading.Get()) fill->SetFillAmount(0);
   if (eng::TweenFill* tween = tweenFill.Get()) {

@@ -24,6 +24,9 @@ struct LoadingBar {
   void ShowProgress() const;  // every frame, while the tween's value is above 0
   float Begin();              // random duration, reset, play forward; returns the duration
   void Reset() const;         // fill 0 and the tween back to its beginning
+  // The bar full and its caption at 100, whatever frame the fill's own tween is at: the load is
+  // over when the bar's time is, and the last frame before the switch must say so.
+  void Complete() const;
 };
 
 }  // namespace game

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "fighter/CharacterSkinHandler.h"
+#include "fighter/StickFigure.h"
 #include "menus/ItemIcon.h"
 #include "menus/UiFactory.h"
 #include "platform/core/Rng.h"
@@ -44,8 +46,11 @@ FighterPreview& FighterPreview::Build(eng::Object& parent, eng::Vec2 pos, float 
   eng::Object& root = UiFactory::Node(parent, "Preview", pos);
   root.GetTransform().SetLocalScale({scale, scale, 1});
   auto* preview = root.Add<FighterPreview>();
+  // A lighter ground behind the figure: a dark figure on the dark panel did not read at phone size.
+  Shape(root, "Spot", eng::SpriteShape::Circle, {0, -20}, {270, 270}, eng::Palette::UIPanelLight, 39);
   eng::Object& figure = UiFactory::Node(root, "Figure");
-  const eng::Color ink = eng::Palette::Outline;
+  // The body in the colour the human's fighter has in a match.
+  const eng::Color ink = StickFigure::SideColor(false);
   Shape(figure, "Body", eng::SpriteShape::RoundedBox, {0, -10}, {22, 110}, ink, 40);
   Shape(figure, "LegL", eng::SpriteShape::RoundedBox, {-18, -95}, {16, 80}, ink, 40)
       .GetObject()
@@ -65,8 +70,10 @@ FighterPreview& FighterPreview::Build(eng::Object& parent, eng::Vec2 pos, float 
       .SetLocalEulerAngles({0, 0, 25});
   // The equipped pictures go on at ShowEquipped; until then the parts draw nothing.
   preview->head = &Picture(figure, "Head", {0, 78}, 41);
-  preview->mainHand = &Picture(figure, "MainHand", {66, 6}, 42);
-  preview->mainHand->GetObject().GetTransform().SetLocalEulerAngles({0, 0, 45});
+  // In the hand at the end of the right arm, about as long as the arm: the shop's icon size
+  // dwarfed the figure.
+  preview->mainHand = &Picture(figure, "MainHand", {74, 2}, 42);
+  preview->mainHand->GetObject().GetTransform().SetLocalEulerAngles({0, 0, 15});
   preview->offHand = &Picture(figure, "OffHand", {-62, 8}, 42);
   preview->caption = &UiFactory::Label(root, "Caption", "", {0, -165}, 26, 43);
   preview->playbackSpeed = eng::Rng::Cosmetic().Range(0.8f, 1.2f);
@@ -87,8 +94,10 @@ void FighterPreview::ShowEquipped() {
     if (item) ItemIcon::Fit(*s, *item, width);
   };
   show(head, skin, 96);
-  show(mainHand, gun, 150);
-  show(offHand, off, 74);
+  // The classic head is painted white for the shop; on the fighter it wears the match's colour.
+  if (eng::UISprite* h = head.Get(); h && skin && skin->itemId == 0) h->color = CharacterSkinHandler::kHumanDefaultHead;
+  show(mainHand, gun, 92);
+  show(offHand, off, 64);
   if (gun) text = ContentText::Name(*gun);
   if (off) text += " · " + ContentText::Name(*off);
   if (eng::UILabel* c = caption.Get()) c->SetText(text);

@@ -3,6 +3,7 @@
 
 #include "feel/Sound.h"
 #include "menus/CoinUi.h"
+#include "menus/FighterPreview.h"
 #include "menus/MenuTuning.h"
 #include "menus/PanelCharacter.h"
 #include "menus/PanelDailyReward.h"
@@ -47,6 +48,8 @@ void PanelMenu::Build(eng::Object& root) {
 
   eng::UIButton& play = UiFactory::Button(root, "PlayButton", UiText::Get(TextId::MainMenuPlay), {0, -60}, {340, 120});
   play.onClick.Add([menu] { menu->OnPlayButton(); }, menu);
+  // The player's fighter as equipped, under the play button.
+  FighterPreview::Build(root, {0, -250}, 0.6f);
 
   struct Side {
     const char* name;

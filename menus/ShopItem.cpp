@@ -22,7 +22,7 @@ ShopItem& ShopItem::Build(eng::Object& grid, PanelShop& shop, int index) {
   auto* tile = root.Add<ShopItem>();
   tile->shop = &shop;
   root.Add<eng::UIButton>()->onClick.Add([tile] { tile->OnSelectButton(); }, tile);
-  tile->icon = &UiFactory::Node(root, "Icon", {0, 38});
+  tile->icon = &UiFactory::Node(root, "Icon", {0, 34});
   tile->itemName = &UiFactory::Label(root, "ItemName", "", {0, -22}, 26, 15);
   tile->content = &UiFactory::Label(root, "Content", "", {85, 66}, 22, 15);
   tile->content->color = eng::Palette::HealthGreen;
@@ -41,7 +41,8 @@ void ShopItem::SetItemInfo(const ShopItemInfo& info) {
   itemId = info.itemId;
   itemLevel = info.ItemLevel();
   const bool owned = info.IsUnlocked();
-  if (eng::Object* i = icon.Get()) ItemIcon::Show(*i, info, info.shopItemType == ShopItemType::MainHand ? 170 : 92, 15);
+  // A gun is half as high as long: 144 across leaves it clear of the tile's top edge and the name.
+  if (eng::Object* i = icon.Get()) ItemIcon::Show(*i, info, info.shopItemType == ShopItemType::MainHand ? 144 : 92, 15);
   if (eng::UILabel* n = itemName.Get()) n->SetText(ContentText::Name(info));
   if (eng::UILabel* c = content.Get())
     c->SetText(info.value != 0 ? UiText::Format(TextId::ShopValue, std::to_string(static_cast<int>(info.value))) : "");

@@ -75,7 +75,9 @@ eng::UIFilledSprite& UiFactory::Bar(eng::Object& parent, std::string name, eng::
   eng::UISprite& back = Panel(parent, std::move(name), pos, size + eng::Vec2{8, 8}, eng::Palette::Outline, depth);
   eng::Object& f = Node(back.GetObject(), "Fill");
   auto* bar = f.Add<eng::UIFilledSprite>();
-  bar->sprite = eng::Sprite::Generated(eng::SpriteShape::RoundedBox);
+  // Square: a stretched rounded box made the fill a capsule with a blurred, pointed left end; the
+  // back's own rounded rim frames the flat ends.
+  bar->sprite = eng::Sprite::Generated(eng::SpriteShape::Square);
   bar->color = fill;
   bar->SetSize(size);
   bar->depth = depth + 1;

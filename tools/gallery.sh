@@ -193,7 +193,8 @@ expect 31_results PanelEndgame
 seed 32_rate "${strong[@]}" RateGame int 4
 shot 32_rate game 11.0 "$pick" "$go" "4.0 key down K" "7.4 key up K"
 expect 32_rate PanelEndgame
-# Every item icon side by side.
+# Every item icon side by side, then every card's picture.
 shot 33_icons icons 0.3
+shot 34_cards cards 0.3
 ls "$out"/*.png | wc -l | xargs echo "gallery: pictures in $out:"
 if [[ -z ${GALLERY_LANG:-} ]]; then GALLERY_LANG=en bash "$0" "$out/en"; fi

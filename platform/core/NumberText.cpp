@@ -44,8 +44,8 @@ std::to_chars_result ShortestToChars(char* first, char* last, double value, bool
   const int exponent = std::atoi(e + 1);
   const int count = static_cast<int>(digits.size());
   std::string scientific = digits.substr(0, 1);
-  if (count > 1) scientific += "." + digits.substr(1);
-  char tail[8];
+  if (count > 1) scientific.append(1, '.').append(digits, 1, std::string::npos);
+  char tail[16];
   std::snprintf(tail, sizeof tail, "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
   scientific += tail;
   std::string fixed;
@@ -55,10 +55,11 @@ std::to_chars_result ShortestToChars(char* first, char* last, double value, bool
     char whole[400];
     std::snprintf(whole, sizeof whole, "%.0f", std::fabs(value));
     fixed = whole;
-  } else if (exponent >= 0)
-    fixed = digits.substr(0, exponent + 1) + "." + digits.substr(exponent + 1);
-  else
-    fixed = "0." + std::string(-exponent - 1, '0') + digits;
+  } else if (exponent >= 0) {
+    fixed.assign(digits, 0, exponent + 1).append(1, '.').append(digits, exponent + 1, std::string::npos);
+  } else {
+    fixed.assign("0.").append(-exponent - 1, '0').append(digits);
+  }
   return Put(first, last, sign + (fixed.size() <= scientific.size() ? fixed : scientific));
 }
 

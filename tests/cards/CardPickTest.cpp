@@ -311,22 +311,27 @@ TEST_F(CardPickTest, TheLandMineBlowsUpWhereTheOffHandWasUsedAndSparesItsOwner) 
   ASSERT_TRUE(Apply(CardInfo::LandMine, 0, false));
   Run(2.2f);  // past the pick's revive protection, so only the blast's own rule spares the owner
   const eng::Vec3 at = human.GetTransform().Position();
+  // The computer fighters shoot on meanwhile: only what the human's own blast takes counts.
+  float ownDamage = 0;
+  const eng::Subscription watch =
+      HealthHandler::healthLostAction.Add([&](BaseCharacter& victim, BaseCharacter* by, float amount) {
+        if (&victim == &human && by == &human) ownDamage += amount;
+      });
   human.block->RPCA_DoBlock(true, false, Block::TriggerType::Default, {}, false);
   Explosion* blast = nullptr;
-  float before = human.health, now = human.health;  // the computer fighters shoot on meanwhile
   const float waited = RunUntil(3, [&] {
-    before = now;
-    now = human.health;
     for (Explosion* e : world->FindObjectsOfType<Explosion>())
       if (e->GetObject().name.find("LandMineBlast") != std::string::npos) blast = e;
     return blast != nullptr;
   });
+  Frame();  // the blast's hits land
   ASSERT_GT(waited, 0.9f) << "the charge waits before it blows";
   const SpawnedAttack* stamp = blast->GetObject().Get<SpawnedAttack>();
   ASSERT_NE(stamp, nullptr);
   EXPECT_EQ(stamp->spawner.Get(), &human);
   EXPECT_LT((blast->GetTransform().Position() - at).Length(), 0.5f);
-  EXPECT_FLOAT_EQ(now, before) << "the blast spares the fighter who left it";
+  EXPECT_EQ(ownDamage, 0.f) << "the blast spares the fighter who left it";
+  HealthHandler::healthLostAction.Remove(watch);
 }
 
 TEST_F(CardPickTest, SlowsDoNotAddUpAndOnlyTheirExcessBrakes) {

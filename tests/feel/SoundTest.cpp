@@ -12,6 +12,7 @@
 #include "feel/SoundManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/TweenPosition.h"
 #include "platform/ui/UILabel.h"
 #include "progression/GameData.h"
 #include "tests/match/MatchTestWorld.h"
@@ -112,6 +113,27 @@ TEST_F(SoundTest, MenuMusicStartsMutedWhenTheSettingIsOffAndLeavesTheSettingWhen
   OpenScene(*world, "menu");
   Frame();
   EXPECT_EQ(GameData::onMusicChanged.Count(), before + 1);
+}
+
+// Quick hits on one target read as a column of numbers, not as "12 12 12" on top of each other;
+// a hit elsewhere, or once the others have risen, starts where it landed.
+TEST_F(SoundTest, QuickHitsOnOneTargetStackTheirNumbersInAColumn) {
+  ShowDamage::RegisterTemplates();
+  ShowDamage& numbers = *world->CreateObject("ShowDamage").Add<ShowDamage>();
+  const auto startOfLast = [&] {
+    const auto labels = numbers.GetObject().GetAllInChildren<eng::UILabel>(true);
+    return labels.back()->GetObject().Get<eng::TweenPosition>()->from;
+  };
+  const eng::Vec2 target{100, 50};
+  for (int i = 0; i < 3; ++i) {
+    numbers.Show(12, target + eng::Vec2{4.f * i, 0}, false);
+    EXPECT_FLOAT_EQ(startOfLast().y, target.y + numbers.stackStep * i) << "hit " << i;
+  }
+  numbers.Show(12, target + eng::Vec2{300, 0}, false);
+  EXPECT_FLOAT_EQ(startOfLast().y, target.y) << "another target's number is not pushed up";
+  Run(numbers.duration * 0.6f);
+  numbers.Show(12, target, false);
+  EXPECT_FLOAT_EQ(startOfLast().y, target.y) << "the earlier numbers have risen out of the way";
 }
 
 TEST_F(SoundTest, DamageNumbersRoundHalvesToEvenAndSitRelativeToTheLayoutCentre) {

@@ -4,12 +4,19 @@
 #include <gtest/gtest.h>
 
 #include "../match/MatchTestWorld.h"
+#include "fighter/CharacterSkinHandler.h"
+#include "fighter/StickFigure.h"
+#include "menus/FighterPreview.h"
 #include "menus/MenuBadges.h"
 #include "menus/PanelCharacter.h"
 #include "menus/PanelMenu.h"
 #include "menus/PanelRegistry.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UISprite.h"
+#include "progression/ContentText.h"
 #include "progression/GameData.h"
+#include "progression/GameFollowData.h"
 
 namespace game::testing {
 namespace {
@@ -146,6 +153,28 @@ TEST_F(MainMenuTest, TouchingACurrencyCounterOpensTheShop) {
     ASSERT_TRUE(Click(counter));
     EXPECT_NE(PanelNamed("PanelShop"), nullptr) << counter;
   }
+}
+
+// The main menu shows the player's fighter as equipped, and the classic skin has one look: the
+// head and the body the picture shows are the ones the fighter wears in a match.
+TEST_F(MainMenuTest, TheMenuShowsTheEquippedFighterInTheLookItHasInAMatch) {
+  GameData::SetCurrentSkinId(0);
+  Reopen();
+  eng::Object* preview = world->FindByPath("UI/Panels/PanelMenu/Preview");
+  ASSERT_NE(preview, nullptr);
+  const auto* fighter = preview->Get<FighterPreview>();
+  ASSERT_NE(fighter, nullptr);
+  EXPECT_NE(fighter->caption->Text().find(ContentText::Name(GameFollowData::Find()->mainHandList[0])),
+            std::string::npos)
+      << fighter->caption->Text();
+  const eng::Color head = fighter->head->color;
+  const eng::Color body = preview->Find("Figure")->Find("Body")->Get<eng::UISprite>()->color;
+
+  OpenGame();
+  const Player* human = Fighter(0);
+  ASSERT_NE(human, nullptr);
+  EXPECT_EQ(head, human->skinHandler->color) << "the classic head in the menu and in the match";
+  EXPECT_EQ(body, StickFigure::SideColor(false)) << "the body in the human's match colour";
 }
 
 }  // namespace

@@ -10,12 +10,15 @@
 #include <vector>
 
 #include "../match/MatchTestWorld.h"
+#include "cards/Card.h"
+#include "cards/CardInfo.h"
 #include "menus/PanelRegistry.h"
 #include "platform/render/Font.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/UIInput.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
+#include "progression/ContentText.h"
 #include "progression/GameData.h"
 #include "progression/GameFollowData.h"
 #include "progression/Language.h"
@@ -224,6 +227,22 @@ TEST_P(TextFitTest, TheMatchScreensFit) {
   ASSERT_NE(Ui()->GetPanel(Name::PanelContinue), nullptr);
   Run(0.5f);
   ExpectFits("revive");
+}
+
+// Every card the game deals, not only the three the seed offers, on the pick's first face.
+TEST_P(TextFitTest, EveryCardFitsItsFace) {
+  OpenGame();
+  Frame();
+  eng::Object* face = world->FindByPath("UI/Panels/PanelSelectCard/Cards/Card0");
+  ASSERT_NE(face, nullptr);
+  Card* card = face->Get<Card>();
+  ASSERT_TRUE(card && card->cardName && card->cardContent);
+  for (std::string_view kind : kCardKindNames) {
+    card->cardName->SetText(ContentText::Get(ContentText::CardNameKey(kind)));
+    card->cardContent->SetText(ContentText::Get(ContentText::CardDescriptionKey(kind)));
+    Frame();
+    ExpectFits("card " + std::string(kind));
+  }
 }
 
 TEST_P(TextFitTest, TheHouseAdFits) {

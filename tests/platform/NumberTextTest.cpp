@@ -109,7 +109,9 @@ TEST(NumberText, ReadsWhatTheLibraryReads) {
       }
       EXPECT_EQ(a.ec, b.ec) << '"' << c.text << "\" single=" << single;
       EXPECT_EQ(a.ptr - c.text, b.ptr - c.text) << '"' << c.text << "\" single=" << single;
-      if (a.ec == std::errc() && !std::isnan(library)) EXPECT_EQ(fallback, library) << c.text;
+      if (a.ec == std::errc() && !std::isnan(library)) {
+        EXPECT_EQ(fallback, library) << c.text;
+      }
     }
   }
 }

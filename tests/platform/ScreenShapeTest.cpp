@@ -50,7 +50,9 @@ TEST_F(ScreenShapeTest, TheViewGrowsOnOneAxisWithinTheAspectRange) {
     if (c.w > 0 && c.h > 0) {
       const float aspect = c.w / c.h;
       const bool inRange = aspect >= Screen::kNarrowestAspect - 1e-3f && aspect <= Screen::kWidestAspect + 1e-3f;
-      if (inRange) EXPECT_NEAR(lb.offsetX + lb.offsetY, 0, 1.f);
+      if (inRange) {
+        EXPECT_NEAR(lb.offsetX + lb.offsetY, 0, 1.f);
+      }
       EXPECT_EQ(lb.offsetX > 1, aspect > Screen::kWidestAspect + 1e-3f);
       EXPECT_EQ(lb.offsetY > 1, aspect < Screen::kNarrowestAspect - 1e-3f);
     }
