@@ -143,19 +143,20 @@ TEST_F(AutoplayRunTest, TenMinutesWithNobodyAtTheControlsPlayWholeMatches) {
 TEST_F(AutoplayRunTest, WithCompletedVideosALostRoundsReviveBringsTheHumanBackOncePerMatch) {
   // The runs are the same game cut at later and later moments: the first one past the revive
   // finds the offer spent, the human standing and the match still going.
+  // The human stands idle, so it loses a round soon (the autoplayer may win for minutes).
   // Ten seconds at a time to the first cut past the video, then a second at a time from ten
   // before it: the last cut with the offer unspent, and the first with the human standing again
   // (the revive follows the video by a moment; a revived human may fall again later).
   nlohmann::json before, after;
   int found = 0;
   for (int s = 10; s <= 300 && !found; s += 10) {
-    nlohmann::json d = Play(s, "--ads complete");
+    nlohmann::json d = Play(s, "--ads complete --autoplay-style idle");
     ASSERT_FALSE(d.is_discarded()) << s;
     if (Saved(d, "CanWatchRevive", 1) == 0) found = s;
   }
   ASSERT_NE(found, 0) << "the human never lost a round in five minutes";
   for (int s = found - 9; s <= found + 10 && after.is_null(); ++s) {
-    nlohmann::json d = Play(s, "--ads complete");
+    nlohmann::json d = Play(s, "--ads complete --autoplay-style idle");
     ASSERT_FALSE(d.is_discarded()) << s;
     if (Saved(d, "CanWatchRevive", 1) != 0)
       before = d;
