@@ -21,15 +21,12 @@ class PathSeeker;
 
 class PlayerAI : public eng::Component {
  public:
-  float range = 6;                // not read
   BaseCharacter* data = nullptr;  // the fighter this sits on
   eng::Vec3 moveDir;              // this frame's move direction; only x is used
   eng::Vec3 aimDir;               // unit direction to targetPos
   eng::Vec3 targetPos;            // where the target was last seen
   eng::Ref<BaseCharacter> target;
   bool canSeeTarget = false;
-  float untilNextDataUpdate = 0;        // not read
-  float getRandomTargetPosCounter = 0;  // not read
   bool isShooting = false;
   // Scales the shield chance; nothing changes it, so a fighter's chance stays as authored.
   float distanceToTarget = 5;
@@ -39,7 +36,6 @@ class PlayerAI : public eng::Component {
   bool enableMovement = false;   // the controller acts only while true
   float seekTime = 0;            // game seconds to the next path request
   float baseSeekTime = 0.8f;
-  eng::Vec3 curDestination;               // not read
   eng::Ref<eng::Object> fakeDestination;  // moved to the target before each path request
   float playerAggressiveCounter = 0;      // game seconds spent backing off
   float fightBackLine = 0.75f;            // backing off this long starts a charge

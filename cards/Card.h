@@ -25,7 +25,6 @@ class Card : public eng::Component {
   eng::Ref<eng::UILabel> cardContent;
   eng::Ref<eng::UIButton> pickButton;
   eng::Ref<eng::UIButton> pickOneMoreCardButton;
-  bool pick = false;  // not read
   eng::Ref<eng::Object> iconCheckOff;
   eng::Ref<eng::Object> iconCheckOn;
   // The panel decides what a pick means for the match; the card only shows it.

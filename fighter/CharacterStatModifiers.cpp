@@ -80,24 +80,6 @@ void CharacterStatModifiers::WasUpdated() {
   for (DealtDamageEffect* e : GetObject().GetAllInChildren<DealtDamageEffect>(true)) dealtDamageEffects.emplace_back(e);
 }
 
-void CharacterStatModifiers::ResetStats() {
-  for (const eng::Ref<eng::Object>& added : objectsAddedToPlayer) {
-    if (eng::Object* o = added.Get()) GetWorld().Destroy(*o);
-  }
-  objectsAddedToPlayer.clear();
-  respawns = 0;
-  slow = slowSlow = fastSlow = 0;
-  secondsToTakeDamageOver = 0;
-  numberOfJumps = 0;
-  regen = 0;
-  lifeSteal = 0;
-  sizeMultiplier = health = movementSpeed = jump = gravity = 1;
-  tasteOfBloodSpeed = rageSpeed = attackSpeedMultiplier = 1;
-  refreshOnDamage = false;
-  automaticReload = true;
-  WasUpdated();
-}
-
 bool CharacterStatModifiers::SoundTransformScaleThresholdReached() const {
   return GetTransform().LocalScale().x > soundBigThreshold;
 }

@@ -75,7 +75,6 @@ class CharacterStatModifiers : public eng::Component {
   void DoSlowDown(float newSlow);
   // After a card: the push scale follows the body size, and the damage hooks are collected anew.
   void WasUpdated();
-  void ResetStats();
   // Body size is not simulated; the card effects call this after changing stats all the same.
   void ConfigureMassAndSize() {}
   void OnReload(int bulletsReloaded) { OnReloadDoneAction.Invoke(bulletsReloaded); }

@@ -10,6 +10,8 @@
 
 namespace game {
 
+void MovementController::OnEnable() { ApplySide(GameData::ControlLeft()); }
+
 void MovementController::ApplySide(bool movementLeft) {
   eng::Object* root = movementGo.Get();
   if (!root) return;

@@ -9,7 +9,6 @@
 #include "platform/core/Transform.h"
 #include "platform/math/Vector.h"
 #include "platform/render/Sprite.h"
-#include "progression/GameData.h"
 
 namespace eng {
 class Object;
@@ -23,7 +22,6 @@ class MovementController : public eng::Component {
   eng::Ref<eng::Object> movementGo;    // shown and hidden by the match flow and the panels
   std::vector<eng::Sprite> blockList;  // off-hand button picture by off-hand id
   eng::Ref<eng::UISprite> blockImage;
-  eng::Ref<eng::UISprite> loadBlock;  // not read
 
   // Puts the arrows on the left (as built) or swaps the two clusters, each keeping its own
   // order: a cluster's span is mirrored about the screen's centre line.
@@ -32,7 +30,7 @@ class MovementController : public eng::Component {
  protected:
   void Start() override;
   // The setting can change in the pause, which hides the controls until it resumes.
-  void OnEnable() override { ApplySide(GameData::ControlLeft()); }
+  void OnEnable() override;
 
  private:
   struct Placed {

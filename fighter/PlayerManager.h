@@ -22,7 +22,6 @@ class PlayerManager : public eng::Component {
   uint32_t canSeePlayerMask = ~0u;  // layers that block line of sight (authored)
   std::vector<eng::Ref<Player>> players;
   bool playersShouldBeActive = false;
-  eng::Curve playerMoveCurve;  // authored, not read
   CanSeeInfo canSeeInfo;
 
   static PlayerManager* Instance() { return instance.Get(); }

@@ -31,16 +31,13 @@ class PlayerMovement : public eng::Component {
   float multiplier = 1;
   eng::Vec3 aimDirection;
   eng::Vec3 moveDirection;  // x: -1 left, +1 right; y: only the AI sets it
-  bool jumpWasPressed = false, jumpIsPressed = false, shootWasPressed = false, shootIsPressed = false,
-       shootWasReleased = false;  // not read
+  bool jumpWasPressed = false, jumpIsPressed = false, shootWasPressed = false, shootIsPressed = false;
   bool shieldWasPressed = false;  // the AI's block request
   bool editorMove = false;        // read the keyboard's horizontal axis
   bool controlledElseWhere = false;
   bool stunnedInput = false;
   bool isInitPhakeShootPos = false;
-  eng::Ref<eng::Object> phakeHoldingObject;  // not read
-  eng::Transform* phakeShootPos = nullptr;   // not read, never set
-  eng::Ref<eng::Object> target;              // what the fighter aims at
+  eng::Ref<eng::Object> target;  // what the fighter aims at
   eng::Ref<Player> targetPlayer;
   eng::Ref<eng::ParticleEffect> slowPart;
   float slowAmount = 1;  // 0.5 during an ice storm

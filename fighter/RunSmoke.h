@@ -17,7 +17,6 @@ class RunSmoke : public eng::Component {
   BaseCharacter* data = nullptr;        // the fighter above this effect
   eng::ParticleEffect* part = nullptr;  // the dust effect on this object
   float c = 0;                          // since the last emission
-  bool groundedLastFrame = false;       // not read
   bool didTryToEmit = false;
   eng::Vec3 vel;  // smoothed direction of the dust
 

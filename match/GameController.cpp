@@ -92,6 +92,9 @@ bool GameController::MovementControlsShown() {
 PlayerManager* GameController::GetPlayerManager() const { return PlayerManager::Instance(); }
 MapController* GameController::GetMapController() const { return MapController::Find(); }
 
+GameController::GameController()
+    : winTextList(UiText::List(TextListId::WinTaunts)), loseTextList(UiText::List(TextListId::LoseTaunts)) {}
+
 void GameController::Awake() {
   // Replaces the singleton helper's duplicate check: the controller never removes itself.
   gamePaused = true;

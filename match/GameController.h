@@ -12,7 +12,6 @@
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Vector.h"
-#include "progression/UiText.h"
 
 namespace eng {
 class UILabel;
@@ -60,8 +59,10 @@ class GameController : public SingletonBehavior<GameController> {
   eng::Ref<eng::UILabel> levelText;
   float scanDelay = MatchTuning::Shared().pathScanInterval;
   // Taunts, from the string table (never empty there).
-  std::vector<std::string> winTextList = UiText::List(TextListId::WinTaunts);
-  std::vector<std::string> loseTextList = UiText::List(TextListId::LoseTaunts);
+  std::vector<std::string> winTextList;
+  std::vector<std::string> loseTextList;
+
+  GameController();
 
   bool GameTimeStopped() const { return gamePaused || pausedByPlayer; }
 

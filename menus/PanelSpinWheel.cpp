@@ -2,12 +2,14 @@
 #include "menus/PanelSpinWheel.h"
 
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "common/IconArt.h"
 #include "feel/Sound.h"
 #include "menus/CoinUi.h"
 #include "menus/ItemIcon.h"
+#include "menus/KeepUpright.h"
 #include "menus/RefusalShake.h"
 #include "menus/UiController.h"
 #include "menus/UiFactory.h"
@@ -76,7 +78,16 @@ void PanelSpinWheel::Build(eng::Object& root) {
     spoke.GetObject().GetTransform().SetLocalEulerAngles({0, 0, kSlotStep / 2});
     spoke.GetObject().GetTransform().SetLocalPosition(
         {-124.f * std::sin(kSlotStep / 2 * kPi / 180), 124.f * std::cos(kSlotStep / 2 * kPi / 180), 0});
+    // Each slot on a plate of its own colour, so the slots read apart at a glance.
+    static const eng::Color kPlates[] = {eng::Palette::AccentYellow, eng::Palette::PlayerBlue,
+                                         eng::Palette::HealthGreen, eng::Palette::EnemyOrange,
+                                         eng::Color{0.7f, 0.4f, 1.0f}};
+    eng::Color plate = kPlates[static_cast<size_t>(i) % std::size(kPlates)];
+    plate.a = 0.55f;
+    UiFactory::Panel(slot, "Plate", {0, kRadius - 14}, {100, 100}, plate, 4).sprite =
+        eng::Sprite::Generated(eng::SpriteShape::Circle);
     eng::Object& marker = UiFactory::Node(slot, "Marker", {0, kRadius});
+    marker.Add<KeepUpright>();
     const PrizeInfo prize = i < static_cast<int>(prizes.size()) ? prizes[static_cast<size_t>(i)] : PrizeInfo{};
     auto* icon = UiFactory::Node(marker, "Icon", {0, 12}).Add<eng::UISprite>();
     ItemIcon::Fit(*icon, SlotIcon(prize.slotInfo), 58);

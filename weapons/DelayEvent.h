@@ -13,9 +13,7 @@ class DelayEvent : public eng::Component {
  public:
   eng::AuthoredEvent delayedEvent;
   float time = 1;
-  bool autoStart = false;   // `auto` in the authored data
-  bool repeating = false;   // not read
-  float usedTimeScale = 1;  // not read
+  bool autoStart = false;  // `auto` in the authored data
 
   void Go();
   void DoEvent();

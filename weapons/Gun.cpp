@@ -126,69 +126,6 @@ void Gun::Update() {
   sinceAttack += TimeHandler::deltaTime * attackSpeedMultiplier;
 }
 
-void Gun::ResetStats() {
-  isReloading = false;
-  damage = 1;
-  reloadTimeAdd = 0;
-  recoilMuiltiplier = 1;
-  knockback = 1;
-  attackSpeed = 0.3f;
-  projectileSpeed = 1;
-  projectielSimulatonSpeed = 1;
-  gravity = 1;
-  damageAfterDistanceMultiplier = 1;
-  bulletDamageMultiplier = 1;
-  multiplySpread = 1;
-  shakeM = 1;
-  ammo = 0;
-  ammoReg = 0;
-  size = 0;
-  overheatMultiplier = 0;
-  timeToReachFullMovementMultiplier = 0;
-  numberOfProjectiles = 1;
-  bursts = 0;
-  reflects = 0;
-  smartBounce = 0;
-  bulletPortal = 0;
-  randomBounces = 0;
-  timeBetweenBullets = 0;
-  projectileSize = 0;
-  speedMOnBounce = 1;
-  dmgMOnBounce = 1;
-  drag = 0;
-  dragMinSpeed = 1;
-  spread = 0;
-  evenSpread = 0;
-  percentageDamage = 0;
-  cos = 0;
-  slow = 0;
-  chargeNumberOfProjectilesTo = 0;
-  destroyBulletAfter = 0;
-  forceSpecificAttackSpeed = 0;
-  lockGunToDefault = false;
-  unblockable = false;
-  ignoreWalls = false;
-  currentCharge = 0;
-  useCharge = false;
-  objectsToSpawn.clear();
-  projectileColor = eng::Color::Black();
-  waveMovement = false;
-  teleport = false;
-  spawnSkelletonSquare = false;
-  explodeNearEnemyRange = 0;
-  explodeNearEnemyDamage = 0;
-  hitMovementMultiplier = 1;
-  isProjectileGun = false;
-  defaultCooldown = 1;
-  attackSpeedMultiplier = 1;
-  if (GunAmmo* mag = gunAmmo.Get()) {
-    mag->maxAmmo = 3;
-    mag->reloadTimeMultiplier = 1;
-    mag->reloadTimeAdd = 0;
-    mag->ReDrawTotalBullets();
-  }
-}
-
 bool Gun::Attack(float charge, bool forceAttack, float damageM, float recoilM, bool useAmmo) {
   if ((sinceAttack < usedCooldown() || isReloading) && !forceAttack) return false;
   sinceAttack = 0;

@@ -145,7 +145,6 @@ class Gun : public Weapon {
   bool CheckIsMine() const;
   eng::Subscription AddAttackAction(std::function<void()> action, const eng::Tracked* owner = nullptr);
   void RemoveAttackAction(eng::Subscription action) { attackAction.Remove(action); }
-  void ResetStats();
 
   void BulletInit(eng::Object& bullet, int usedNumberOfProjectiles, float damageM, float randomSeed, bool useAmmo);
   void ApplyProjectileStats(eng::Object& obj, int numOfProj, float damageM, float randomSeed);

@@ -11,7 +11,6 @@ class Gun;
 class RotatingShooter : public eng::Component {
  public:
   eng::Ref<Gun> gun;
-  float charge = 0;  // not read
   int bulletsToFire = 10;
   int currentBulletsToFire = 10;
   float degreesPerBullet = 0;

@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 
 #include "../match/MatchTestWorld.h"
 #include "menus/CoinUi.h"
 #include "menus/PanelSpinWheel.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UISprite.h"
 #include "progression/GameData.h"
 #include "progression/GameFollowData.h"
 #include "progression/UiText.h"
@@ -100,6 +102,31 @@ TEST_F(PanelSpinWheelTest, TheFreeSpinIsSpentAtThePressPaidAtOnceAndStopsUnderTh
     EXPECT_TRUE(Shown(wheel->rewardPanel));
     EXPECT_EQ(wheel->rewardText->Text(), wheel->lastPaid.text);
     ASSERT_TRUE(Click("UI/Panels/PanelSpin/RewardPanel/ContinueButton"));
+  }
+}
+
+// Every slot's prize reads the right way up, at rest and wherever a spin leaves the wheel, and
+// neighbouring slots sit on plates of different colours.
+TEST_F(PanelSpinWheelTest, ThePrizesReadUprightAndNeighbouringSlotsDifferInColour) {
+  PanelSpinWheel* wheel = Open();
+  ASSERT_NE(wheel, nullptr);
+  const auto checkUpright = [&] {
+    for (const eng::Ref<eng::Object>& slot : wheel->sList) {
+      const float z = std::fmod(slot->Find("Marker")->GetTransform().EulerAngles().z + 360.f, 360.f);
+      EXPECT_TRUE(z < 0.5f || z > 359.5f) << slot->name << " turned " << z;
+    }
+  };
+  checkUpright();
+  ASSERT_TRUE(Click("UI/Panels/PanelSpin/FreeSpinButton"));
+  Run(1.0f);
+  checkUpright();  // mid-spin
+  SpinToTheEnd(*wheel);
+  checkUpright();
+  for (size_t i = 0; i < wheel->sList.size(); ++i) {
+    const auto plate = [&](size_t k) {
+      return wheel->sList[k % wheel->sList.size()]->Find("Plate")->Get<eng::UISprite>()->color;
+    };
+    EXPECT_NE(plate(i), plate(i + 1)) << "slots " << i << " and " << i + 1;
   }
 }
 

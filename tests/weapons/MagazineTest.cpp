@@ -72,8 +72,9 @@ TEST_F(MagazineTest, ASizeChangeRedrawsAndRefills) {
   EXPECT_EQ(mag.currentAmmo, 7);
   EXPECT_EQ(mag.IconCount(), 7);
   EXPECT_TRUE(mag.IconFull(6));
-  gun.ResetStats();
-  EXPECT_EQ(mag.maxAmmo, 3);
+  mag.maxAmmo = 3;  // a smaller magazine, the other way
+  mag.Step(0.01f);
+  EXPECT_EQ(mag.currentAmmo, 3);
   EXPECT_EQ(mag.IconCount(), 3);
 }
 
