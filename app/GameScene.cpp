@@ -89,7 +89,8 @@ void BuildGameScene(eng::World& world) {
   // the results and the pause cover it.
   eng::Object& hud = UiFactory::Root(world, "GameUI");
   gc->levelText = &UiFactory::Label(hud, "LevelText", "", {0, 318}, 36, -60);
-  gc->levelFill = &UiFactory::Bar(hud, "LevelBar", {0, 282}, {300, 14}, eng::Palette::AccentYellow, -60);
+  gc->levelFill = &UiFactory::Bar(hud, "LevelBar", {0, 280}, {300, 24}, eng::Palette::AccentYellow, -60);
+  gc->roundText = &UiFactory::Label(*gc->levelFill->GetObject().Parent(), "RoundText", "", {0, 0}, 20, -58);
   // The match's counters and the pause keep to the top edge and corner on any screen shape.
   UiFactory::Anchor(gc->levelText->GetObject(), {0, 1});
   UiFactory::Anchor(*gc->levelFill->GetObject().Parent(), {0, 1});

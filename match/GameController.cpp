@@ -151,6 +151,9 @@ void GameController::SetLevelInfo() {
     label->SetText(UiText::Format(TextId::MatchLevel, std::to_string(GameData::MatchLevel())));
   if (eng::UIFilledSprite* fill = levelFill.Get())
     fill->SetFillAmount(static_cast<float>(GameData::RoundLevel() - 1) / static_cast<float>(TotalRound()));
+  if (eng::UILabel* round = roundText.Get())
+    round->SetText(UiText::Format(TextId::MatchRound, std::to_string(std::min(GameData::RoundLevel(), TotalRound())),
+                                  std::to_string(TotalRound())));
 }
 
 void GameController::PlayCounter(const eng::ClipRef& clip) {

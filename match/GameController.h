@@ -57,6 +57,7 @@ class GameController : public SingletonBehavior<GameController> {
   eng::Ref<ShowDamage> showDamage;
   eng::Ref<eng::UIFilledSprite> levelFill;
   eng::Ref<eng::UILabel> levelText;
+  eng::Ref<eng::UILabel> roundText;  // on the bar: which round of how many, so it never reads as empty
   float scanDelay = MatchTuning::Shared().pathScanInterval;
   // Taunts, from the string table (never empty there).
   std::vector<std::string> winTextList;

@@ -68,8 +68,9 @@ void DailyMissionItem::SetItem(const DailyMissionInfo& mission) {
   }
   if (eng::UILabel* l = buttonText.Get()) {
     l->SetText(text);
-    // Light on the dark progress plate, dark on the bright claim button.
-    l->color = !claimed && !done ? eng::Palette::UIText : eng::Palette::Outline;
+    // Dark on the bright claim button only; light on the dark progress plate and on the claimed
+    // row's dimmed button (dark there read as nothing on dark green).
+    l->color = done && !claimed ? eng::Palette::Outline : eng::Palette::UIText;
   }
 }
 

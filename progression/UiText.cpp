@@ -170,6 +170,7 @@ constexpr TextKey kTexts[] = {
     {TextId::PauseRetreatAsk, "pause.retreatAsk", false},
     {TextId::PauseRetreatConfirm, "pause.retreatConfirm", false},
     {TextId::PauseRetreatCancel, "pause.retreatCancel", false},
+    {TextId::MatchRound, "match.round", true},
 };
 
 struct ListKey {

@@ -162,6 +162,7 @@ enum class TextId {
   PauseRetreatAsk,
   PauseRetreatConfirm,
   PauseRetreatCancel,
+  MatchRound,  // "{0}": the round being played, "{1}": the match's rounds
   Count
 };
 

@@ -60,12 +60,14 @@ TEST_F(GameControllerTest, TheCountdownAimsByTheSavedMatchLevel) {
   for (Player* p : Roster()->Live()) EXPECT_FLOAT_EQ(p->targetToShoot->GetTransform().LocalPosition().x, 1);
 }
 
-TEST_F(GameControllerTest, LevelDisplayShowsTheMatchLevelAndAnEmptyBarBeforeTheFirstWin) {
+TEST_F(GameControllerTest, LevelDisplayShowsTheMatchLevelAndAnEmptyBarNamingTheFirstRoundBeforeTheFirstWin) {
   GameData::SetMatchLevel(7);
   OpenGame();
   EXPECT_EQ(Gc()->levelText->Text(), UiText::Format(TextId::MatchLevel, "7"));
   EXPECT_FLOAT_EQ(Gc()->levelFill->FillAmount(), 0);
   EXPECT_EQ(GameData::RoundLevel(), 1);
+  // The empty bar says what it counts: the first of the match's rounds.
+  EXPECT_EQ(Gc()->roundText->Text(), UiText::Format(TextId::MatchRound, "1", std::to_string(Gc()->TotalRound())));
 }
 
 TEST_F(GameControllerTest, TheMusicSettingMutesTheMatchMusicOnlyWhileItsSceneLives) {
