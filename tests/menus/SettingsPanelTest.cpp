@@ -6,6 +6,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/UILabel.h"
 #include "progression/GameData.h"
+#include "progression/Language.h"
 #include "progression/UiText.h"
 #include "tests/match/MatchTestWorld.h"
 
@@ -67,6 +68,32 @@ TEST_F(SettingsPanelTest, TheClickIsHeardTurningSoundOffButNotTurningItOn) {
   ASSERT_TRUE(Click("UI/Panels/PanelMenuSetting/SoundButton"));
   EXPECT_TRUE(GameData::Sound());
   EXPECT_FALSE(ClickHeard());
+}
+
+// The language row: a pick is saved and the screen on show reads in it at once, the switches' own
+// states included; picking the language shown changes nothing.
+TEST_F(SettingsPanelTest, TheLanguagePickShowsAtOnceAndIsSaved) {
+  OpenSettings();
+  const UiText& en = UiText::Shared(Lang::En);
+  auto title = [&] {
+    eng::Object* o = world->FindByPath("UI/Panels/PanelMenuSetting/Title");
+    return o ? o->Get<eng::UILabel>()->Text() : "";
+  };
+  ASSERT_TRUE(Click("UI/Panels/PanelMenuSetting/EnglishButton"));
+  Frame();
+  EXPECT_EQ(save->Store().GetString("Language", ""), "en");
+  EXPECT_EQ(title(), en.texts[static_cast<size_t>(TextId::SettingsTitle)]);
+  EXPECT_EQ(LabelOf("SoundButton"), en.texts[static_cast<size_t>(TextId::SettingsOn)]);
+  EXPECT_EQ(LabelOf("BackButton"), en.texts[static_cast<size_t>(TextId::SettingsBack)]);
+  int rebuilt = 0;
+  const eng::Subscription s = Language::onChanged.Add([&] { ++rebuilt; });
+  ASSERT_TRUE(Click("UI/Panels/PanelMenuSetting/EnglishButton"));
+  EXPECT_EQ(rebuilt, 0);
+  Language::onChanged.Remove(s);
+  ASSERT_TRUE(Click("UI/Panels/PanelMenuSetting/ChineseButton"));
+  Frame();
+  EXPECT_EQ(save->Store().GetString("Language", ""), "zh");
+  EXPECT_EQ(title(), UiText::Shared(Lang::Zh).texts[static_cast<size_t>(TextId::SettingsTitle)]);
 }
 
 }  // namespace
