@@ -26,6 +26,10 @@ constexpr float kJumpStraightUp = 0.1f;  // a waypoint this close sideways and a
 constexpr float kJumpRise = 0.25f;
 constexpr float kJumpCoolDown = 0.5f;
 constexpr size_t kPathRoom = 64;
+// A target this close sideways and between these heights above or below counts as straight
+// above or below.
+constexpr float kStackedAcross = 0.7f, kStackedMin = 0.6f, kStackedMax = 4;
+constexpr float kStepOffSeconds = 0.5f;  // how long it then walks aside
 
 float Sign(float x) { return x >= 0 ? 1.f : -1.f; }
 float Random() { return eng::Rng::Global().Range(0.f, 1.f); }
@@ -101,7 +105,9 @@ void PlayerAI::Update() {
   eng::Vec3 toTarget = targetPos - here;
   toTarget.z = 0;
   aimDir = toTarget.Normalized();
-  if (movement) movement->target = foe->targetToShoot;
+  // On the human's fighter (autoplay) the gun keeps the human's own aim, at the nearest
+  // opponent's body; the aim point beside the body is the computer fighters' handicap.
+  if (movement && data->AI) movement->target = foe->targetToShoot;
 }
 
 void PlayerAI::ChooseTarget(float step) {
@@ -141,6 +147,20 @@ void PlayerAI::FollowPath(float step) {
   eng::Vec3 v = next - here;
   v.z = 0;
   MoveToPosition(v, cDistance);
+  // Straight above or below its target (on its head, on a ledge over it) the fighter steps off
+  // to the side it stands on: from there the aim point beside the target's body never crosses
+  // the body, and two fighters stacked so would never hit each other.
+  const eng::Vec3 d = there - here;
+  if (stepOffTime <= 0 && std::fabs(d.x) < kStackedAcross && std::fabs(d.y) > kStackedMin &&
+      std::fabs(d.y) < kStackedMax) {
+    stepOffTime = kStepOffSeconds;
+    stepOffSide = here.x >= there.x ? 1 : -1;
+  }
+  if (stepOffTime > 0) {
+    stepOffTime -= step;
+    moveDir = {static_cast<float>(stepOffSide), 0, 0};
+    if (data->movement) data->movement->moveDirection = moveDir;
+  }
 }
 
 void PlayerAI::Stand() {
@@ -152,7 +172,9 @@ void PlayerAI::MoveToPosition(eng::Vec3 v, float cDistance) {
   moveDir = {};
   if (std::fabs(v.x) >= kStandStill) {
     moveDir.x = Sign(v.x);
-    if (cDistance < seeDistance) {
+    // Distance is kept from a target in sight only: one hidden (under a ledge, behind a wall)
+    // is gone after, or two fighters that cannot see each other would keep apart for ever.
+    if (cDistance < seeDistance && canSeeTarget) {
       moveDir.x = -Sign(v.x);
       playerAggressiveCounter += dt;
       if (playerAggressiveCounter >= fightBackLine) {

@@ -44,6 +44,8 @@ class PlayerAI : public eng::Component {
   float fightBackTime = 0;       // left of the current charge
   float jumpCoolDown = 0;        // game seconds since the last jump decided by the approach
   float targetFindCoolDown = 5;  // game seconds to the next target draw
+  float stepOffTime = 0;         // left of a step aside from straight over or under the target
+  int stepOffSide = 1;
 
   void EnableMovement(bool flag) { enableMovement = flag; }
   void CreateSeeker();

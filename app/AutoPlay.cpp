@@ -1,6 +1,8 @@
 // What the autoplayer does each frame: hand the human to its controller and answer the panel in view.
 #include "app/AutoPlay.h"
 
+#include <cstdio>
+
 #include "ai/PlayerAI.h"
 #include "cards/ApplyCardStats.h"
 #include "cards/Card.h"
@@ -18,6 +20,8 @@
 #include "platform/core/World.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIDriver.h"
+#include "progression/GameData.h"
+#include "weapons/Gun.h"
 
 namespace game {
 namespace {
@@ -87,6 +91,32 @@ void AutoPlay::Pick(PanelSelectCard& panel, const std::string& wanted) {
 void AutoPlay::Update() {
   DriveHuman();
   AnswerPanel();
+  WatchProgress();
+}
+
+void AutoPlay::WatchProgress() {
+  const eng::Options& options = eng::RunOptions();
+  if (options.matches || stopped) return;
+  const double now = eng::Time::time;
+  const GameController* gc = GameController::Find();
+  const int match = GameData::MatchLevel(), round = GameData::RoundLevel();
+  const PlayerManager* roster = PlayerManager::Instance();
+  const Player* human = roster ? roster->GetPlayerWithID(0) : nullptr;
+  // Outside a fight (menus, the hold between rounds) or with a round just begun, the clock
+  // starts again; a fall is progress too (the revive offer, a lost match).
+  if (!gc || gc->GameTimeStopped() || !human || human->dead || match != watchedMatch || round != watchedRound) {
+    watchedMatch = match;
+    watchedRound = round;
+    roundSince = now;
+    return;
+  }
+  if (now - roundSince < options.matchLimitSeconds) return;
+  stopped = true;
+  std::fprintf(stderr,
+               "stickduel: autoplay: round %d of match level %d undecided after %.0f s of game time; stopping\n", round,
+               match, options.matchLimitSeconds);
+  eng::SetRunExitCode(1);
+  GetWorld().RequestQuit();
 }
 
 void AutoPlay::DriveHuman() {
@@ -96,6 +126,15 @@ void AutoPlay::DriveHuman() {
   std::erase_if(brains, [](const Brain& b) { return !b.player; });  // fighters of an earlier match
   PlayerAI* brain = human ? BrainOf(*human) : nullptr;
   if (!brain) return;
+  const eng::AutoplayStyle style = eng::RunOptions().autoplayStyle;
+  if (style != eng::AutoplayStyle::Ai) {
+    // Nobody steers: the fighter stays where it lands. Standing, it holds the trigger as a
+    // player holding the fire key does (the gun decides when a held trigger fires).
+    if (style == eng::AutoplayStyle::Stand && human->isPlaying && !human->dead) {
+      if (Gun* gun = human->HeldGun()) gun->Attack(gun->currentCharge, false, 1, 1, true);
+    }
+    return;
+  }
   if (!brain->Enabled()) {
     brain->SetEnabled(true);
     // The keys no longer steer: the controller writes the move direction.

@@ -40,6 +40,10 @@ class AutoPlay : public eng::Component {
  private:
   void DriveHuman();
   void AnswerPanel();
+  // Without the match runner (which has its own limit), a round still undecided after the
+  // runner's limit of game time ends the run with a line saying so: two fighters that cannot
+  // finish each other would otherwise play on for ever.
+  void WatchProgress();
   // Each fighter's controller, found once: looking it up every frame casts every component the
   // fighter carries.
   PlayerAI* BrainOf(Player& p);
@@ -49,6 +53,10 @@ class AutoPlay : public eng::Component {
     eng::Ref<PlayerAI> ai;
   };
   std::vector<Brain> brains;
+
+  int watchedMatch = -1, watchedRound = -1;
+  double roundSince = 0;  // engine seconds
+  bool stopped = false;
 
   std::string panelShown;  // the panel seen last frame
   double shownSince = 0;   // when it appeared, real seconds

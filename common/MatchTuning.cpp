@@ -90,6 +90,7 @@ void ReadAll(Reader& r, MatchTuning& c) {
   r.Object("countdown", [&](Reader& n) {
     n.Number("stepSeconds", c.countdownStep, 0, 10);
     n.Number("aiStartDelay", c.aiStartDelay, 0, kMaxWait);
+    n.Number("offHandGrace", c.offHandGrace, 0, kMaxWait);
   });
   r.Number("tauntSeconds", c.tauntSeconds, 0, kMaxWait);
   // A rescan costs a whole path search: never every step.

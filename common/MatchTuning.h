@@ -31,6 +31,7 @@ struct MatchTuning : TuningFile<MatchTuning> {
   float mapTimeUnit = 0.5f;             // the map transitions' time unit in seconds
   float countdownStep = 0.5f;           // seconds between "3", "2", "1" and the fight call, and after it
   float aiStartDelay = 0.5f;            // seconds from the fighters' release to the computer fighters moving
+  float offHandGrace = 3;               // seconds from the release before a computer fighter's off-hand is ready
   float tauntSeconds = 2;               // a won round's taunt, before the map changes
   float pathScanInterval = 0.2f;        // game seconds between two rescans of the AI's path graph
   float baseTimeScale = 0.85f;          // game time per engine second

@@ -257,6 +257,15 @@ void ReadAll(Reader& r, FighterConfig& c) {
     n.Vec2("head", c.headPos, kNear, kFar);
     n.Vec2("healthBar", c.healthBarPos, kNear, kFar);
   });
+  r.Object("healthBarRoom", [&](Reader& h) {
+    h.Number("below", c.healthBarBelow, -10, 0);
+    h.Number("top", c.healthBarTop, -10, 10);
+    eng::Vec2 across{c.stageLabelBox.x, c.stageLabelBox.y};
+    h.Vec2("stageLabelAcross", across, kNear, kFar);
+    h.Number("stageLabelBottom", c.stageLabelBox.z, -10, 10);
+    c.stageLabelBox = {across.x, across.y, c.stageLabelBox.z};
+    h.Positive("step", c.healthBarStep, 2);
+  });
   r.Object("look", [&](Reader& l) {
     l.Positive("limbWidth", c.limbWidth, kMaxLength);
     l.Number("outlineWidth", c.outlineWidth, 0, kMaxLength);

@@ -66,6 +66,14 @@ struct FighterConfig : TuningFile<FighterConfig, FighterConfigLoadResult> {
   float warningPercentage = 0.1f;
   // --- child nodes (local to the root; the head is local to the lagging body node)
   eng::Vec2 handPos, offHandPos, headPos, healthBarPos;
+  // Where the health bar goes instead when its own place would be out of sight: this far below
+  // the fighter's origin (under the feet), and what it keeps clear of, in world units: the top of
+  // the screen, and the stage label's box at the top centre (its left, right and bottom edges).
+  float healthBarBelow = -1.25f;
+  float healthBarTop = 4.95f;
+  eng::Vec3 stageLabelBox{-2.2f, 2.2f, 3.65f};
+  // A bar that would sit on another fighter's bar moves this far clear of it.
+  float healthBarStep = 0.34f;
   // --- the held weapon's spring toward the hand
   float holdingForce = 600, holdingDrag = 35;
   // --- look

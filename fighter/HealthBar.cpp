@@ -16,8 +16,6 @@ namespace game {
 namespace {
 // Over the fighters and their effects.
 constexpr int kBarSortingLayer = 10;
-constexpr float kBarHeight = 0.2f;
-constexpr float kBorder = 0.06f;
 }  // namespace
 
 void HealthBar::Start() {

@@ -30,6 +30,8 @@ class HealthBar : public eng::Component {
   BaseCharacter* data = nullptr;
   eng::Color color;
 
+  // The bar's height and its dark border, world units.
+  static constexpr float kBarHeight = 0.2f, kBorder = 0.06f;
   static constexpr eng::Color HumanColor{149 / 255.f, 1, 0, 1};
   static constexpr eng::Color AIColor{1, 17 / 255.f, 0, 1};
 

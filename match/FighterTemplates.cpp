@@ -25,6 +25,7 @@
 #include "fighter/Gravity.h"
 #include "fighter/HandPos.h"
 #include "fighter/HealthBar.h"
+#include "fighter/HealthBarPlacement.h"
 #include "fighter/HealthHandler.h"
 #include "fighter/Holding.h"
 #include "fighter/HoldingObject.h"
@@ -494,7 +495,9 @@ void FighterTemplates::BuildFighter(Object& root, const FighterConfig& cfg) {
   vel->leanNode = &bodyNode->GetObject();
   bodyNode->GetObject().Add<RotationHandler>()->torque = cfg.leanTorque;
   std::vector<eng::Ref<ArmRenderer>> arms = BuildArms(root, bodyNode->GetObject(), cfg);
-  HealthBar::Create(root, {cfg.healthBarPos.x, cfg.healthBarPos.y, 0});
+  HealthBar& healthBar = HealthBar::Create(root, {cfg.healthBarPos.x, cfg.healthBarPos.y, 0});
+  BlockRechargeUI* ring = root.GetInChildren<BlockRechargeUI>(true);
+  healthBar.GetObject().Add<HealthBarPlacement>()->Configure(cfg, ring ? &ring->GetObject() : nullptr);
   Child(root, "Respawn").Add<RespawnEvent>();
   BuildBounds(root, cfg);
   std::vector<eng::Ref<LegRenderer>> legs = BuildLegs(root, cfg);

@@ -10,6 +10,7 @@
 #include "common/TimeHandler.h"
 #include "feel/ShowDamage.h"
 #include "feel/Sound.h"
+#include "fighter/Block.h"
 #include "fighter/CharacterSkinHandler.h"
 #include "fighter/HealthHandler.h"
 #include "fighter/MovementController.h"
@@ -221,6 +222,13 @@ eng::Task GameController::RoundStartSequence() {
     pm->SetPlayerRealTargetBasedOnStage(GameData::MatchLevel());
     pm->EnablePlayersCollider(true);
     pm->SetPlayerCanTakeDamage(true);
+    // A grace at the release: no computer fighter's volley lands on a human who has only just
+    // been let go. An off-hand still cooling down from the last round keeps its own time.
+    const float grace = MatchTuning::Shared().offHandGrace;
+    for (Player* p : pm->Live()) {
+      if (p->playerID == 0 || !p->block) continue;
+      p->block->counter = std::min(p->block->counter, p->block->Cooldown() - grace);
+    }
   }
   Invoke([this] { EnableAIPlayer(); }, MatchTuning::Shared().aiStartDelay);
 }

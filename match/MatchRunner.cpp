@@ -65,11 +65,13 @@ void MatchRunner::StartMatch() {
   totalRounds = GameController::TotalRound();
   startTime = eng::Time::time;
   dealt = taken = 0;
+  watch.Reset();
   running = true;
 }
 
 void MatchRunner::EndFrame() {
   if (!running) return;
+  watch.Frame(eng::Time::time);
   const GameController* gc = GameController::Find();
   if (gc && gc->MatchOver()) {
     const Player* human = Human();
@@ -100,6 +102,8 @@ void MatchRunner::Report(const std::string& winner) {
   o.dealt = dealt;
   o.taken = taken;
   o.cards = HumanCards(world);
+  watch.Close(eng::Time::time);
+  o.fights = watch.Rounds();
   outcomes.push_back(o);
   if (out) {
     eng::ProgressBar::Clear(progress);
@@ -139,8 +143,10 @@ std::string MatchRunner::Line(const Outcome& o) {
   line += o.weapon.empty() ? "-" : o.weapon;
   line += " offhand ";
   line += o.offHand.empty() ? "-" : o.offHand;
-  std::snprintf(numbers, sizeof numbers, " dealt %.1f taken %.1f cards [", o.dealt, o.taken);
+  std::snprintf(numbers, sizeof numbers, " dealt %.1f taken %.1f fights ", o.dealt, o.taken);
   line += numbers;
+  line += RoundWatch::Text(o.fights);
+  line += " cards [";
   for (size_t i = 0; i < o.cards.size(); ++i) {
     if (i) line += ',';
     line += o.cards[i];

@@ -1,6 +1,6 @@
 // Plays whole matches one after another in the game scene and reports each on one line: seed,
 // winner, rounds, game time, the human's weapon, off-hand, the health it took from others and
-// lost, and its cards. Whatever drives the fighters
+// lost, each round's arena and figures, and its cards. Whatever drives the fighters
 // drives them here too; a match still going after the limit is reported stuck and the run fails.
 #pragma once
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "match/RoundWatch.h"
 #include "platform/core/Event.h"
 #include "platform/core/World.h"
 
@@ -34,6 +35,7 @@ class MatchRunner : public eng::FrameSystem {
     double dealt = 0;           // health the human's hits took from other fighters
     double taken = 0;           // health the human lost, to anyone
     std::vector<std::string> cards;
+    std::vector<RoundWatch::Round> fights;  // each round played, the last one cut off if stuck
   };
   // Opens a fresh match in the world (the game scene as the loading screen leaves it).
   using OpenMatch = std::function<void(eng::World&)>;
@@ -74,6 +76,7 @@ class MatchRunner : public eng::FrameSystem {
   double startTime = 0;
   int totalRounds = 0;
   double dealt = 0, taken = 0;
+  RoundWatch watch;
   eng::Subscription healthLostSubscription = 0;
   bool running = false;
   bool finished = false;

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "platform/core/NumberText.h"
 
@@ -20,6 +21,17 @@ bool ParseNumber(const std::string& s, T& out) {
 }
 
 bool ParseSeconds(const std::string& s, double& out) { return ParseNumber(s, out) && std::isfinite(out) && out >= 0; }
+
+// One word of a fixed few, each naming a value.
+template <class E>
+bool ParseChoice(const std::string& s, std::initializer_list<std::pair<std::string_view, E>> choices, E& out) {
+  for (const auto& [word, value] : choices) {
+    if (s != word) continue;
+    out = value;
+    return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -38,7 +50,8 @@ std::string Usage(const std::string& program) {
          " [--headless] [--save PATH] [--seed N] [--date YYYY-MM-DD] [--scene NAME] [--lang zh|en]\n"
          "       [--frames N | --seconds S] [--log PATH] [--input FILE] [--capture PATH@SECONDS]...\n"
          "       [--dump PATH] [--ads complete|fail|close] [--no-interpolation] [--autoplay]\n"
-         "       [--autoplay-card KIND] [--map NAME] [--offer KIND,KIND,KIND] [--size WxH]\n"
+         "       [--autoplay-card KIND] [--autoplay-style ai|idle|stand] [--map NAME] [--offer KIND,KIND,KIND]\n"
+         "       [--size WxH]\n"
          "       [--record FILE | --replay FILE] [--matches N [--match-limit S]] [--help]\n"
          "  --headless        no window and no audio device; fixed 1/60 s frames as fast as possible\n"
          "  --save PATH       the saved-state database (default: the player's data folder)\n"
@@ -58,12 +71,16 @@ std::string Usage(const std::string& program) {
          "                    the frames and captures take (2532x1170 gives a 1558x720 view)\n"
          "  --autoplay        the game plays the human's fighter and answers every panel itself\n"
          "  --autoplay-card K  with --autoplay: take card kind K first each match, then whenever offered\n"
+         "  --autoplay-style S  with --autoplay: ai (the computer's controller, the default), idle (never moves or\n"
+         "                    fires) or stand (stays where it lands, trigger held)\n"
          "  --map NAME        every match opens on the arena NAME (MapCourtyard, ...); later rounds rotate\n"
          "  --offer K,K,K     every card pick offers these card kinds, in this order, instead of a draw\n"
          "  --record FILE     write a replay of the run to FILE (see docs/replay.md)\n"
          "  --replay FILE     play FILE back headless; exit 3 when it desyncs, 2 when it cannot be played\n"
          "  --matches N       play N whole matches in a row headless, one line per match\n"
-         "  --match-limit S   with --matches: engine seconds after which a match counts as stuck (default 600)\n";
+         "  --match-limit S   with --matches: engine seconds after which a match counts as stuck; with --autoplay "
+         "alone:\n"
+         "                    seconds of one round's fight after which the run stops undecided (default 600)\n";
 }
 
 std::string Help(const std::string& program, const std::vector<std::string>& scenes, const std::string& gameNotes,
@@ -92,6 +109,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::ve
   ParseResult r;
   Options& o = r.options;
   bool matchLimitGiven = false;
+  bool autoplayStyleGiven = false;
   auto fail = [&](std::string msg) {
     r.error = std::move(msg);
     return r;
@@ -123,6 +141,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::ve
     } else if (a == "--autoplay-card") {
       if (!value(v) || v.empty()) return fail("--autoplay-card needs a card kind");
       o.autoplayCard = v;
+    } else if (a == "--autoplay-style") {
+      if (!value(v)) return fail("--autoplay-style needs ai, idle or stand");
+      if (!ParseChoice(v, {{"ai", AutoplayStyle::Ai}, {"idle", AutoplayStyle::Idle}, {"stand", AutoplayStyle::Stand}},
+                       o.autoplayStyle))
+        return fail("--autoplay-style needs ai, idle or stand, got \"" + v + "\"");
+      autoplayStyleGiven = true;
     } else if (a == "--map") {
       if (!value(v) || v.empty()) return fail("--map needs an arena name");
       o.map = v;
@@ -169,13 +193,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::ve
       o.seed = seed;
     } else if (a == "--ads") {
       if (!value(v)) return fail("--ads needs complete, fail or close");
-      if (v == "complete")
-        o.ads = AdsAnswer::Complete;
-      else if (v == "fail")
-        o.ads = AdsAnswer::Fail;
-      else if (v == "close")
-        o.ads = AdsAnswer::Close;
-      else
+      if (!ParseChoice(v, {{"complete", AdsAnswer::Complete}, {"fail", AdsAnswer::Fail}, {"close", AdsAnswer::Close}},
+                       o.ads))
         return fail("--ads needs complete, fail or close, got \"" + v + "\"");
     } else if (a == "--date") {
       if (!value(v)) return fail("--date needs a date as YYYY-MM-DD");
@@ -229,8 +248,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, const std::ve
       r.warnings.push_back(option + " is given " + std::to_string(count) + " times; the last one counts");
   if (o.frames && o.seconds) return fail("give --frames or --seconds, not both");
   if (!o.autoplayCard.empty() && !o.autoplay) return fail("--autoplay-card goes with --autoplay");
+  if (autoplayStyleGiven && !o.autoplay) return fail("--autoplay-style goes with --autoplay");
   // Taken alone it would be dropped without a word, and the run would not be the one asked for.
-  if (matchLimitGiven && !o.matches) return fail("--match-limit goes with --matches");
+  if (matchLimitGiven && !o.matches && !o.autoplay) return fail("--match-limit goes with --matches or --autoplay");
   if (!o.replayPath.empty()) {
     // A replay plays with what its file says; only what is seen or kept may be added.
     if (!o.recordPath.empty() || o.matches || o.frames || o.seconds || !o.inputPath.empty() || !o.savePath.empty() ||

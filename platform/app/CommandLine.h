@@ -19,6 +19,10 @@ struct CaptureRequest {
 // a video watched to the end, one that cannot be shown, or one closed early.
 enum class AdsAnswer { None, Complete, Fail, Close };
 
+// Who plays the human's side under --autoplay: the computer fighters' own controller, nobody
+// (never moves or fires), or a fighter standing where it lands with the trigger held.
+enum class AutoplayStyle { Ai, Idle, Stand };
+
 struct Options {
   bool help = false;
   bool headless = false;
@@ -38,8 +42,9 @@ struct Options {
   // The window's size in points; headless, the shape of the frames. It changes where touches land
   // on anchored widgets, so a replay keeps it with the game's words.
   int windowWidth = 1280, windowHeight = 720;
-  bool autoplay = false;           // the game plays the human's side and answers its panels itself
-  std::string autoplayCard;        // with autoplay: the card kind its picks go for (balance runs)
+  bool autoplay = false;     // the game plays the human's side and answers its panels itself
+  std::string autoplayCard;  // with autoplay: the card kind its picks go for (balance runs)
+  AutoplayStyle autoplayStyle = AutoplayStyle::Ai;
   std::string map;                 // the arena every match opens on; empty: drawn
   std::vector<std::string> offer;  // the card kinds every pick offers, in order; empty: drawn
   std::string recordPath;          // write a replay of the run there

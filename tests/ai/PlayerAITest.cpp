@@ -283,3 +283,53 @@ TEST_F(PlayerAITest, TheArenaGraphTakesInAMovedPieceAtTheNextRescanAndNeverWhile
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(PlayerAITest, AComputerFighterAimsAtItsTargetsAimPointTheHumansControllerLeavesTheHumansOwnAim) {
+  Fight();
+  FlatArena();
+  Place(*Fighter(0), -6);
+  Place(*Fighter(1), 2);
+  Place(*Fighter(2), 6);
+  PlayerAI& ai = Duel();
+  // The human's fighter driven by the same controller, as autoplay does, aiming at the farther one.
+  PlayerAI& human = *Fighter(0)->GetObject().Get<PlayerAI>();
+  human.SetEnabled(true);
+  human.enableMovement = true;
+  human.target = Fighter(2);
+  human.targetFindCoolDown = 1000;
+  Run(0.5f);
+  EXPECT_EQ(Fighter(1)->movement->target.Get(), Fighter(0)->targetToShoot.Get())
+      << "a computer fighter aims at the point beside its target's body";
+  EXPECT_EQ(Fighter(0)->movement->target.Get(), &Fighter(1)->GetObject())
+      << "the human's gun keeps the human's aim, at the nearest opponent's body";
+  EXPECT_EQ(ai.target.Get(), Fighter(0));
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(PlayerAITest, AHiddenTargetCloseByIsGoneAfterNotBackedOffFrom) {
+  Fight();
+  FlatArena();
+  PlayerAI& ai = Duel();
+  Place(*Fighter(0), -2);
+  Place(*Fighter(1), 3);
+  // A wall between them, too high to jump: no way round, so the fighter heads for the human
+  // itself; in sight it would back off from a foe this close.
+  Box({0.5f, 0}, {1, 12});
+  for (int i = 0; i < 20; ++i) {
+    Frame();
+    ASSERT_FALSE(ai.canSeeTarget) << "frame " << i;
+  }
+  EXPECT_EQ(ai.moveDir.x, -1.f) << "towards the hidden human";
+  EXPECT_EQ(ai.playerAggressiveCounter, 0.f) << "no backing off from a foe it cannot see";
+}
+
+}  // namespace
+}  // namespace game::testing

@@ -76,6 +76,16 @@ class AutoplayRunTest : public ::testing::Test {
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return r;
   }
+  // What a command prints on stdout, and its exit code (-1 when it did not exit).
+  static std::string Output(const std::string& cmd, int& exitCode) {
+    std::string out;
+    std::FILE* run = ::popen(cmd.c_str(), "r");
+    char buf[512];
+    while (run && std::fgets(buf, sizeof buf, run)) out += buf;
+    const int status = run ? ::pclose(run) : -1;
+    exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return out;
+  }
   // The card list at the end of a match line, as its words.
   static std::vector<std::string> Cards(const std::string& line) {
     const size_t open = line.find("cards [");
@@ -133,17 +143,27 @@ TEST_F(AutoplayRunTest, TenMinutesWithNobodyAtTheControlsPlayWholeMatches) {
 TEST_F(AutoplayRunTest, WithCompletedVideosALostRoundsReviveBringsTheHumanBackOncePerMatch) {
   // The runs are the same game cut at later and later moments: the first one past the revive
   // finds the offer spent, the human standing and the match still going.
+  // The human stands idle, so it loses a round soon (the autoplayer may win for minutes).
+  // Ten seconds at a time to the first cut past the video, then a second at a time from ten
+  // before it: the last cut with the offer unspent, and the first with the human standing again
+  // (the revive follows the video by a moment; a revived human may fall again later).
   nlohmann::json before, after;
-  for (int s = 10; s <= 300 && after.is_null(); s += 10) {
-    nlohmann::json d = Play(s, "--ads complete");
+  int found = 0;
+  for (int s = 10; s <= 300 && !found; s += 10) {
+    nlohmann::json d = Play(s, "--ads complete --autoplay-style idle");
     ASSERT_FALSE(d.is_discarded()) << s;
-    if (Saved(d, "CanWatchRevive", 1) == 0) {
-      after = d;
-    } else {
-      before = d;
-    }
+    if (Saved(d, "CanWatchRevive", 1) == 0) found = s;
   }
-  ASSERT_FALSE(after.is_null()) << "the human never lost a round in five minutes";
+  ASSERT_NE(found, 0) << "the human never lost a round in five minutes";
+  for (int s = found - 9; s <= found + 10 && after.is_null(); ++s) {
+    nlohmann::json d = Play(s, "--ads complete --autoplay-style idle");
+    ASSERT_FALSE(d.is_discarded()) << s;
+    if (Saved(d, "CanWatchRevive", 1) != 0)
+      before = d;
+    else if (!d["match"]["fighters"][0]["dead"].get<bool>())
+      after = d;
+  }
+  ASSERT_FALSE(after.is_null()) << "the human was not back within ten seconds of the video";
   ASSERT_FALSE(before.is_null());
   EXPECT_EQ(Saved(before, "CanWatchRevive", 1), 1);
   const auto& human = after["match"]["fighters"][0];
@@ -221,13 +241,9 @@ TEST_F(AutoplayRunTest, SeveralMatchesInARowAreEachDecidedNoneStuck) {
   const std::string cmd = std::string(STICKDUEL_BINARY) + " --headless --autoplay --seed 5 --matches " +
                           std::to_string(kMatches) + " --match-limit 300 --save " + (dir / "s.sqlite").string() +
                           " 2>/dev/null";
-  std::FILE* run = ::popen(cmd.c_str(), "r");
-  ASSERT_NE(run, nullptr);
-  std::string out;
-  char buf[512];
-  while (std::fgets(buf, sizeof buf, run)) out += buf;
-  const int status = ::pclose(run);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
+  int code = -1;
+  const std::string out = Output(cmd, code);
+  EXPECT_EQ(code, 0) << out;
   std::istringstream lines(out);
   std::string line;
   int matches = 0;
@@ -306,3 +322,36 @@ TEST_F(AutoplayRunTest, TheDumpFollowsEachControllersTargetAndPathAndTheArenaInP
 }
 
 }  // namespace
+
+TEST_F(AutoplayRunTest, TheScriptedHumansNeverFireOrHoldTheTriggerFromWhereTheyLand) {
+  // The idle human never takes health from anyone; the standing one does, with its trigger held.
+  // Every match ends: the fourth idle one once stalled with a computer fighter standing on the
+  // idle human's head in a corner, its aim beside the body missing from straight above.
+  for (const char* style : {"idle", "stand"}) {
+    const Run r = Matches(std::string("--matches 4 --autoplay-style ") + style);
+    EXPECT_EQ(r.exitCode, 0) << style;
+    ASSERT_EQ(r.lines.size(), 5u) << style;
+    double dealt = 0;
+    for (size_t i = 0; i < 4; ++i) {
+      const size_t at = r.lines[i].find(" dealt ");
+      ASSERT_NE(at, std::string::npos) << r.lines[i];
+      dealt += std::stod(r.lines[i].substr(at + 7));
+    }
+    if (std::string(style) == "idle")
+      EXPECT_EQ(dealt, 0) << "an idle human hit someone";
+    else
+      EXPECT_GT(dealt, 0) << "a standing human with the trigger held hit nobody in four matches";
+  }
+}
+
+TEST_F(AutoplayRunTest, APlainAutoplayRunStopsARoundUndecidedPastTheLimitAndSaysSo) {
+  // A limit shorter than any round: the first round's fight outlasts it.
+  const std::string cmd = std::string(STICKDUEL_BINARY) + " --headless --autoplay --seed 1 --date 2026-12-24" +
+                          " --seconds 120 --match-limit 1 --save " + (dir / "s.sqlite").string() + " 2>&1";
+  int code = -1;
+  const std::string out = Output(cmd, code);
+  EXPECT_EQ(code, 1) << out;
+  EXPECT_NE(out.find("autoplay: round 1 of match level 1 undecided after 1 s of game time; stopping"),
+            std::string::npos)
+      << out;
+}

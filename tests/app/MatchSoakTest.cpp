@@ -84,12 +84,12 @@ TEST(MatchSoakTest, AMinuteOfPlayAcrossTheRotationKeepsEveryFighterInTheArena) {
                                                    << " holding " << ::testing::PrintToString(p->stats->cards);
         EXPECT_GT(pos.y, -half.y - 1.5f) << "fighter " << p->playerID << " fell out at frame " << frame;
       }
-      // Five seconds into each fight, the computer fighters are killed through the damage
-      // interface, as a hit would.
+      // Three seconds into each fight, the computer fighters are killed through the damage
+      // interface, as a hit would (the human, run by keys alone, may not outlive them longer).
       const bool fighting = !gc->startGame && !gc->gamePaused && !gc->MatchOver();
       if (fighting && roundStart < 0) roundStart = t;
       if (!fighting) roundStart = -1;
-      if (fighting && roundStart >= 0 && t - roundStart > 5) {
+      if (fighting && roundStart >= 0 && t - roundStart > 3) {
         for (game::Player* ai : pm->GetPlayersNotInID(0, true)) {
           if (auto* target = ai->GetObject().Get<game::Damagable>())
             target->CallTakeDamage({0, 1}, 10000, ai->GetTransform().Position().xy(), nullptr, nullptr, true);

@@ -240,8 +240,8 @@ TEST_F(ReplayRunTest, MatchesThatCannotEndAreReportedStuckAndFailTheRun) {
     const std::string& line = lines[static_cast<size_t>(i)];
     std::vector<std::string> m;
     ASSERT_TRUE(game::testing::MatchesWords(
-        line, {"match",  "*", "seed",    "*", "winner", "stuck", "rounds", "*",   "time",  "*", "s",
-               "weapon", "*", "offhand", "*", "dealt",  "0.0",   "taken",  "0.0", "cards", "[]"},
+        line, {"match",   "*", "seed",  "*",   "winner", "stuck", "rounds", "*", "time",  "*", "s", "weapon", "*",
+               "offhand", "*", "dealt", "0.0", "taken",  "0.0",   "fights", "-", "cards", "[]"},
         &m))
         << line;
     EXPECT_EQ(m[0], std::to_string(i + 1));

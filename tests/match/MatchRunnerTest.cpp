@@ -89,6 +89,19 @@ TEST_F(MatchRunnerTest, EachMatchIsReportedWonLostOrStuckOnItsOwnLine) {
     EXPECT_EQ(lines[i], MatchRunner::Line(o[i]));
   }
   EXPECT_LT(o[0].seconds, o[2].seconds);
+  // Each round played is timed from the release: the won match's three, the lost match's one
+  // (the human falling in its first frame of fight); the idle match never got past its card pick.
+  ASSERT_EQ(o[0].fights.size(), 3u);
+  ASSERT_EQ(o[1].fights.size(), 1u);
+  EXPECT_TRUE(o[2].fights.empty());
+  for (const RoundWatch::Round& r : o[0].fights) {
+    EXPECT_EQ(r.humanDied, -1);
+    EXPECT_LT(r.fight, 0.1);
+    EXPECT_NE(r.map.find("Map"), std::string::npos) << r.map;
+  }
+  EXPECT_GE(o[1].fights[0].humanDied, 0);
+  EXPECT_NEAR(o[1].fights[0].humanDied, o[1].fights[0].fight, 1e-9);
+  EXPECT_GT(o[1].fights[0].fighterFrames, 0);
   // The figures are the health the kills took (not the hits' far larger amounts), counted afresh
   // for each match; the idle match never fought.
   expectedDealt.resize(3);
@@ -105,12 +118,12 @@ TEST_F(MatchRunnerTest, EachMatchIsReportedWonLostOrStuckOnItsOwnLine) {
   EXPECT_TRUE(o[2].cards.empty());
   for (const std::string& c : o[0].cards) EXPECT_TRUE(CardKindFromName(c).has_value()) << c;
   std::vector<std::string> stars;
-  EXPECT_TRUE(MatchesWords(lines[0],
-                           {"match",  "1", "seed",    "70", "winner", "human", "rounds", "3/3", "time",  "*", "s",
-                            "weapon", "*", "offhand", "*",  "dealt",  "*",     "taken",  "*",   "cards", "*"},
-                           &stars))
+  EXPECT_TRUE(MatchesWords(
+      lines[0], {"match",   "1", "seed",  "70", "winner", "human", "rounds", "3/3", "time",  "*", "s", "weapon", "*",
+                 "offhand", "*", "dealt", "*",  "taken",  "*",     "fights", "*",   "cards", "*"},
+      &stars))
       << lines[0];
-  ASSERT_EQ(stars.size(), 6u);
+  ASSERT_EQ(stars.size(), 7u);
   EXPECT_EQ(stars[0].find('.'), stars[0].size() - 3) << "seconds with two decimals: " << stars[0];
   EXPECT_EQ(lines[3], "matches 3: 1 won, 1 lost, 1 stuck");
   EXPECT_EQ(runner->Stuck(), 1);

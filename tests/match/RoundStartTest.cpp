@@ -1,6 +1,7 @@
 // The countdown before a round: "3", "2", "1", the call to fight half a second apart on engine time,
 // the fighters released 2 s after the round starts and the computer fighters moving at 2.5 s,
-// however the game clock is slowed or stopped meanwhile; a pause holds the count and the match.
+// however the game clock is slowed or stopped meanwhile, the computer fighters' off-hands held
+// for a grace; a pause holds the count and the match.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -8,6 +9,7 @@
 
 #include "MatchTestWorld.h"
 #include "ai/PlayerAI.h"
+#include "fighter/Block.h"
 #include "fighter/MovementController.h"
 #include "fighter/PlayerVelocity.h"
 #include "platform/physics/Collider2D.h"
@@ -80,6 +82,17 @@ TEST_P(RoundStartTest, CountdownReleasesFightersAtTwoSecondsAndComputersAtTwoAnd
   ASSERT_NE(controls, nullptr);
   EXPECT_TRUE(controls->movementGo->ActiveSelf()) << "the card panel hid the controls; the countdown shows them";
   EXPECT_FALSE(AIMoving());
+  // A grace at the release: the computer fighters' off-hands are ready only 3 s of game time
+  // later (no volley on a human just let go), the human's at once.
+  for (Player* p : Roster()->Live()) {
+    const float left = p->block->Cooldown() - p->block->counter;
+    if (p->playerID == 0) {
+      EXPECT_FALSE(p->block->IsOnCD()) << "the human's off-hand waits for nobody";
+    } else {
+      EXPECT_GT(left, 2.5f) << "fighter " << p->playerID;
+      EXPECT_LE(left, 3.f) << "fighter " << p->playerID;
+    }
+  }
 
   AdvanceTo(2.45f);
   EXPECT_FALSE(AIMoving());

@@ -75,6 +75,9 @@ TEST(CommandLineTest, RejectsBadArgumentsWithOneLine) {
       {{"--autoplay-card", "Giant"}, "--autoplay-card goes with --autoplay"},
       {{"--match-limit", "30"}, "--match-limit goes with --matches"},
       {{"--autoplay", "--autoplay-card"}, "--autoplay-card needs a card kind"},
+      {{"--autoplay-style", "idle"}, "--autoplay-style goes with --autoplay"},
+      {{"--autoplay", "--autoplay-style", "random"}, "--autoplay-style needs ai, idle or stand, got \"random\""},
+      {{"--autoplay", "--autoplay-style"}, "--autoplay-style needs ai, idle or stand"},
       {{"--size", "1280"}, "--size needs WIDTHxHEIGHT"},
       {{"--size", "0x720"}, "--size needs WIDTHxHEIGHT"},
       {{"--size", "1280x-720"}, "--size needs WIDTHxHEIGHT"},
@@ -123,6 +126,10 @@ TEST(CommandLineTest, ReplaysAndMatchRunsAreHeadlessAndKeepOnlyTheWordsThatChang
   EXPECT_EQ(runner.options.matches, 50);
   EXPECT_DOUBLE_EQ(runner.options.matchLimitSeconds, 5);
   EXPECT_DOUBLE_EQ(ParseCommandLine({"--matches", "1"}, kScenes).options.matchLimitSeconds, 600);
+  for (auto [word, style] : {std::pair{"ai", AutoplayStyle::Ai}, std::pair{"idle", AutoplayStyle::Idle},
+                             std::pair{"stand", AutoplayStyle::Stand}})
+    EXPECT_EQ(ParseCommandLine({"--autoplay", "--autoplay-style", word}, kScenes).options.autoplayStyle, style) << word;
+  EXPECT_EQ(ParseCommandLine({"--autoplay"}, kScenes).options.autoplayStyle, AutoplayStyle::Ai);
 }
 
 TEST(CommandLineTest, AnOptionGivenTwiceTakesTheLastAndSaysSoOnce) {

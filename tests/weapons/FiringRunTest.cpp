@@ -37,9 +37,9 @@ class FiringRunTest : public ::testing::Test {
 TEST_F(FiringRunTest, HoldingKLeavesShotsInFlightInTheDump) {
   std::ofstream(Path("script.txt")) << "0.4 click UI/Panels/PanelSelectCard/Cards/Card0/PickButton\n"
                                        "0.5 click UI/Panels/PanelSelectCard/ContinueButton\n2.9 key down K\n";
-  // The fighters are released about 3.4 s in; a pistol shot then crosses the arena in ~0.3 s. The
+  // The fighters are released about 3.4 s in; a pistol shot then crosses the pit in ~0.15 s. The
   // seed opens on an arena with nothing between the fighters on the ground (no swinging cover).
-  ASSERT_EQ(Run("--scene game --seed 2 --seconds 3.5 --input " + Path("script.txt") + " --dump " + Path("d.json")), 0);
+  ASSERT_EQ(Run("--scene game --seed 2 --seconds 3.45 --input " + Path("script.txt") + " --dump " + Path("d.json")), 0);
   const nlohmann::json d = nlohmann::json::parse(std::ifstream(Path("d.json")));
   const nlohmann::json& m = d["match"];
   ASSERT_FALSE(m["projectiles"].empty()) << m.dump();

@@ -1,0 +1,84 @@
+// Where the health bar goes this frame: over the head, under the feet, or a step aside.
+#include "fighter/HealthBarPlacement.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "fighter/FighterConfig.h"
+#include "fighter/HealthBar.h"
+#include "fighter/Player.h"
+#include "platform/core/Object.h"
+
+namespace game {
+namespace {
+constexpr float kRingRadius = 0.3f;  // the off-hand ring's outer edge
+constexpr int kMaxSteps = 2;
+}  // namespace
+
+void HealthBarPlacement::Configure(const FighterConfig& cfg, eng::Object* ringObject) {
+  ring = ringObject;
+  belowY = cfg.healthBarBelow;
+  top = cfg.healthBarTop;
+  step = cfg.healthBarStep;
+  label = cfg.stageLabelBox;
+}
+
+void HealthBarPlacement::Start() {
+  barHome = GetTransform().LocalPosition();
+  if (eng::Object* r = ring.Get()) ringHome = r->GetTransform().LocalPosition();
+  owner = eng::Ref<Player>(GetInParent<Player>());
+  std::erase_if(placed, [](const eng::Ref<HealthBarPlacement>& p) { return !p; });
+  placed.push_back(eng::Ref<HealthBarPlacement>(this));
+}
+
+void HealthBarPlacement::OnDestroy() {
+  std::erase_if(placed, [this](const eng::Ref<HealthBarPlacement>& p) { return !p || p.Get() == this; });
+}
+
+HealthBarPlacement::Box HealthBarPlacement::BarBox() const {
+  const HealthBar* bar = Get<HealthBar>();
+  const float half = (bar ? bar->width : 1.6f) * 0.5f;
+  const eng::Vec3 b = GetTransform().Position();
+  const float halfHeight = HealthBar::kBarHeight * 0.5f + HealthBar::kBorder;
+  Box box{b.x - half, b.y - halfHeight, b.x + half, b.y + halfHeight};
+  if (const eng::Object* r = ring.Get()) {
+    const eng::Vec3 c = r->GetTransform().Position();
+    box.left = std::min(box.left, c.x - kRingRadius);
+    box.right = std::max(box.right, c.x + kRingRadius);
+    box.bottom = std::min(box.bottom, c.y - kRingRadius);
+    box.top = std::max(box.top, c.y + kRingRadius);
+  }
+  return box;
+}
+
+bool HealthBarPlacement::Overlap(const Box& a, const Box& b) {
+  return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+}
+
+void HealthBarPlacement::LateUpdate() {
+  eng::Object* r = ring.Get();
+  auto place = [&](float dy) {
+    GetTransform().SetLocalPosition({barHome.x, barHome.y + dy, barHome.z});
+    if (r) r->GetTransform().SetLocalPosition({ringHome.x, ringHome.y + dy, ringHome.z});
+  };
+  place(0);
+  const Box home = BarBox();
+  const bool underLabel = home.right > label.x && home.left < label.y && home.top > label.z;
+  below = home.top > top || underLabel;
+  // Under the feet: the bar's origin this far below the fighter's, the ring beside it as before.
+  float dy = below ? belowY - barHome.y : 0;
+  place(dy);
+  for (int k = 0; k < kMaxSteps; ++k) {
+    bool clear = true;
+    for (const eng::Ref<HealthBarPlacement>& ref : placed) {
+      const HealthBarPlacement* other = ref.Get();
+      if (other == this) break;  // only the bars placed before this one
+      if (other && other->owner.Get() != owner.Get() && Overlap(BarBox(), other->BarBox())) clear = false;
+    }
+    if (clear) break;
+    dy += below ? -step : step;
+    place(dy);
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,63 @@
+// Health bars in a real match: over the head normally, under the feet where the head's place
+// would be past the top of the screen or under the stage label, and never on top of another
+// fighter's bar when two fighters stand close.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "fighter/HealthBar.h"
+#include "fighter/HealthBarPlacement.h"
+#include "fighter/PlayerVelocity.h"
+#include "tests/match/MatchTestWorld.h"
+
+namespace game::testing {
+namespace {
+
+class HealthBarPlacementTest : public MatchTestWorld {
+ protected:
+  static HealthBarPlacement& Bar(Player& p) { return *p.GetObject().GetInChildren<HealthBarPlacement>(); }
+  static float Y(const eng::Component& c) { return c.GetTransform().Position().y; }
+  static void Hold(Player& p, float x, float y) {
+    p.playerVel->SetPosition({x, y});
+    p.playerVel->velocity = {};
+  }
+  // Holds every fighter where `at` says for a few frames, against gravity and the controllers.
+  template <class At>
+  void HoldFor(At at) {
+    for (int i = 0; i < 5; ++i) {
+      for (int id = 0; id < 3; ++id) {
+        const eng::Vec2 p = at(id);
+        Hold(*Fighter(id), p.x, p.y);
+      }
+      Frame();
+    }
+  }
+};
+
+TEST_F(HealthBarPlacementTest, ABarGoesUnderTheFeetOnlyWhereItsPlaceWouldBeOutOfSight) {
+  OpenGame();
+  PlayFirstRound();
+  struct Case {
+    const char* where;
+    eng::Vec2 at;
+    bool below;
+  };
+  for (const Case& c : {Case{"low on the left", {-6, -1}, false}, Case{"near the top on the left", {-6, 4}, true},
+                        Case{"under the stage label", {0, 2.6f}, true}, Case{"beside the label", {5, 2.6f}, false}}) {
+    HoldFor([&](int id) { return id == 0 ? c.at : eng::Vec2{id == 1 ? 7.f : -7.f, -2.f}; });
+    Player& human = *Fighter(0);
+    EXPECT_EQ(Bar(human).Below(), c.below) << c.where;
+    EXPECT_EQ(Y(Bar(human)) < Y(human), c.below) << c.where;
+  }
+}
+
+TEST_F(HealthBarPlacementTest, TwoFightersSideBySideKeepTheirBarsApart) {
+  OpenGame();
+  PlayFirstRound();
+  HoldFor([](int id) { return eng::Vec2{id == 2 ? 7.f : 0.5f * static_cast<float>(id), -2.f}; });
+  const float apart = std::fabs(Y(Bar(*Fighter(1))) - Y(Bar(*Fighter(0))));
+  EXPECT_GE(apart, HealthBar::kBarHeight + 2 * HealthBar::kBorder) << "the bars sit on one another";
+}
+
+}  // namespace
+}  // namespace game::testing
