@@ -59,9 +59,13 @@ void PanelCharacter::Build(eng::Object& root) {
   eng::Object& lines = UiFactory::Node(left, "Talents", {0, 62});
   panel->parent = &lines;
   if (GameFollowData* data = GameFollowData::Find()) {
+    // Two columns of larger lines: ten lines of 22 px read at about 9 px on a phone.
+    const size_t rows = (data->talentItemList.size() + 1) / 2;
     for (size_t i = 0; i < data->talentItemList.size(); ++i) {
-      eng::UILabel& line =
-          UiFactory::Label(lines, "Talent" + std::to_string(i), "", {0, -27.f * static_cast<float>(i)}, 22);
+      const float x = i < rows ? -92.f : 92.f, y = -44.f * static_cast<float>(i % rows);
+      eng::UILabel& line = UiFactory::Label(lines, "Talent" + std::to_string(i), "", {x, y}, 28);
+      line.SetOverflow(eng::UILabel::Overflow::ShrinkContent);
+      line.SetSize({172, 44});
       panel->talentItemUiList.emplace_back(&line);
     }
   }

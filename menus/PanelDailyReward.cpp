@@ -28,7 +28,8 @@ constexpr int kWatchRewardedVideoMission = 4;
 void PanelDailyReward::Build(eng::Object& root) {
   auto* panel = root.Add<PanelDailyReward>();
   UiFactory::Panel(root, "Frame", {0, -25}, {1220, 600}, eng::Palette::UIPanel, 1);
-  eng::UILabel& title = UiFactory::Label(root, "Title", UiText::Get(TextId::CalendarTitle), {0, 240}, 64);
+  // Clear of the frame's top border (at 64 px from 240 it sat on it).
+  eng::UILabel& title = UiFactory::Label(root, "Title", UiText::Get(TextId::CalendarTitle), {0, 222}, 56);
   title.color = eng::Palette::AccentYellow;
   title.SetOutlineWidth(5);
   eng::Object& grid = UiFactory::Node(root, "Days", {0, 40});

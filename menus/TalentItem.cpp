@@ -20,9 +20,10 @@ TalentItem& TalentItem::Build(eng::Object& parent, int index, eng::Vec2 pos) {
   auto* item = tile.Add<TalentItem>();
   item->itemId = index;
   // The talent's picture goes on with its record (SetItem).
-  item->icon = UiFactory::Node(tile, "Icon", {-48, 28}).Add<eng::UISprite>();
+  // Inside the tile's rim: at 72 across the pictures ran over the frame's top-left corner.
+  item->icon = UiFactory::Node(tile, "Icon", {-44, 22}).Add<eng::UISprite>();
   item->icon->depth = 5;
-  eng::UILabel& level = UiFactory::Label(tile, "Level", "0", {38, 28}, 44, 6);
+  eng::UILabel& level = UiFactory::Label(tile, "Level", "0", {38, 22}, 44, 6);
   level.color = eng::Palette::AccentYellow;
   item->itemLevel = &level;
   auto* hop = level.GetObject().Add<eng::TweenScale>();
@@ -42,7 +43,7 @@ void TalentItem::SetItem(const TalentItemInfo& info, bool upgrade) {
   itemInfo = info;
   itemId = info.itemId;
   if (eng::UILabel* l = itemName.Get()) l->SetText(ContentText::Name(info));
-  if (eng::UISprite* s = icon.Get()) ItemIcon::Fit(*s, info.itemIcon, 72);
+  if (eng::UISprite* s = icon.Get()) ItemIcon::Fit(*s, info.itemIcon, 60);
   if (eng::UILabel* l = itemLevel.Get()) l->SetText(std::to_string(info.Level()));
   if (upgrade) {
     if (eng::TweenScale* t = levelTween.Get()) {
