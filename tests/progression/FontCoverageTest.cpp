@@ -3,13 +3,14 @@
 // this fails, rerun tools/subset_font.py to rebuild assets/fonts/GameSans.otf.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <string>
+#include <vector>
 
 #include "platform/render/Font.h"
 
@@ -71,9 +72,22 @@ TEST_F(FontCoverageTest, EveryStringOfTheDataFilesCanBeDrawn) {
   EXPECT_GT(files, 10);
 }
 
+// The double-quoted literals of a source text, quotes included; one ends at its closing quote
+// or, unclosed, at the end of its line.
+std::vector<std::string> StringLiterals(const std::string& text) {
+  std::vector<std::string> out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '"') continue;
+    size_t j = i + 1;
+    while (j < text.size() && text[j] != '"' && text[j] != '\n') j += text[j] == '\\' ? 2 : 1;
+    if (j < text.size() && text[j] == '"') out.push_back(text.substr(i, j - i + 1));
+    i = std::min(j, text.size());
+  }
+  return out;
+}
+
 TEST_F(FontCoverageTest, EveryStringLiteralOfTheCodeCanBeDrawn) {
   const fs::path repo = fs::path(STICKDUEL_ASSET_DIR).parent_path();
-  const std::regex literal(R"("(?:[^"\\\n]|\\.)*")");
   int nonAscii = 0;
   for (const char* dir : {"app", "common", "match", "fighter", "weapons", "cards", "ai", "feel", "progression", "menus",
                           "services", "platform"}) {
@@ -81,8 +95,7 @@ TEST_F(FontCoverageTest, EveryStringLiteralOfTheCodeCanBeDrawn) {
       const fs::path& p = entry.path();
       if (p.extension() != ".cpp" && p.extension() != ".h") continue;
       const std::string text = ReadAll(p);
-      for (auto it = std::sregex_iterator(text.begin(), text.end(), literal); it != std::sregex_iterator(); ++it) {
-        const std::string s = it->str();
+      for (const std::string& s : StringLiterals(text)) {
         // Escapes are not decoded: only literal bytes beyond ASCII can name a glyph the face lacks.
         bool plain = true;
         for (unsigned char c : s) plain = plain && c < 0x80;
