@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "platform/core/OutputFile.h"
+#include "tests/support/TempFolder.h"
 
 namespace eng {
 namespace {
@@ -18,13 +19,6 @@ namespace fs = std::filesystem;
 
 class OutputFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("stickduel-out-" + std::to_string(getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
   std::string Path(const std::string& name) const { return (dir / name).string(); }
   static std::string Read(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
@@ -37,7 +31,8 @@ class OutputFileTest : public ::testing::Test {
     return names;
   }
 
-  fs::path dir;
+  testing_support::TempFolder folder{"out"};
+  const fs::path& dir = folder.Path();
 };
 
 TEST_F(OutputFileTest, ARegularOrMissingFileIsReplacedWholeAndKeepsItsMode) {
