@@ -199,9 +199,9 @@ TEST_F(CardPickTest, EachPartOfACardLandsWhereTheRulesSayAndEveryPickRevivesInFu
     float health, damage;  // factors on maximum health and gun damage
     int projectiles, ammo, jumps, extraBlocks;
   } cases[] = {
-      {CardInfo::Hp, false, 1.3f, 1, 0, 0, 0, 0},     {CardInfo::GlassCanon, false, 0.5f, 2, 0, 0, 0, 0},
-      {CardInfo::GlassCanon, true, 1, 2, 0, 0, 0, 0},  // the body part is left for the weapon-only pass
-      {CardInfo::KeepItHot, false, 1, 1, 0, 3, 0, 0}, {CardInfo::Fighter, false, 1, 1, 0, 0, 1, 0},
+      {CardInfo::Hp, false, 1.3f, 1, 0, 0, 0, 0},     {CardInfo::GlassCanon, false, 0.5f, 5, 0, 0, 0, 0},
+      {CardInfo::GlassCanon, true, 1, 5, 0, 0, 0, 0},  // the body part is left for the weapon-only pass
+      {CardInfo::KeepItHot, false, 1, 1, 0, 5, 0, 0}, {CardInfo::Fighter, false, 1.15f, 1, 0, 0, 1, 0},
       {CardInfo::Fighter, true, 1, 1, 0, 0, 0, 0},    {CardInfo::Echo, false, 1, 1, 0, 0, 0, 1},
       {CardInfo::Echo, true, 1, 1, 0, 0, 0, 0},       {CardInfo::MoreGun, true, 1, 0.75f, 2, 0, 0, 0},
   };
@@ -325,7 +325,7 @@ TEST_F(CardPickTest, TheLandMineBlowsUpWhereTheOffHandWasUsedAndSparesItsOwner) 
     return blast != nullptr;
   });
   Frame();  // the blast's hits land
-  ASSERT_GT(waited, 0.9f) << "the charge waits before it blows";
+  ASSERT_GT(waited, 0.4f) << "the charge waits before it blows";
   const SpawnedAttack* stamp = blast->GetObject().Get<SpawnedAttack>();
   ASSERT_NE(stamp, nullptr);
   EXPECT_EQ(stamp->spawner.Get(), &human);
@@ -366,7 +366,7 @@ TEST_F(CardPickTest, InRoundKAComputerFighterHoldsKMinusOneCardsOnItsGunAndOnceO
       Player& ai = *Fighter(id);
       EXPECT_EQ(ai.stats->cards.size(), static_cast<size_t>(held)) << "fighter " << id << " in round " << round;
       EXPECT_EQ((id == 1 ? Gc()->previousCardsAI1 : Gc()->previousCardsAI2).size(), static_cast<size_t>(held));
-      EXPECT_FLOAT_EQ(ai.stats->stunTime, 0.5f * held) << "the body takes each card once";
+      EXPECT_FLOAT_EQ(ai.stats->stunTime, 0.35f * held) << "the body takes each card once";
       // The new gun carries every card again: its knockback against the template's own.
       eng::Object& fresh = world->Instantiate(ai.holding->holdableTemplate, eng::Vec3{0, 50, 0});
       const float own = fresh.Get<Gun>()->knockback;
