@@ -6,6 +6,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/math/Curve.h"
 #include "platform/math/Vector.h"
 
 namespace eng {
@@ -33,8 +34,9 @@ class ShowDamage : public eng::Component {
   // Interface position of a world point, relative to the centre of the 1280 x 720 layout.
   eng::Vec2 GetBulletPosition(eng::Vec3 worldPosition) const;
 
-  // A number landing near one still rising starts this far above it, so quick hits on one target
-  // read as a column ("12" over "12"), not as one blur; interface units.
+  // A number that would cross one still showing, on its way up, starts this far above it (or
+  // further, a step at a time), so quick hits on one target read as a column ("12" over "12") and
+  // the numbers of fighters side by side never sit on one another; interface units.
   float stackStep = 36;
 
   // The number labels shown by default: white, a bigger yellow one for critical hits, green heals.
@@ -42,14 +44,23 @@ class ShowDamage : public eng::Component {
 
  private:
   void Float(const std::string& tmpl, const std::string& text, eng::Vec2 position);
-  // Where a number asked for at `position` starts: above the ones started near it lately.
-  eng::Vec2 StackedStart(eng::Vec2 position);
 
-  struct Started {
-    eng::Vec2 asked;  // where the hit was, before stacking
-    double at;        // unscaled time
+  // A number's flight while it shows: from `from` to `to` by the position tween's curve over the
+  // first half of its life, fading the while.
+  struct Flight {
+    eng::Vec2 from, to;
+    eng::Vec2 half;  // half its size, interface units
+    double at;       // unscaled time it started
   };
-  std::vector<Started> recent;
+  eng::Vec2 At(const Flight& f, double time) const;
+  bool Showing(const Flight& f, double time) const;
+  // Whether `f` keeps off every number still showing, all the way up.
+  bool Clear(const Flight& f) const;
+  // Where a number asked for at `position`, `half` its size, flies: a start at or above it and a
+  // drift that keep it off the numbers showing.
+  Flight Place(eng::Vec2 position, eng::Vec2 half);
+  std::vector<Flight> showing;
+  eng::Curve flightCurve = eng::Curve::EaseInOut();
 };
 
 }  // namespace game
