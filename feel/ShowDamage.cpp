@@ -27,8 +27,8 @@ eng::Vec2 ShowDamage::GetBulletPosition(eng::Vec3 worldPosition) const {
   return {p.x * manualWidth / eng::Screen::kReferenceWidth, p.y * manualHeight / eng::Screen::kReferenceHeight};
 }
 
-void ShowDamage::OnTakeDamage(float damage, eng::Vec3 worldPosition, bool criticalDamage) {
-  Show(eng::RoundHalfEven(damage), GetBulletPosition(worldPosition), criticalDamage);
+void ShowDamage::OnTakeDamage(float damage, eng::Vec3 worldPosition, bool criticalDamage, const void* source) {
+  Show(eng::RoundHalfEven(damage), GetBulletPosition(worldPosition), criticalDamage, source);
 }
 
 void ShowDamage::OnHeal(float amount, eng::Vec3 worldPosition) {
@@ -39,8 +39,8 @@ void ShowDamage::OnHeal(float amount, eng::Vec3 worldPosition) {
   Float(healTextTemplate, text, GetBulletPosition(worldPosition));
 }
 
-void ShowDamage::Show(int damage, eng::Vec2 position, bool criticalDamage) {
-  Float(criticalDamage ? criticalDamageTextTemplate : damageTextTemplate, std::to_string(damage), position);
+void ShowDamage::Show(int damage, eng::Vec2 position, bool criticalDamage, const void* source) {
+  Float(criticalDamage ? criticalDamageTextTemplate : damageTextTemplate, std::to_string(damage), position, source);
 }
 
 eng::Vec2 ShowDamage::At(const Flight& f, double time) const {
@@ -62,7 +62,7 @@ bool ShowDamage::Clear(const Flight& f) const {
     if (!Showing(f, t)) break;
     const eng::Vec2 p = At(f, t);
     for (const Flight& o : showing) {
-      if (!Showing(o, t)) continue;
+      if (o.source == f.source || !Showing(o, t)) continue;
       const eng::Vec2 q = At(o, t);
       if (std::abs(p.x - q.x) < f.half.x + o.half.x && std::abs(p.y - q.y) < f.half.y + o.half.y) return false;
     }
@@ -70,16 +70,23 @@ bool ShowDamage::Clear(const Flight& f) const {
   return true;
 }
 
-ShowDamage::Flight ShowDamage::Place(eng::Vec2 position, eng::Vec2 half) {
+ShowDamage::Flight ShowDamage::Place(eng::Vec2 position, eng::Vec2 half, const void* source) {
   const double now = eng::Time::unscaledTime;
-  std::erase_if(showing, [&](const Flight& f) { return !Showing(f, now); });
+  // A number is in its column's way while it is still rising: the first half of its life.
+  std::erase_if(showing, [&](const Flight& f) { return now - f.at > duration * 0.5; });
+  int column = 0;
+  for (const Flight& o : showing) {
+    if (o.source == source && std::abs(o.asked.x - position.x) < stackStep * 1.5f &&
+        std::abs(o.asked.y - position.y) < stackStep * 1.5f)
+      ++column;
+  }
   eng::Rng& rng = eng::Rng::Cosmetic();
   const float drift = rng.Range(-moveAmount.x, moveAmount.x);
   // The drawn drift first, then each way out and straight up, one step higher at a time.
   const float drifts[] = {drift, -moveAmount.x, moveAmount.x, 0};
   constexpr int kMaxSteps = 6;
-  Flight f{position, position + eng::Vec2{drift, moveAmount.y}, half, now};
-  for (int k = 0; k <= kMaxSteps; ++k) {
+  Flight f{position, position + eng::Vec2{drift, moveAmount.y}, half, now, position, source};
+  for (int k = column; k <= column + kMaxSteps; ++k) {
     for (const float d : drifts) {
       f.from = position + eng::Vec2{0, stackStep * static_cast<float>(k)};
       f.to = f.from + eng::Vec2{d, moveAmount.y};
@@ -91,18 +98,18 @@ ShowDamage::Flight ShowDamage::Place(eng::Vec2 position, eng::Vec2 half) {
   return f;
 }
 
-void ShowDamage::Float(const std::string& tmpl, const std::string& text, eng::Vec2 position) {
+void ShowDamage::Float(const std::string& tmpl, const std::string& text, eng::Vec2 position, const void* source) {
   eng::Object& number = GetWorld().Instantiate(tmpl, &GetTransform());
   eng::Vec2 half{20, 14};
   if (auto* label = number.Get<eng::UILabel>()) {
     label->SetText(text);
     // The digits' box: the measured width, and the digits' height with their outline (the
     // measured height holds the line's spacing too).
-    half = {label->TextSize().x * 0.5f, label->FontSize() * 0.4f + label->OutlineWidth()};
+    half = {label->TextSize().x * 0.5f, label->FontSize() * 0.5f + 0.5f};
   }
   number.SetActive(true);
   constexpr size_t kMaxShowing = 32;
-  const Flight f = Place(position, half);
+  const Flight f = Place(position, half, source);
   if (showing.size() < kMaxShowing) showing.push_back(f);
   const eng::Vec3 start(f.from, 0);
   number.GetTransform().SetLocalPosition(start);
