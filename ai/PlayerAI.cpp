@@ -67,7 +67,7 @@ void PlayerAI::CreateSeeker() {
 }
 
 void PlayerAI::Update() {
-  dt = TimeHandler::deltaTime;
+  dt = TimeHandler::DeltaTime();
   if (!data || data->dead || !enableMovement) return;
   // A frozen game clock (a pause panel, the hold between rounds, a hit stop) freezes the
   // fighter: without this it could still draw its chances and fire while the game stands.

@@ -5,7 +5,7 @@
 
 #include "ai/ArenaPaths.h"
 #include "ai/PlayerAI.h"
-#include "common/GameUtils.h"
+#include "common/ArenaView.h"
 #include "common/MatchTuning.h"
 #include "common/TimeHandler.h"
 #include "feel/ShowDamage.h"
@@ -99,8 +99,8 @@ void GameController::Awake() {
   // Replaces the singleton helper's duplicate check: the controller never removes itself.
   gamePaused = true;
   startGame = true;
-  GameUtils::CalculateScreenSizeInUnits();
-  screenSize = {GameUtils::screenSize.x, GameUtils::screenSize.y, 0};
+  const eng::Vec2 half = ArenaView::Measure();
+  screenSize = {half.x, half.y, 0};
   GameData::SetRoundLevel(1);
   SetPlayerKillCount(0);
   cardImageList.clear();
@@ -134,7 +134,7 @@ void GameController::Start() {
 void GameController::OnDestroy() { GameData::onMusicChanged.Remove(musicSubscription); }
 
 void GameController::Update() {
-  scanDelay -= TimeHandler::deltaTime;
+  scanDelay -= TimeHandler::DeltaTime();
   if (scanDelay <= 0) {
     scanDelay = MatchTuning::Shared().pathScanInterval;
     // Moving map pieces and blocks reach the computer fighters' paths here.

@@ -16,7 +16,6 @@
 #include "app/GameSetup.h"
 #include "cards/CardInfo.h"
 #include "cards/CardTemplates.h"
-#include "common/GameUtils.h"
 #include "common/TimeHandler.h"
 #include "fighter/HealthHandler.h"
 #include "fighter/Player.h"
