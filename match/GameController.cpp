@@ -29,6 +29,7 @@
 #include "platform/ui/UILabel.h"
 #include "progression/DailyMission.h"
 #include "progression/GameData.h"
+#include "progression/SaveStore.h"
 #include "progression/UiText.h"
 #include "services/GameEventTrackerProRMK.h"
 #include "weapons/Gun.h"
@@ -52,7 +53,7 @@ float GameController::AIDamageMultiplier() {
   return MatchTuning::Shared().AiDamageMultiplierAtMatchLevel(GameData::MatchLevel());
 }
 
-int GameController::PlayerKillCount() { return GameData::ReadIntInRange("KillCount", 0, 0, GameData::kMaxCount); }
+int GameController::PlayerKillCount() { return SaveStore::ReadIntInRange("KillCount", 0, 0, SaveStore::kMaxCount); }
 namespace {
 
 // The side that took the round cheers, whoever of it still stands; a new round calms every face.
@@ -72,7 +73,7 @@ void SetFaces(bool humanWon, bool cheer) {
 
 }  // namespace
 
-void GameController::SetPlayerKillCount(int value) { GameData::WriteInt("KillCount", value); }
+void GameController::SetPlayerKillCount(int value) { SaveStore::WriteInt("KillCount", value); }
 
 MovementController* GameController::GetMovementController() {
   // Inactive ones too: the controls sit on the object they hide, so once hidden they would

@@ -10,6 +10,8 @@
 #include "ai/ArenaPaths.h"
 #include "ai/PlayerAI.h"
 #include "fighter/Block.h"
+#include "fighter/HealthHandler.h"
+#include "fighter/Player.h"
 #include "fighter/PlayerMovement.h"
 #include "fighter/PlayerVelocity.h"
 #include "match/MapController.h"

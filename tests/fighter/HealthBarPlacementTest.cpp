@@ -7,6 +7,7 @@
 
 #include "fighter/HealthBar.h"
 #include "fighter/HealthBarPlacement.h"
+#include "fighter/Player.h"
 #include "fighter/PlayerVelocity.h"
 #include "tests/match/MatchTestWorld.h"
 
