@@ -14,6 +14,13 @@
 
 namespace game {
 
+int Player::OffHandId() const { return playerID == 0 ? GameData::CurrentOffHandId() : offHandId; }
+
+int Player::OffHandOf(const BaseCharacter* fighter) {
+  const Player* p = fighter ? fighter->GetPlayer() : nullptr;
+  return p ? p->OffHandId() : GameData::CurrentOffHandId();
+}
+
 void Player::Start() {
   BaseCharacter::Start();
   SetHealthStats();

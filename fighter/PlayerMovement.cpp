@@ -64,7 +64,8 @@ void PlayerMovement::FixedUpdate() {
 void PlayerMovement::Update() {
   if (!data) return;
   if (!isInitPhakeShootPos) {
-    // The fake muzzle is placed from the held gun on the first frame; nothing else runs then.
+    // The first frame only marks itself done: aiming and input start on the next. (The lob is
+    // searched from the held gun's own muzzle, so there is no stand-in muzzle to place.)
     isInitPhakeShootPos = true;
     return;
   }

@@ -6,7 +6,6 @@
 #include "ai/PlayerAI.h"
 #include "common/TimeHandler.h"
 #include "fighter/Block.h"
-#include "fighter/BlockRechargeUI.h"
 #include "fighter/CharacterSkinHandler.h"
 #include "fighter/CharacterStatModifiers.h"
 #include "fighter/HealthHandler.h"
@@ -110,10 +109,8 @@ nlohmann::json MatchDump::Build(eng::World& world) {
                       {"movementSpeed", p->stats ? p->stats->movementSpeed : 1.f}};
       }
       if (const Block* b = p->block) {
-        f["offHand"] = {{"id", BlockRechargeUI::OffHandIdOf(p)},
-                        {"counter", b->counter},
-                        {"cooldown", b->Cooldown()},
-                        {"active", b->active}};
+        f["offHand"] = {
+            {"id", p->OffHandId()}, {"counter", b->counter}, {"cooldown", b->Cooldown()}, {"active", b->active}};
       }
       fighters.push_back(std::move(f));
     }

@@ -92,10 +92,6 @@ class GameData {
   static inline eng::Event<> onMusicChanged;
   static inline eng::Event<int> OnTalentUpgradeCountChanged;
 
-  // Off-hand abilities of the computer fighters at roster positions 1 and 2 for this match; not saved.
-  static inline int CurrentOffHandAi1Id = 0;
-  static inline int CurrentOffHandAi2Id = 0;
-
   // --- "DailyReward": year, month and day of the last calendar claim and the day position claimed.
   struct DailyRewardStamp {
     int year = 2017, month = 12, day = 20, position = -1;

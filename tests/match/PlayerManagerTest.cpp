@@ -223,8 +223,8 @@ TEST_F(PlayerManagerTest, TheAssignerStopsAtItsCapAndPutsEachFighterOnItsSpawnPo
   }
   EXPECT_FALSE(Fighter(0)->AI);
   EXPECT_TRUE(Fighter(1)->AI);
-  EXPECT_GE(GameData::CurrentOffHandAi1Id, 0);
-  EXPECT_LE(GameData::CurrentOffHandAi1Id, 4);
+  EXPECT_GE(Fighter(1)->offHandId, 0);
+  EXPECT_LE(Fighter(1)->offHandId, 4);
 }
 
 TEST_F(PlayerManagerTest, ComputerLevelsFollowPlayerLevelAndATenthOfTheMatchLevel) {
