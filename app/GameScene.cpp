@@ -14,6 +14,7 @@
 #include "feel/ShowDamage.h"
 #include "fighter/CharacterStats.h"
 #include "fighter/PlayerManager.h"
+#include "match/ArenaBounds.h"
 #include "match/GameController.h"
 #include "match/MapAmbience.h"
 #include "match/MapController.h"
@@ -69,6 +70,8 @@ void BuildGameScene(eng::World& world) {
   match.Add<PlayerAssigner>();
   // The walk graph of the arena, rescanned by the match controller.
   match.Add<ArenaPaths>()->groundMask = 1u << MapData::Shared().groundLayer;
+  // Invisible walls and ceilings that keep the fighters on the screen and off the match's display.
+  match.Add<ArenaBounds>()->definition = MapData::Shared().bounds;
   auto* maps = match.Add<MapController>();
   for (const MapDefinition& def : MapData::Shared().maps) maps->mapTemplates.push_back(def.name);
   MapAmbience::Build(world, MapData::Shared(), *maps);

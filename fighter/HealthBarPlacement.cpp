@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/ArenaView.h"
 #include "fighter/FighterConfig.h"
 #include "fighter/HealthBar.h"
 #include "fighter/Player.h"
@@ -21,6 +22,8 @@ void HealthBarPlacement::Configure(const FighterConfig& cfg, eng::Object* ringOb
   top = cfg.healthBarTop;
   step = cfg.healthBarStep;
   label = cfg.stageLabelBox;
+  pause = cfg.pauseButtonBox;
+  sideMargin = cfg.healthBarSideMargin;
 }
 
 void HealthBarPlacement::Start() {
@@ -57,16 +60,30 @@ bool HealthBarPlacement::Overlap(const Box& a, const Box& b) {
 
 void HealthBarPlacement::LateUpdate() {
   eng::Object* r = ring.Get();
+  float dx = 0;
+  // dy along the fighter's up (local), dx across the screen (world).
+  auto shift = [&](eng::Transform& t) {
+    if (dx != 0) t.SetPosition(t.Position() + eng::Vec3{dx, 0, 0});
+  };
   auto place = [&](float dy) {
     GetTransform().SetLocalPosition({barHome.x, barHome.y + dy, barHome.z});
-    if (r) r->GetTransform().SetLocalPosition({ringHome.x, ringHome.y + dy, ringHome.z});
+    shift(GetTransform());
+    if (r) {
+      r->GetTransform().SetLocalPosition({ringHome.x, ringHome.y + dy, ringHome.z});
+      shift(r->GetTransform());
+    }
   };
   place(0);
   const Box home = BarBox();
-  const bool underLabel = home.right > label.x && home.left < label.y && home.top > label.z;
-  below = home.top > top || underLabel;
+  auto under = [&](const eng::Vec3& box) { return home.right > box.x && home.left < box.y && home.top > box.z; };
+  below = home.top > top || under(label) || under(pause);
   // Under the feet: the bar's origin this far below the fighter's, the ring beside it as before.
   float dy = below ? belowY - barHome.y : 0;
+  // Near a side of the screen the bar and its ring slide in, off the fighter's centre.
+  if (const float edge = ArenaView::HalfSize().x - sideMargin; edge > 0) {
+    if (home.left < -edge) dx = -edge - home.left;
+    if (home.right > edge) dx = edge - home.right;
+  }
   place(dy);
   for (int k = 0; k < kMaxSteps; ++k) {
     bool clear = true;

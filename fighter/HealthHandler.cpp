@@ -112,7 +112,7 @@ void HealthHandler::TakeDamage(eng::Vec2 damage, float dmg, BaseCharacter* damag
     }
   }
 
-  damageNumberAction.Invoke(d, GetTransform().Position(), critical);
+  damageNumberAction.Invoke(d, GetTransform().Position(), critical, data);
 
   const float before = data->health;
   data->health -= d;

@@ -1,5 +1,6 @@
 // The fighter's body against the arena: pushes it out of what its circle overlaps, turns side
-// contacts into wall grabs, bounces a thrown fighter off walls and checks for passing through.
+// contacts into wall grabs, bounces a thrown fighter off walls, and stops a body that a step
+// carried into or through a surface at that surface.
 #pragma once
 #include <cstdint>
 
@@ -19,6 +20,8 @@ class PlayerVelocity;
 class PlayerCollision : public eng::Component {
  public:
   uint32_t mask = 0;
+  // Layers of `mask` the body is pushed out of but never clings to (the arena's invisible bounds).
+  uint32_t slideMask = 0;
   eng::Vec2 lastPos;
   bool checkForGoThroughWall = true;
   int ignoreWallFor = 0;  // steps left without the pass-through check; may go negative
@@ -43,7 +46,7 @@ class PlayerCollision : public eng::Component {
   void FixedUpdate() override;
 
  private:
-  void CheckGoThroughWall();
+  void CheckGoThroughWall(bool frozen);
   bool IsFlying() const;
   eng::Task IDoBounce(eng::Vec2 targetVel);
 };

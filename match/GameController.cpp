@@ -111,8 +111,8 @@ void GameController::Awake() {
     return gc && gc->GameTimeStopped();
   };
   HealthHandler::damageNumberAction.Add(
-      [this](float amount, eng::Vec3 at, bool critical) {
-        if (Find() == this && showDamage) showDamage->OnTakeDamage(amount, at, critical);
+      [this](float amount, eng::Vec3 at, bool critical, const BaseCharacter* victim) {
+        if (Find() == this && showDamage) showDamage->OnTakeDamage(amount, at, critical, victim);
       },
       this);
   HealthHandler::healNumberAction.Add(

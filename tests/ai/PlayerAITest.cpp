@@ -303,11 +303,33 @@ TEST_F(PlayerAITest, AComputerFighterAimsAtItsTargetsAimPointTheHumansController
   human.target = Fighter(2);
   human.targetFindCoolDown = 1000;
   Run(0.5f);
-  EXPECT_EQ(Fighter(1)->movement->target.Get(), Fighter(0)->targetToShoot.Get())
-      << "a computer fighter aims at the point beside its target's body";
+  EXPECT_EQ(Fighter(1)->movement->target.Get(), ai.aimPoint.Get()) << "a computer fighter aims at its own aim point";
   EXPECT_EQ(Fighter(0)->movement->target.Get(), &Fighter(1)->GetObject())
       << "the human's gun keeps the human's aim, at the nearest opponent's body";
   EXPECT_EQ(ai.target.Get(), Fighter(0));
+}
+
+// Beside a running target, on the body of one that stands still for a while: the handicap is how
+// far beside, and a new target starts from the whole of it.
+TEST_F(PlayerAITest, AComputerFighterAimsBesideARunningTargetAndOnOneThatStandsStill) {
+  Fight();
+  FlatArena();
+  Place(*Fighter(0), -6);
+  Place(*Fighter(1), 2);
+  PlayerAI& ai = Duel();
+  const auto aimed = [&] { return ai.aimPoint.Get()->GetTransform().Position(); };
+  const auto beside = [&] { return Fighter(0)->targetToShoot->GetTransform().Position(); };
+  const auto body = [&] { return Fighter(0)->GetTransform().Position(); };
+  const float offset = eng::Vec3::Distance(beside(), body());
+  ASSERT_GT(offset, 3) << "the first level's aim point stands well off the body";
+  Run(0.1f);
+  EXPECT_LT(eng::Vec3::Distance(aimed(), beside()), offset * 0.1f) << "just released: nearly the whole offset";
+  Run(3);
+  // A fighter resting on the floor still bobs a little on it.
+  EXPECT_LT(eng::Vec3::Distance(aimed(), body()), offset * 0.15f) << "still for three seconds: at the body";
+  Fighter(0)->playerVel->velocity = {8, 0};
+  Run(1.f / 60);
+  EXPECT_LT(eng::Vec3::Distance(aimed(), beside()), 0.2f) << "running: the whole offset again, at once";
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // The body circle against walls: push-out of the inner circle only, the velocity spring and
 // friction, which contacts become wall grabs, wall bounces of a thrown fighter (including one
-// that would pass through a thin wall in a single step), and the arena bounds.
+// that would pass through a thin wall in a single step), a body carried into or through a piece
+// in one step, and the arena bounds.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "F1Arena.h"
 #include "common/ArenaView.h"
@@ -13,6 +15,7 @@
 #include "fighter/PlayerCollision.h"
 #include "fighter/PlayerMovement.h"
 #include "platform/math/MathUtil.h"
+#include "platform/physics/Physics2D.h"
 
 namespace game::testing {
 namespace {
@@ -65,24 +68,31 @@ TEST_F(F1CollisionTest, OnlySteepSurfacesPushedIntoBecomeWallGrabs) {
     float moveX;
     bool grab;
   };
+  constexpr int kSlideLayer = 5;  // a layer the body is pushed out of but never clings to
   const Case cases[] = {
       {"pushing into a straight wall", 0, 1, true}, {"barely pushing", 0, 0.11f, true},
       {"standing still", 0, 0.1f, false},           {"moving away", 0, -1, false},
       {"overhang of |y| 0.44", -0.44f, 1, true},    {"overhang of |y| 0.46", -0.46f, 1, false},
+      {"pushing into a slide wall", 0, 1, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    const bool slide = std::string(c.name).find("slide") != std::string::npos;
     // The face passes 0.4 to the right of the fighter, facing back at it.
     const float tilt = std::asin(c.normalY);
     const eng::Vec2 n{-std::cos(tilt), c.normalY};
     const eng::Vec2 face = eng::Vec2{5, 5} - n * 0.4f;
-    eng::BoxCollider2D& wall = Box("Wall", face - n * 0.5f, {1, 4});
+    eng::BoxCollider2D& wall = Box("Wall", face - n * 0.5f, {1, 4}, slide ? kSlideLayer : kGroundLayer);
     wall.GetTransform().SetEulerAngles({0, 0, -tilt * eng::kRad2Deg});
     Player& p = Idle({5, 5});
+    Collision(p).slideMask = eng::LayerBit(kSlideLayer);
     p.sinceJump = 1;
     p.movement->moveDirection = {c.moveX, 0, 0};
     Step();
     EXPECT_EQ(p.isWallGrab, c.grab);
+    if (slide) {
+      EXPECT_LT(p.Velocity().x, 0.f) << "sprung out all the same";
+    }
     if (c.grab) {
       EXPECT_NEAR(p.wallNormal.x, n.x, 1e-3f);
       EXPECT_NEAR(p.wallNormal.y, n.y, 1e-3f);
@@ -138,6 +148,45 @@ TEST_F(F1CollisionTest, AThrownFighterBouncesOffAWallEvenIfOneStepWouldCrossIt) 
     EXPECT_LT(p.playerVel->velocity.x, -0.5f * c.speed);
     world->Destroy(wall.GetObject());
     world->Destroy(p.GetObject());
+  }
+}
+
+TEST_F(F1CollisionTest, AStepThatCarriesTheBodyIntoOrThroughAPieceStopsAtItsFace) {
+  // The fighter starts clear of everything at x = 0; what stands in its way has its face at x = 1.
+  struct Case {
+    const char* name;
+    float speed, width;
+    bool trigger, fighter;  // the obstacle is a zone, or another fighter's body
+    bool stops;
+  };
+  const Case cases[] = {
+      {"a tower it would end inside", 60, 4, false, false, true},
+      {"a wall thinner than one step", 150, 0.1f, false, false, true},
+      {"a zone", 150, 0.1f, true, false, false},
+      {"another fighter", 150, 0, false, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    eng::Object* obstacle = nullptr;
+    if (c.fighter) {
+      obstacle = &Idle({1.45f, 5}).GetObject();
+    } else {
+      eng::BoxCollider2D& box = Box("Obstacle", {1 + c.width / 2, 5}, {c.width, 6});
+      box.SetIsTrigger(c.trigger);
+      obstacle = &box.GetObject();
+    }
+    Player& p = Spawn({0, 5});
+    p.playerVel->velocity = {c.speed, 0};
+    for (int i = 0; i < 3; ++i) Step();
+    if (c.stops) {
+      EXPECT_LT(Pos(p).x, 1 - 0.3f) << "the body's centre stays out of the piece";
+      EXPECT_LE(p.playerVel->velocity.x, 0.f) << "and no longer goes into it";
+    } else {
+      EXPECT_GT(Pos(p).x, 2.f);
+    }
+    world->Destroy(*obstacle);
+    world->Destroy(p.GetObject());
+    Step();
   }
 }
 
