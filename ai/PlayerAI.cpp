@@ -72,7 +72,7 @@ void PlayerAI::CreateSeeker() {
 }
 
 void PlayerAI::Update() {
-  dt = TimeHandler::deltaTime;
+  dt = TimeHandler::DeltaTime();
   if (!data || data->dead || !enableMovement) {
     aim.Reset();
     return;

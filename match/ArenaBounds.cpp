@@ -3,7 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "common/GameUtils.h"
+#include "common/ArenaView.h"
 #include "platform/core/JsonFields.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
@@ -50,7 +50,8 @@ void ArenaBounds::Start() {
   if (eng::Physics2D::HasCurrent())
     for (int other = 0; other < eng::kLayerCount; ++other)
       eng::Physics2D::Current().SetLayerCollision(definition.layer, other, false);
-  const eng::Vec2 half = GameUtils::screenSize.x > 0 ? GameUtils::screenSize : eng::Vec2{kHalfWide, kHalfHigh};
+  const eng::Vec2 seen = ArenaView::HalfSize();
+  const eng::Vec2 half = seen.x > 0 ? seen : eng::Vec2{kHalfWide, kHalfHigh};
   const float t = kThickness, wall = half.x - definition.wallInset;
   AddBox("BoundLeft", -wall - t, -half.y - t, -wall, half.y + t);
   AddBox("BoundRight", wall, -half.y - t, wall + t, half.y + t);

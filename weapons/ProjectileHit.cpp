@@ -62,7 +62,7 @@ void ProjectileHit::Start() {
   }
 }
 
-void ProjectileHit::Update() { sinceReflect += TimeHandler::deltaTime; }
+void ProjectileHit::Update() { sinceReflect += TimeHandler::DeltaTime(); }
 
 bool ProjectileHit::IsHeld(const HealthHandler* health) const {
   return std::any_of(playersHit.begin(), playersHit.end(),

@@ -10,6 +10,8 @@
 #include "ai/ArenaPaths.h"
 #include "ai/PlayerAI.h"
 #include "fighter/Block.h"
+#include "fighter/HealthHandler.h"
+#include "fighter/Player.h"
 #include "fighter/PlayerMovement.h"
 #include "fighter/PlayerVelocity.h"
 #include "match/MapController.h"
@@ -216,21 +218,21 @@ TEST_F(PlayerAITest, AStillTargetCloseByIsBackedOffFromForThreeQuartersOfASecond
   float backingOff = 0;
   for (int i = 0; i < 120 && ai.fightBackTime <= 0; ++i) {
     Frame();
-    backingOff += TimeHandler::deltaTime;
+    backingOff += TimeHandler::DeltaTime();
     if (ai.fightBackTime <= 0) {
       EXPECT_EQ(ai.moveDir.x, 1) << "frame " << i;
     }
   }
   ASSERT_GT(ai.fightBackTime, 0) << "it never charged";
-  EXPECT_NEAR(backingOff, ai.fightBackLine, TimeHandler::deltaTime);
+  EXPECT_NEAR(backingOff, ai.fightBackLine, TimeHandler::DeltaTime());
   EXPECT_EQ(ai.fightBackSide, -1) << "the charge goes at the human";
   float charging = 0;
   while (ai.fightBackTime > 0 && charging < 2) {
     Frame();
-    charging += TimeHandler::deltaTime;
+    charging += TimeHandler::DeltaTime();
     EXPECT_EQ(ai.moveDir.x, -1);
   }
-  EXPECT_NEAR(charging, ai.fightBackDuration, TimeHandler::deltaTime);
+  EXPECT_NEAR(charging, ai.fightBackDuration, TimeHandler::DeltaTime());
 }
 
 TEST_F(PlayerAITest, AFarTargetOnALedgeIsReachedByTheLedgesPath) {

@@ -15,9 +15,12 @@
 #include "fighter/CharacterSkinHandler.h"
 #include "fighter/CharacterStats.h"
 #include "fighter/FighterTuning.h"
+#include "fighter/HealthHandler.h"
+#include "fighter/Player.h"
 #include "fighter/PlayerMovement.h"
 #include "progression/GameData.h"
 #include "progression/GameFollowData.h"
+#include "progression/SaveStore.h"
 
 namespace game::testing {
 namespace {
@@ -38,8 +41,8 @@ class FighterStatsInMatchTest : public MatchTestWorld {
       auto it = levels.find(RoleOf(t));
       t.SetLevel(it == levels.end() ? 0 : it->second);
       auto pt = percents.find(RoleOf(t));
-      GameData::WriteFloat("talent_" + t.itemName + "_val",
-                           pt == percents.end() ? t.baseValue * static_cast<float>(t.Level()) : pt->second);
+      SaveStore::WriteFloat("talent_" + t.itemName + "_val",
+                            pt == percents.end() ? t.baseValue * static_cast<float>(t.Level()) : pt->second);
     }
   }
   static float SkinHealth(const Player& p) { return p.skinHandler->skin->health; }
