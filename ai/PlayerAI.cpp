@@ -166,7 +166,13 @@ void PlayerAI::FollowPath(float step) {
   const eng::Vec3 here = GetTransform().Position();
   const eng::Vec3 there = target->GetTransform().Position();
   const float cDistance = eng::Vec2::Distance(here.xy(), there.xy());
-  if (!path.empty() && eng::Vec2::Distance(path.front().xy(), here.xy()) <= kWaypointReached) path.erase(path.begin());
+  // A waypoint straight under the fighter counts as reached too: it stands over it, and walking
+  // can take it no nearer (a way's last point under a ledge's edge kept a fighter standing on the
+  // ledge for minutes above a target it could not see).
+  if (!path.empty()) {
+    const eng::Vec3 to = path.front() - here;
+    if (to.xy().Length() <= kWaypointReached || (std::fabs(to.x) < kStandStill && to.y < 0)) path.erase(path.begin());
+  }
   // With every waypoint reached (or no way at all) the fighter heads for the target itself
   // until the next request, rather than reading a waypoint that is not there.
   const eng::Vec3 next = path.empty() ? there : path.front();

@@ -257,6 +257,24 @@ TEST_F(PlayerAITest, AFarTargetOnALedgeIsReachedByTheLedgesPath) {
   EXPECT_TRUE(onLedge) << "the computer fighter got up onto the ledge";
 }
 
+// A way's point straight under the fighter (the nearest point of the graph to a target it cannot
+// reach, under the ledge it stands on) is passed, not stood over: the fighter heads on for the
+// target instead of waiting there for ever.
+TEST_F(PlayerAITest, AWaypointStraightUnderTheFighterIsPassed) {
+  Fight();
+  FlatArena();
+  PlayerAI& ai = Duel();
+  ai.seeDistance = 0.1f;  // never backs off
+  Place(*Fighter(0), -4);
+  Place(*Fighter(1), 2);
+  Frame();
+  ai.seekTime = 1000;  // the way below stays the only one
+  ai.path = {{2, kStandY - 0.9f, 0}};
+  Run(0.1f);
+  EXPECT_TRUE(ai.path.empty());
+  EXPECT_EQ(ai.moveDir.x, -1) << "on towards the target";
+}
+
 TEST_F(PlayerAITest, TheArenaGraphTakesInAMovedPieceAtTheNextRescanAndNeverWhileTheGameStands) {
   Fight();
   FlatArena();
