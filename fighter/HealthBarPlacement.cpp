@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/GameUtils.h"
+#include "common/ArenaView.h"
 #include "fighter/FighterConfig.h"
 #include "fighter/HealthBar.h"
 #include "fighter/Player.h"
@@ -80,7 +80,7 @@ void HealthBarPlacement::LateUpdate() {
   // Under the feet: the bar's origin this far below the fighter's, the ring beside it as before.
   float dy = below ? belowY - barHome.y : 0;
   // Near a side of the screen the bar and its ring slide in, off the fighter's centre.
-  if (const float edge = GameUtils::screenSize.x - sideMargin; edge > 0) {
+  if (const float edge = ArenaView::HalfSize().x - sideMargin; edge > 0) {
     if (home.left < -edge) dx = -edge - home.left;
     if (home.right > edge) dx = edge - home.right;
   }

@@ -286,7 +286,7 @@ void HealthHandler::HealBy(float healAmount, bool logHeal) {
 }
 
 void HealthHandler::Update() {
-  const float dt = TimeHandler::deltaTime;
+  const float dt = TimeHandler::DeltaTime();
   flyingFor -= dt;
   // Quietly: two log lines every frame would flood the log for as long as the card lasts.
   if (regeneration > 0 && dt > 0) HealBy(regeneration * dt, false);

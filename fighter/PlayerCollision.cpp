@@ -71,7 +71,7 @@ void PlayerCollision::FixedUpdate() {
   lastPos = t.Position().xy();
   const float r = Radius();
   const float r2 = r * 0.75f;
-  const float ts = TimeHandler::timeScale;
+  const float ts = TimeHandler::TimeScale();
   eng::Object& root = GetObject().Root();
   for (eng::Collider2D* col : eng::Physics2D::OverlapCircleAll(lastPos, r, mask)) {
     // Triggers are zones, not surfaces.

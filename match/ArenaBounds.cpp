@@ -5,7 +5,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "common/GameUtils.h"
+#include "common/ArenaView.h"
 #include "fighter/Player.h"
 #include "fighter/PlayerCollision.h"
 #include "fighter/PlayerManager.h"
@@ -56,7 +56,8 @@ void ArenaBounds::Start() {
   if (eng::Physics2D::HasCurrent())
     for (int other = 0; other < eng::kLayerCount; ++other)
       eng::Physics2D::Current().SetLayerCollision(definition.layer, other, false);
-  const eng::Vec2 half = GameUtils::screenSize.x > 0 ? GameUtils::screenSize : eng::Vec2{kHalfWide, kHalfHigh};
+  const eng::Vec2 seen = ArenaView::HalfSize();
+  const eng::Vec2 half = seen.x > 0 ? seen : eng::Vec2{kHalfWide, kHalfHigh};
   const float t = kThickness;
   wall = half.x - definition.wallInset;
   built = true;

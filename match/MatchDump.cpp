@@ -36,7 +36,7 @@ nlohmann::json MatchDump::Build(eng::World& world) {
   m["RoundLevel"] = GameData::RoundLevel();
   m["MatchLevel"] = GameData::MatchLevel();
   m["TotalRound"] = GameController::TotalRound();
-  m["timeScale"] = TimeHandler::timeScale;
+  m["timeScale"] = TimeHandler::TimeScale();
   m["matchOver"] = gc->MatchOver();
   m["roundWon"] = gc->RoundWon();
   const int mapId = MapController::CurrentMapId();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cards/ComputerCards.h"
+#include "fighter/Player.h"
 #include "tests/match/MatchTestWorld.h"
 #include "tests/support/TempFolder.h"
 #include "weapons/Gun.h"

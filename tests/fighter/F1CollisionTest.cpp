@@ -8,6 +8,7 @@
 #include <string>
 
 #include "F1Arena.h"
+#include "common/ArenaView.h"
 #include "fighter/Block.h"
 #include "fighter/HealthHandler.h"
 #include "fighter/OutOfBoundsHandler.h"
@@ -193,7 +194,7 @@ class F1BoundsTest : public F1CollisionTest {
  protected:
   void SetUp() override {
     F1CollisionTest::SetUp();
-    GameUtils::screenSize = {10, 6};  // the visible arena: x in ±10, y in ±6
+    world->CreateObject("View").Add<ArenaView>()->halfSize = {10, 6};  // the visible arena: x in ±10, y in ±6
   }
   // A fighter held in place (kinematic) so each frame's throw-back can be read before the next
   // step zeroes it.

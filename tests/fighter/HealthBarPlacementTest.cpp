@@ -8,6 +8,7 @@
 #include "fighter/BlockRechargeUI.h"
 #include "fighter/HealthBar.h"
 #include "fighter/HealthBarPlacement.h"
+#include "fighter/Player.h"
 #include "fighter/PlayerVelocity.h"
 #include "tests/match/MatchTestWorld.h"
 

@@ -11,8 +11,8 @@
 #include "fighter/CharacterStats.h"
 #include "match/GameController.h"
 #include "platform/ui/UILabel.h"
-#include "progression/GameData.h"
 #include "progression/GameFollowData.h"
+#include "progression/SaveStore.h"
 
 namespace game::testing {
 namespace {
@@ -31,7 +31,7 @@ class HealthDamageTest : public HealthTestWorld {
   void SetTalent(int position, float percent) {
     auto* follow = GameFollowData::Instance();
     ASSERT_GT(follow->talentItemList.size(), static_cast<size_t>(position));
-    GameData::WriteFloat("talent_" + follow->talentItemList[static_cast<size_t>(position)].itemName + "_val", percent);
+    SaveStore::WriteFloat("talent_" + follow->talentItemList[static_cast<size_t>(position)].itemName + "_val", percent);
   }
   void AddStatsCalculator() { world->CreateObject("CharacterStats").Add<CharacterStats>(); }
   ShowDamage& AddDamageNumbers() {
@@ -94,8 +94,8 @@ TEST_F(HealthDamageTest, MissionsCountOnlyTheHumansSideOfAHit) {
       {ai1, ai1, 0, 0},      // self-inflicted (an ice storm's damage)
   };
   for (const Hit& hit : hits) {
-    GameData::WriteInt("DealDamage_Progress", 0);
-    GameData::WriteInt("TakeDamage_Progress", 0);
+    SaveStore::WriteInt("DealDamage_Progress", 0);
+    SaveStore::WriteInt("TakeDamage_Progress", 0);
     hit.victim->healthHandler->TakeDamage({}, 12.9f, hit.attacker);
     EXPECT_EQ(Progress(DailyMissionType::DealDamage), hit.dealDamage);
     EXPECT_EQ(Progress(DailyMissionType::TakeDamage), hit.takeDamage);
@@ -222,7 +222,7 @@ TEST_F(HealthDamageTest, ExactlyZeroHealthKills) {
 TEST_F(HealthDamageTest, AHiddenFighterTakesNoDamage) {
   ai1->healthHandler->TakeDamage({}, 150, human);
   ASSERT_TRUE(ai1->dead);
-  GameData::WriteInt("DealDamage_Progress", 0);
+  SaveStore::WriteInt("DealDamage_Progress", 0);
   ai1->healthHandler->TakeDamage({}, 10, human);
   EXPECT_EQ(ai1->health, 0);
   EXPECT_EQ(Progress(DailyMissionType::DealDamage), 0);

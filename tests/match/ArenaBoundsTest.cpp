@@ -7,6 +7,8 @@
 #include <cmath>
 
 #include "MatchTestWorld.h"
+#include "fighter/HealthHandler.h"
+#include "fighter/Player.h"
 #include "fighter/PlayerVelocity.h"
 #include "match/ArenaBounds.h"
 #include "match/MapData.h"

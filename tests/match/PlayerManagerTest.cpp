@@ -8,6 +8,8 @@
 #include <set>
 
 #include "MatchTestWorld.h"
+#include "fighter/HealthHandler.h"
+#include "fighter/Player.h"
 #include "fighter/PlayerVelocity.h"
 #include "fighter/SpawnPoint.h"
 #include "match/MapController.h"

@@ -19,6 +19,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "progression/GameData.h"
 #include "progression/GameFollowData.h"
+#include "progression/SaveStore.h"
 #include "tests/weapons/WeaponTestWorld.h"
 #include "weapons/Explosion.h"
 #include "weapons/FollowTransform.h"
@@ -41,7 +42,7 @@ class OffHandTest : public WeaponTestWorld {
   void SetTalent(int position, float percent) {
     auto* follow = GameFollowData::Instance();
     ASSERT_GT(follow->talentItemList.size(), static_cast<size_t>(position));
-    GameData::WriteFloat("talent_" + follow->talentItemList[static_cast<size_t>(position)].itemName + "_val", percent);
+    SaveStore::WriteFloat("talent_" + follow->talentItemList[static_cast<size_t>(position)].itemName + "_val", percent);
   }
   Player* ai1 = nullptr;
   Player* ai2 = nullptr;
