@@ -4,6 +4,7 @@
 // that lead a fighter up onto a ledge, and the arena graph's rescan on the game clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -273,6 +274,35 @@ TEST_F(PlayerAITest, AWaypointStraightUnderTheFighterIsPassed) {
   Run(0.1f);
   EXPECT_TRUE(ai.path.empty());
   EXPECT_EQ(ai.moveDir.x, -1) << "on towards the target";
+}
+
+// The fighters' invisible ceiling comes down under the pause button, over the left end of a high
+// ledge there: a fighter cannot stand under it, so the walk graph has no place there (it had, and a
+// computer fighter whose way led on under it pressed against the invisible wall for minutes).
+TEST_F(PlayerAITest, TheWalkGraphHasNoPlaceUnderTheCeilingLoweredOverALedge) {
+  Fight();
+  FlatArena();
+  const ArenaBoundsDefinition& bounds = MapData::Shared().bounds;
+  ASSERT_TRUE(bounds.enabled);
+  const auto low = std::find_if(bounds.lowered.begin(), bounds.lowered.end(),
+                                [](const ArenaBoundsDefinition::Lowered& l) { return l.across.x < -5; });
+  ASSERT_NE(low, bounds.lowered.end()) << "the ceiling comes down at the left";
+  constexpr float kLedgeTop = 2.25f;
+  ASSERT_LT(kLedgeTop + 0.94f, low->ceiling + 0.5f) << "a fighter on the ledge reaches the lowered ceiling";
+  // From 1 m inside the lowered part out to the right.
+  const float left = low->across.y - 1, right = left + 5;
+  Box({(left + right) / 2, kLedgeTop - 0.25f}, {right - left, 0.5f});
+  // A fighter stands on the ledge out to the lowered part, and nowhere under it.
+  const eng::NavGraph& graph = ArenaPaths::Instance()->Graph();
+  const auto standsOnLedgeAt = [&](float x) {
+    for (int n = 0; n < graph.NodeCount(); ++n) {
+      const eng::Vec2 at = graph.NodePosition(n);
+      if (std::fabs(at.x - x) < 0.3f && at.y > kLedgeTop && at.y < kLedgeTop + 1.5f) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(standsOnLedgeAt(low->across.y + 1));
+  EXPECT_FALSE(standsOnLedgeAt(low->across.y - 0.6f));
 }
 
 TEST_F(PlayerAITest, TheArenaGraphTakesInAMovedPieceAtTheNextRescanAndNeverWhileTheGameStands) {
