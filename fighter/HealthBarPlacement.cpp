@@ -75,8 +75,12 @@ void HealthBarPlacement::LateUpdate() {
   };
   place(0);
   const Box home = BarBox();
-  auto under = [&](const eng::Vec3& box) { return home.right > box.x && home.left < box.y && home.top > box.z; };
-  below = home.top > top || under(label) || under(pause);
+  // Out of sight: past the top of the screen, or under the stage label or the pause button.
+  auto hidden = [&](const Box& b) {
+    auto under = [&](const eng::Vec3& box) { return b.right > box.x && b.left < box.y && b.top > box.z; };
+    return b.top > top || under(label) || under(pause);
+  };
+  below = hidden(home);
   // Under the feet: the bar's origin this far below the fighter's, the ring beside it as before.
   float dy = below ? belowY - barHome.y : 0;
   // Near a side of the screen the bar and its ring slide in, off the fighter's centre.
@@ -95,6 +99,12 @@ void HealthBarPlacement::LateUpdate() {
     if (clear) break;
     dy += below ? -step : step;
     place(dy);
+    // A step up that would take the bar out of sight takes it under the feet instead.
+    if (!below && hidden(BarBox())) {
+      below = true;
+      dy = belowY - barHome.y;
+      place(dy);
+    }
   }
 }
 

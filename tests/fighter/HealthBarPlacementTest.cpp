@@ -80,6 +80,16 @@ TEST_F(HealthBarPlacementTest, TwoFightersSideBySideKeepTheirBarsApart) {
   HoldFor([](int id) { return eng::Vec2{id == 2 ? 7.f : 0.5f * static_cast<float>(id), -2.f}; });
   const float apart = std::fabs(Y(Bar(*Fighter(1))) - Y(Bar(*Fighter(0))));
   EXPECT_GE(apart, HealthBar::kBarHeight + 2 * HealthBar::kBorder) << "the bars sit on one another";
+
+  // Just low enough for both bars over the heads: the step apart would take one under the stage
+  // label (its bottom edge 95 of 720 pixels from the top), so that one goes under the feet.
+  constexpr float kLabelBottom = 5 - 95.f / 72, kRingRadius = 0.3f;
+  HoldFor([](int id) { return eng::Vec2{id == 2 ? 7.f : 0.5f * static_cast<float>(id), 1.6f}; });
+  for (int id = 0; id < 2; ++id) {
+    HealthBarPlacement& bar = Bar(*Fighter(id));
+    EXPECT_TRUE(bar.Below() || Y(bar) + kRingRadius < kLabelBottom) << "fighter " << id << "'s bar under the label";
+  }
+  EXPECT_NE(Bar(*Fighter(0)).Below(), Bar(*Fighter(1)).Below()) << "one bar stays over its head";
 }
 
 }  // namespace
