@@ -50,11 +50,11 @@ void PlayerCollision::CheckGoThroughWall(bool frozen) {
     const bool piece = (!hit.collider || !hit.collider->IsTrigger()) && !hit.object->Root().Get<BaseCharacter>();
     if (piece && (!solid || hit.distance < solid->distance)) solid = &hit;
   }
-  // The centre crossed a surface in one step (a hard push, a fast throw). Left there, the body
-  // would sit inside the piece, or beyond a thin one, where the push-out finds no way back (the
-  // nearest point of a piece to a centre inside it is the centre itself): it is put back against
-  // the surface, and a fighter not flying stops going into it.
-  if (solid && !frozen) {
+  // The centre went into a piece in one step (a hard push, a fast throw) and ended inside it,
+  // where the push-out finds no way back (the nearest point of a piece to a centre inside it is
+  // the centre itself): it is put back against the surface it went in by, and a fighter not
+  // flying stops going into it. A centre that came out beyond a thin piece is left there.
+  if (solid && !frozen && solid->collider && solid->collider->OverlapPoint(pos)) {
     vel->SetPosition(solid->point + solid->normal * (Radius() * 0.75f));
     const float into = eng::Vec2::Dot(vel->velocity, solid->normal);
     if (!IsFlying() && into < 0) vel->velocity -= solid->normal * into;

@@ -1,6 +1,6 @@
 // The fighter's body against the arena: pushes it out of what its circle overlaps, turns side
-// contacts into wall grabs, bounces a thrown fighter off walls, and stops a body that a step
-// carried into or through a surface at that surface.
+// contacts into wall grabs, bounces a thrown fighter off walls, and puts a body that one step
+// carried inside a piece back against the surface it went in by.
 #pragma once
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 // The fighters' invisible bounds in a real match on an arena open at the sides: a fighter thrown
-// hard up or sideways stays on the screen and clear of the stage label, while a loose block falls
-// through the ceiling as if it were not there.
+// hard up or sideways stays on the screen and clear of the stage label, one pushed inside a bound
+// comes back out, while a loose block falls through the ceiling as if it were not there.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -64,6 +64,23 @@ TEST_F(ArenaBoundsTest, AFighterThrownHardStaysOnTheScreenAndOffTheStageLabel) {
     EXPECT_LE(widest, screen.x) << "the body went past a side of the screen";
     EXPECT_LE(highestUnderLabel, kLabelBottom) << "the body went under the stage label";
     Run(1.5f);  // lands again before the next throw
+  }
+}
+
+TEST_F(ArenaBoundsTest, AFighterPushedInsideABoundIsPutBackUnderIt) {
+  // Pushes other than its own motion (another body's push-out) can leave a centre inside a bound,
+  // where the push-out finds no way back: the corner over the open left side, the right wall.
+  const eng::Vec2 screen = Gc()->screenSize.xy();
+  for (const eng::Vec2 inside : {eng::Vec2{-9.3f, 5.2f}, eng::Vec2{9.2f, -1}}) {
+    SCOPED_TRACE(::testing::PrintToString(inside));
+    Player& human = *Fighter(0);
+    human.playerVel->SetPosition(inside);
+    human.playerVel->velocity = {inside.x > 0 ? 5.f : -5.f, 3};
+    Run(0.2f);
+    const eng::Vec2 at = human.GetTransform().Position().xy();
+    EXPECT_LT(std::fabs(at.x), screen.x - 0.4f);
+    EXPECT_LT(at.y, MapData::Shared().bounds.ceiling);
+    Run(1.5f);
   }
 }
 
