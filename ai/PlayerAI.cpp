@@ -18,6 +18,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Rng.h"
 #include "platform/core/World.h"
+#include "platform/physics/Physics2D.h"
 #include "weapons/Gun.h"
 
 namespace game {
@@ -31,8 +32,10 @@ constexpr float kJumpCoolDown = 0.5f;
 constexpr size_t kPathRoom = 64;
 // A target this close sideways and between these heights above or below counts as straight
 // above or below.
-constexpr float kStackedAcross = 0.7f, kStackedMin = 0.6f, kStackedMax = 4;
+constexpr float kStackedAcross = 0.7f, kStackedMin = 0.6f, kStackedMax = 10;
 constexpr float kStepOffSeconds = 0.5f;  // how long it then walks aside
+constexpr float kClimbAbove = 1;         // a waypoint higher than this straight above is climbed to
+constexpr float kWallReach = 1;          // how far sideways a wall to climb may stand
 
 float Sign(float x) { return x >= 0 ? 1.f : -1.f; }
 float Random() { return eng::Rng::Global().Range(0.f, 1.f); }
@@ -219,6 +222,10 @@ void PlayerAI::MoveToPosition(eng::Vec3 v, float cDistance) {
       playerAggressiveCounter = 0;
     }
   }
+  // A waypoint straight above and past a jump's rise: the way climbs a wall here (out of a narrow
+  // gap beside a tower). Jumping straight up never reaches it; pressing into the wall beside the
+  // fighter grabs it, and every jump from the wall goes higher.
+  if (std::fabs(v.x) < kStandStill && v.y > kClimbAbove) moveDir.x = static_cast<float>(WallSide());
   jumpCoolDown += dt;
   if (jumpCoolDown >= kJumpCoolDown &&
       ((v.y > kJumpRise && std::fabs(v.x) <= kJumpStraightUp) || data->isWallGrab || Random() < 0.05f)) {
@@ -226,6 +233,17 @@ void PlayerAI::MoveToPosition(eng::Vec3 v, float cDistance) {
     if (data->jump) data->jump->Jump(false, 1);
   }
   if (data->movement) data->movement->moveDirection = moveDir;
+}
+
+int PlayerAI::WallSide() const {
+  const eng::Vec2 here = GetTransform().Position().xy();
+  const auto reach = [&](float side) {
+    const auto hit = eng::Physics2D::Raycast(here, {side, 0}, kWallReach, data->groundMask);
+    return hit ? hit->distance : kWallReach + 1;
+  };
+  const float left = reach(-1), right = reach(1);
+  if (left > kWallReach && right > kWallReach) return 0;
+  return left <= right ? -1 : 1;
 }
 
 void PlayerAI::PanicMove() {

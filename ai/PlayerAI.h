@@ -68,6 +68,8 @@ class PlayerAI : public eng::Component {
   void ChooseTarget(float dt);
   void FollowPath(float dt);
   void RequestPath();
+  // -1 or 1: the side of the nearer wall within reach of the fighter's body; 0 with none.
+  int WallSide() const;
   void AimAt(BaseCharacter& foe, PlayerMovement& movement);
   float dt = 0;  // this frame's game time, for the movement steps
 };

@@ -305,6 +305,32 @@ TEST_F(PlayerAITest, TheWalkGraphHasNoPlaceUnderTheCeilingLoweredOverALedge) {
   EXPECT_FALSE(standsOnLedgeAt(low->across.y - 0.6f));
 }
 
+// A way out of a narrow gap climbs the wall beside it: with the next waypoint straight above and out
+// of a jump's reach, the fighter presses into the wall (to grab it and jump on from it) instead of
+// jumping straight up for ever; in the open, with no wall near, it stands and jumps as before.
+TEST_F(PlayerAITest, AWayStraightUpAWallIsClimbedByPressingIntoTheWall) {
+  Fight();
+  FlatArena();
+  Box({-2.5f, kFloorTop + 1.5f}, {1, 3});  // a tower; its right face at x -2
+  PlayerAI& ai = Duel();
+  ai.seeDistance = 0.1f;
+  Place(*Fighter(0), -6, kFloorTop + 3 + 0.94f);
+  const struct {
+    const char* name;
+    float x;
+    float move;
+  } cases[] = {{"beside the wall", -1.5f, -1}, {"in the open", 3, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Place(*Fighter(1), c.x);
+    Frame();
+    ai.seekTime = 1000;
+    ai.path = {{c.x, kStandY + 3, 0}};
+    Frame();
+    EXPECT_EQ(ai.moveDir.x, c.move);
+  }
+}
+
 TEST_F(PlayerAITest, TheArenaGraphTakesInAMovedPieceAtTheNextRescanAndNeverWhileTheGameStands) {
   Fight();
   FlatArena();
