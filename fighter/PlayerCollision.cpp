@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/ArenaView.h"
 #include "common/TimeHandler.h"
 #include "feel/GamefeelManager.h"
 #include "fighter/BaseCharacter.h"
@@ -31,6 +32,22 @@ float PlayerCollision::Radius() const {
   return height * 0.5f * GetTransform().LocalScale().x;
 }
 
+bool PlayerCollision::CameFromOutside() const {
+  const eng::Vec2 half = ArenaView::HalfSize();
+  return half.x > 0 && half.y > 0 && (std::fabs(lastPos.x) > half.x || std::fabs(lastPos.y) > half.y);
+}
+
+void PlayerCollision::PassThrough(const eng::Collider2D& piece, eng::Vec2 pos, eng::Vec2 dir) {
+  // The far face: the first surface of the piece met coming back along the motion from beyond it.
+  constexpr float kReach = 40;
+  const eng::Vec2 from = pos + dir * kReach;
+  const eng::RaycastHit2D* exit = nullptr;
+  auto hits = eng::Physics2D::RaycastAll(from, -dir, kReach, mask);
+  for (const eng::RaycastHit2D& hit : hits)
+    if (hit.collider == &piece && (!exit || hit.distance < exit->distance)) exit = &hit;
+  if (exit) vel->SetPosition(exit->point + exit->normal * (Radius() * 0.75f));
+}
+
 bool PlayerCollision::IsFlying() const { return data && data->healthHandler && data->healthHandler->flyingFor > 0; }
 
 void PlayerCollision::CheckGoThroughWall(bool frozen) {
@@ -53,11 +70,17 @@ void PlayerCollision::CheckGoThroughWall(bool frozen) {
   // The centre went into a piece in one step (a hard push, a fast throw) and ended inside it,
   // where the push-out finds no way back (the nearest point of a piece to a centre inside it is
   // the centre itself): it is put back against the surface it went in by, and a fighter not
-  // flying stops going into it. A centre that came out beyond a thin piece is left there.
+  // flying stops going into it. A centre that came out beyond a thin piece is left there. One
+  // coming back from outside the screen is carried on out of the far side instead: put back, a
+  // fighter thrown up at the underside of the floor it fell through stayed under it for good.
   if (solid && !frozen && solid->collider && solid->collider->OverlapPoint(pos)) {
-    vel->SetPosition(solid->point + solid->normal * (Radius() * 0.75f));
-    const float into = eng::Vec2::Dot(vel->velocity, solid->normal);
-    if (!IsFlying() && into < 0) vel->velocity -= solid->normal * into;
+    if (CameFromOutside()) {
+      PassThrough(*solid->collider, pos, motion / length);
+    } else {
+      vel->SetPosition(solid->point + solid->normal * (Radius() * 0.75f));
+      const float into = eng::Vec2::Dot(vel->velocity, solid->normal);
+      if (!IsFlying() && into < 0) vel->velocity -= solid->normal * into;
+    }
   }
   if (nearest && IsFlying()) DoBounce(nearest->point, nearest->normal);
 }

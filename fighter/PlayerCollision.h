@@ -10,7 +10,8 @@
 
 namespace eng {
 class BoxCollider2D;
-}
+class Collider2D;
+}  // namespace eng
 
 namespace game {
 
@@ -48,6 +49,10 @@ class PlayerCollision : public eng::Component {
  private:
   void CheckGoThroughWall(bool frozen);
   bool IsFlying() const;
+  // The step began outside the visible arena (a fighter being thrown back in).
+  bool CameFromOutside() const;
+  // Puts a centre left inside the piece just beyond the face the motion leaves it by.
+  void PassThrough(const eng::Collider2D& piece, eng::Vec2 pos, eng::Vec2 dir);
   eng::Task IDoBounce(eng::Vec2 targetVel);
 };
 

@@ -256,6 +256,15 @@ TEST_F(F1BoundsTest, ABlockingFighterIsPutBackOnTheEdgeBeforeTheThrow) {
   EXPECT_NEAR(p.playerVel->velocity.y, 0, 1e-3f);
 }
 
+// A fighter knocked through the floor comes back up through it; put back against the underside
+// it meets from below, it stayed under the arena for good.
+TEST_F(F1BoundsTest, AFighterThrownBackFromUnderTheScreenComesUpThroughTheFloor) {
+  Box("Floor", {3, -5}, {6, 2});  // its underside at y = -6, the screen's bottom edge
+  Player& p = Spawn({3, -7});
+  p.playerVel->velocity = {0, 60};
+  ASSERT_TRUE(RunUntil(1, [&] { return Pos(p).y > -4 + 0.3f; })) << "still under the floor at y " << Pos(p).y;
+}
+
 TEST_F(F1BoundsTest, TheWarningMarginSnapsOnlyTheNearCoordinateToTheEdge) {
   Player& p = Held({-9, 1.5f});  // 5 % of the width from the left edge
   Frame();
