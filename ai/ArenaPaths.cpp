@@ -2,15 +2,16 @@
 #include "ai/ArenaPaths.h"
 
 #include "ai/PathTuning.h"
-#include "common/GameUtils.h"
+#include "common/ArenaView.h"
 
 namespace game {
 
 eng::Bounds2D ArenaPaths::Area() const {
   if (area.max.x > area.min.x && area.max.y > area.min.y) return area;
-  if (GameUtils::screenSize.x <= 0) GameUtils::CalculateScreenSizeInUnits();
+  eng::Vec2 screen = ArenaView::HalfSize();
+  if (screen.x <= 0) screen = ArenaView::Measure();
   // Without a camera to measure, the game's own view: 17.8 × 10 units.
-  const eng::Vec2 screen = GameUtils::screenSize.x > 0 ? GameUtils::screenSize : eng::Vec2{8.9f, 5};
+  if (screen.x <= 0) screen = {8.9f, 5};
   const float m = PathTuning::Shared().margin;
   const eng::Vec2 half{screen.x + m, screen.y + m};
   return {-half, half};

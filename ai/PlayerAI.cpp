@@ -5,16 +5,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ai/AimHandicap.h"
 #include "ai/PathSeeker.h"
+#include "common/MatchTuning.h"
 #include "common/TimeHandler.h"
 #include "fighter/BaseCharacter.h"
 #include "fighter/Player.h"
 #include "fighter/PlayerJump.h"
 #include "fighter/PlayerManager.h"
 #include "fighter/PlayerMovement.h"
+#include "fighter/PlayerVelocity.h"
 #include "platform/core/Object.h"
 #include "platform/core/Rng.h"
 #include "platform/core/World.h"
+#include "platform/physics/Physics2D.h"
 #include "weapons/Gun.h"
 
 namespace game {
@@ -28,8 +32,10 @@ constexpr float kJumpCoolDown = 0.5f;
 constexpr size_t kPathRoom = 64;
 // A target this close sideways and between these heights above or below counts as straight
 // above or below.
-constexpr float kStackedAcross = 0.7f, kStackedMin = 0.6f, kStackedMax = 4;
+constexpr float kStackedAcross = 0.7f, kStackedMin = 0.6f, kStackedMax = 10;
 constexpr float kStepOffSeconds = 0.5f;  // how long it then walks aside
+constexpr float kClimbAbove = 1;         // a waypoint higher than this straight above is climbed to
+constexpr float kWallReach = 1;          // how far sideways a wall to climb may stand
 
 float Sign(float x) { return x >= 0 ? 1.f : -1.f; }
 float Random() { return eng::Rng::Global().Range(0.f, 1.f); }
@@ -55,10 +61,12 @@ void PlayerAI::Start() {
   path.reserve(kPathRoom);
   seeDistance = eng::Rng::Global().Range(9.f, 12.f);
   fakeDestination = &GetWorld().CreateObject("AI Fake Destination");
+  aimPoint = &GetWorld().CreateObject("AI Aim Point");
 }
 
 void PlayerAI::OnDestroy() {
   if (eng::Object* fake = fakeDestination.Get()) GetWorld().Destroy(*fake);
+  if (eng::Object* aim = aimPoint.Get()) GetWorld().Destroy(*aim);
 }
 
 void PlayerAI::CreateSeeker() {
@@ -67,8 +75,11 @@ void PlayerAI::CreateSeeker() {
 }
 
 void PlayerAI::Update() {
-  dt = TimeHandler::deltaTime;
-  if (!data || data->dead || !enableMovement) return;
+  dt = TimeHandler::DeltaTime();
+  if (!data || data->dead || !enableMovement) {
+    aim.Reset();
+    return;
+  }
   // A frozen game clock (a pause panel, the hold between rounds, a hit stop) freezes the
   // fighter: without this it could still draw its chances and fire while the game stands.
   if (dt <= 0) return;
@@ -107,7 +118,25 @@ void PlayerAI::Update() {
   aimDir = toTarget.Normalized();
   // On the human's fighter (autoplay) the gun keeps the human's own aim, at the nearest
   // opponent's body; the aim point beside the body is the computer fighters' handicap.
-  if (movement && data->AI) movement->target = foe->targetToShoot;
+  if (movement && data->AI) AimAt(*foe, *movement);
+}
+
+void PlayerAI::AimAt(BaseCharacter& foe, PlayerMovement& movement) {
+  eng::Object* point = aimPoint.Get();
+  const eng::Object* beside = foe.targetToShoot.Get();
+  if (!point || !beside) {
+    movement.target = foe.targetToShoot;
+    return;
+  }
+  if (aimedAt.Get() != &foe) {
+    aimedAt = &foe;
+    aim.Reset();
+  }
+  const MatchTuning& tuning = MatchTuning::Shared();
+  aim.Follow(foe.playerVel ? foe.playerVel->velocity : eng::Vec2{}, dt, tuning.aiAimFullOffsetSpeed,
+             tuning.aiAimSettleSeconds);
+  point->GetTransform().SetPosition(aim.AimPoint(foe.GetTransform().Position(), beside->GetTransform().Position()));
+  movement.target = point;
 }
 
 void PlayerAI::ChooseTarget(float step) {
@@ -140,7 +169,13 @@ void PlayerAI::FollowPath(float step) {
   const eng::Vec3 here = GetTransform().Position();
   const eng::Vec3 there = target->GetTransform().Position();
   const float cDistance = eng::Vec2::Distance(here.xy(), there.xy());
-  if (!path.empty() && eng::Vec2::Distance(path.front().xy(), here.xy()) <= kWaypointReached) path.erase(path.begin());
+  // A waypoint straight under the fighter counts as reached too: it stands over it, and walking
+  // can take it no nearer (a way's last point under a ledge's edge kept a fighter standing on the
+  // ledge for minutes above a target it could not see).
+  if (!path.empty()) {
+    const eng::Vec3 to = path.front() - here;
+    if (to.xy().Length() <= kWaypointReached || (std::fabs(to.x) < kStandStill && to.y < 0)) path.erase(path.begin());
+  }
   // With every waypoint reached (or no way at all) the fighter heads for the target itself
   // until the next request, rather than reading a waypoint that is not there.
   const eng::Vec3 next = path.empty() ? there : path.front();
@@ -187,6 +222,10 @@ void PlayerAI::MoveToPosition(eng::Vec3 v, float cDistance) {
       playerAggressiveCounter = 0;
     }
   }
+  // A waypoint straight above and past a jump's rise: the way climbs a wall here (out of a narrow
+  // gap beside a tower). Jumping straight up never reaches it; pressing into the wall beside the
+  // fighter grabs it, and every jump from the wall goes higher.
+  if (std::fabs(v.x) < kStandStill && v.y > kClimbAbove) moveDir.x = static_cast<float>(WallSide());
   jumpCoolDown += dt;
   if (jumpCoolDown >= kJumpCoolDown &&
       ((v.y > kJumpRise && std::fabs(v.x) <= kJumpStraightUp) || data->isWallGrab || Random() < 0.05f)) {
@@ -194,6 +233,17 @@ void PlayerAI::MoveToPosition(eng::Vec3 v, float cDistance) {
     if (data->jump) data->jump->Jump(false, 1);
   }
   if (data->movement) data->movement->moveDirection = moveDir;
+}
+
+int PlayerAI::WallSide() const {
+  const eng::Vec2 here = GetTransform().Position().xy();
+  const auto reach = [&](float side) {
+    const auto hit = eng::Physics2D::Raycast(here, {side, 0}, kWallReach, data->groundMask);
+    return hit ? hit->distance : kWallReach + 1;
+  };
+  const float left = reach(-1), right = reach(1);
+  if (left > kWallReach && right > kWallReach) return 0;
+  return left <= right ? -1 : 1;
 }
 
 void PlayerAI::PanicMove() {

@@ -6,6 +6,7 @@
 #pragma once
 #include <vector>
 
+#include "ai/AimHandicap.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Vector.h"
@@ -18,6 +19,7 @@ namespace game {
 
 class BaseCharacter;
 class PathSeeker;
+class PlayerMovement;
 
 class PlayerAI : public eng::Component {
  public:
@@ -37,6 +39,9 @@ class PlayerAI : public eng::Component {
   float seekTime = 0;            // game seconds to the next path request
   float baseSeekTime = 0.8f;
   eng::Ref<eng::Object> fakeDestination;  // moved to the target before each path request
+  eng::Ref<eng::Object> aimPoint;         // what the gun aims at, moved every frame
+  AimHandicap aim;                        // how far beside its target's body it aims
+  eng::Ref<BaseCharacter> aimedAt;        // the target `aim` follows
   float playerAggressiveCounter = 0;      // game seconds spent backing off
   float fightBackLine = 0.75f;            // backing off this long starts a charge
   int fightBackSide = 0;                  // the charge's direction
@@ -63,6 +68,9 @@ class PlayerAI : public eng::Component {
   void ChooseTarget(float dt);
   void FollowPath(float dt);
   void RequestPath();
+  // -1 or 1: the side of the nearer wall within reach of the fighter's body; 0 with none.
+  int WallSide() const;
+  void AimAt(BaseCharacter& foe, PlayerMovement& movement);
   float dt = 0;  // this frame's game time, for the movement steps
 };
 

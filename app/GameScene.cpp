@@ -14,6 +14,7 @@
 #include "feel/ShowDamage.h"
 #include "fighter/CharacterStats.h"
 #include "fighter/PlayerManager.h"
+#include "match/ArenaBounds.h"
 #include "match/GameController.h"
 #include "match/MapAmbience.h"
 #include "match/MapController.h"
@@ -67,8 +68,14 @@ void BuildGameScene(eng::World& world) {
   auto* roster = match.Add<PlayerManager>();
   roster->canSeePlayerMask = 1u << MapData::Shared().groundLayer;
   match.Add<PlayerAssigner>();
-  // The walk graph of the arena, rescanned by the match controller.
-  match.Add<ArenaPaths>()->groundMask = 1u << MapData::Shared().groundLayer;
+  // The walk graph of the arena, rescanned by the match controller. The fighters' invisible bounds
+  // block a walk as a wall does (the ceiling lowered under the pause button cuts off a ledge's end),
+  // so a way never leads into them.
+  const MapData& mapData = MapData::Shared();
+  match.Add<ArenaPaths>()->groundMask =
+      (1u << mapData.groundLayer) | (mapData.bounds.enabled ? 1u << mapData.bounds.layer : 0u);
+  // Invisible walls and ceilings that keep the fighters on the screen and off the match's display.
+  match.Add<ArenaBounds>()->definition = MapData::Shared().bounds;
   auto* maps = match.Add<MapController>();
   for (const MapDefinition& def : MapData::Shared().maps) maps->mapTemplates.push_back(def.name);
   MapAmbience::Build(world, MapData::Shared(), *maps);

@@ -7,13 +7,13 @@
 #include "platform/render/Sprite.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
-#include "progression/GameData.h"
+#include "progression/SaveStore.h"
 #include "progression/UiText.h"
 
 namespace game {
 
 void ProgressNotice::BuildIfUnsaved(eng::Object& ui) {
-  if (GameData::ProgressSaved()) return;
+  if (SaveStore::ProgressSaved()) return;
   eng::Object& root = UiFactory::Node(ui, "ProgressNotice", {0, -300});
   // Above the start-up loader's and the loading screen's depths, which cover the first seconds.
   eng::UISprite& back = UiFactory::Panel(root, "Back", {0, 0}, {760, 64}, eng::Palette::UIPanel, 1200);

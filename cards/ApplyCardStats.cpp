@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
+#include <variant>
 
 #include "cards/Card.h"
 #include "fighter/BaseCharacter.h"
@@ -18,6 +20,7 @@
 #include "platform/math/Color.h"
 #include "weapons/Gun.h"
 #include "weapons/GunAmmo.h"
+#include "weapons/GunFields.h"
 
 namespace game {
 
@@ -26,6 +29,64 @@ namespace {
 bool SameSpawn(const ObjectsToSpawn& a, const ObjectsToSpawn& b) {
   if (!a.effect.empty() && !b.effect.empty()) return a.effect == b.effect;
   return !a.AddToProjectile.empty() && !b.AddToProjectile.empty() && a.AddToProjectile == b.AddToProjectile;
+}
+
+// The card's share of the projectiles (a) and of the charge projectiles (a2): a card that adds
+// projectiles to a gun that already fires several changes its damage in proportion.
+struct Weights {
+  float a = 1, a2 = 1;
+};
+
+float Fold(GunFold rule, float c, float g, const Weights& w) {
+  switch (rule) {
+    case GunFold::DilutedFloor:
+      return std::max(0.25f, g * (1 - w.a * (1 - c)));
+    case GunFold::Diluted:
+      return g * (1 - w.a * (1 - c));
+    case GunFold::DilutedByCharge:
+      return g * (1 - w.a2 * (1 - c));
+    case GunFold::Multiplied:
+      return g * c;
+    case GunFold::Added:
+      return g + c;
+    case GunFold::ReplacedWhenNonZero:
+      return c != 0 ? c : g;
+    default:  // not a number a card changes on the gun (the magazine's and the lock's go elsewhere)
+      return g;
+  }
+}
+int Fold(GunFold rule, int c, int g, const Weights&) {
+  switch (rule) {
+    case GunFold::Added:
+      return g + c;
+    case GunFold::AddedToOne:
+      return c != 0 ? std::max(g, 1) + c : g;
+    default:
+      return g;
+  }
+}
+bool Fold(GunFold rule, bool c, bool g, const Weights&) { return rule == GunFold::SetWhenSet ? g || c : g; }
+
+// What a card's field holds when the card changes nothing through it.
+template <class V>
+V Neutral(GunFold rule, V own) {
+  switch (rule) {
+    case GunFold::DilutedFloor:
+    case GunFold::Diluted:
+    case GunFold::DilutedByCharge:
+    case GunFold::Multiplied:
+    case GunFold::ScalesBodyRecoil:
+    case GunFold::MagazineMultiplied:
+      return V(1);
+    case GunFold::Added:
+    case GunFold::AddedToOne:
+    case GunFold::ReplacedWhenNonZero:
+    case GunFold::MagazineAdded:
+    case GunFold::SetWhenSet:
+      return V(0);
+    default:  // not carried by cards, or read only with the lock
+      return own;
+  }
 }
 
 }  // namespace
@@ -128,62 +189,30 @@ void ApplyCardStats::ApplyStats(bool onlyWeapon) {
 }
 
 void ApplyCardStats::CopyGunStats(const Gun& c, Gun& g) {
-  if (c.unblockable) g.unblockable = true;
-  if (c.ignoreWalls) g.ignoreWalls = true;
-  if (c.dontAllowAutoFire) g.dontAllowAutoFire = true;
-  if (c.useCharge) g.useCharge = true;
-  if (c.lockGunToDefault) g.lockGunToDefault = true;
-
-  float a = 1;
+  Weights w;
   if (c.numberOfProjectiles != 0 && g.numberOfProjectiles != 1)
-    a = static_cast<float>(c.numberOfProjectiles) / static_cast<float>(c.numberOfProjectiles + g.numberOfProjectiles);
-  float a2 = 1;
+    w.a = static_cast<float>(c.numberOfProjectiles) / static_cast<float>(c.numberOfProjectiles + g.numberOfProjectiles);
   if (c.chargeNumberOfProjectilesTo != 0)
-    a2 = c.chargeNumberOfProjectilesTo / (c.chargeNumberOfProjectilesTo + g.chargeNumberOfProjectilesTo);
-  g.damage = std::max(0.25f, g.damage * (1 - a * (1 - c.damage)));
-  g.knockback *= 1 - a * (1 - c.knockback);
-  g.chargeDamageMultiplier *= 1 - a2 * (1 - c.chargeDamageMultiplier);
-
-  g.projectileSpeed *= c.projectileSpeed;
-  g.projectielSimulatonSpeed *= c.projectielSimulatonSpeed;
-  g.gravity *= c.gravity;
-  g.multiplySpread *= c.multiplySpread;
-  g.attackSpeed *= c.attackSpeed;
-  g.speedMOnBounce *= c.speedMOnBounce;
-  g.dmgMOnBounce *= c.dmgMOnBounce;
-  g.bulletDamageMultiplier *= c.bulletDamageMultiplier;
-  g.damageAfterDistanceMultiplier *= c.damageAfterDistanceMultiplier;
-  g.timeToReachFullMovementMultiplier *= c.timeToReachFullMovementMultiplier;
-  g.destroyBulletAfterMultiplier *= c.destroyBulletAfterMultiplier;
-  g.bodyRecoil *= c.recoilMuiltiplier;
-
-  g.size += c.size;
-  g.spread += c.spread;
-  g.drag += c.drag;
-  g.timeBetweenBullets += c.timeBetweenBullets;
-  g.dragMinSpeed += c.dragMinSpeed;
-  g.evenSpread += c.evenSpread;
-  g.numberOfProjectiles += c.numberOfProjectiles;
-  g.reflects += c.reflects;
-  g.smartBounce += c.smartBounce;
-  g.bulletPortal += c.bulletPortal;
-  g.randomBounces += c.randomBounces;
-  // A gun without bursts fires one: a card's extra bursts come on top of that one.
-  if (c.bursts != 0) g.bursts = std::max(g.bursts, 1) + c.bursts;
-  g.slow += c.slow;
-  g.overheatMultiplier += c.overheatMultiplier;
-  g.projectileSize += c.projectileSize;
-  g.percentageDamage += c.percentageDamage;
-  g.cos += c.cos;
-  g.chargeSpreadTo += c.chargeSpreadTo;
-  g.chargeSpeedTo += c.chargeSpeedTo;
-  g.chargeEvenSpreadTo += c.chargeEvenSpreadTo;
-  g.chargeNumberOfProjectilesTo += c.chargeNumberOfProjectilesTo;
-  g.chargeRecoilTo += c.chargeRecoilTo;
-
-  if (c.destroyBulletAfter != 0) g.destroyBulletAfter = c.destroyBulletAfter;
+    w.a2 = c.chargeNumberOfProjectilesTo / (c.chargeNumberOfProjectilesTo + g.chargeNumberOfProjectilesTo);
+  for (const GunField& f : GunFields::All()) {
+    std::visit(
+        [&](auto member) {
+          if (f.fold == GunFold::ScalesBodyRecoil) {
+            if constexpr (std::is_same_v<decltype(member), float Gun::*>) g.bodyRecoil *= c.*member;
+          } else {
+            g.*member = Fold(f.fold, c.*member, g.*member, w);
+          }
+        },
+        f.member);
+  }
   g.projectileColor = BlendColor(g.projectileColor, c.projectileColor);
   g.objectsToSpawn = MergeSpawns(g.objectsToSpawn, c.objectsToSpawn);
+}
+
+void ApplyCardStats::MakeNeutral(Gun& card) {
+  for (const GunField& f : GunFields::All()) {
+    std::visit([&](auto member) { card.*member = Neutral(f.fold, card.*member); }, f.member);
+  }
 }
 
 eng::Color ApplyCardStats::BlendColor(eng::Color gun, eng::Color card) {

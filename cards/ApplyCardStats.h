@@ -37,8 +37,12 @@ class ApplyCardStats : public eng::Component {
   void OFFLINE_Pick(const std::vector<Player*>& players, bool onlyWeapon);
   void ApplyStats(bool onlyWeapon);
 
-  // The gun combination; every read of `to` uses its value from before this card.
+  // The gun combination, each field by its fold in the gun field table; every read of `to` uses
+  // its value from before this card.
   static void CopyGunStats(const Gun& from, Gun& to);
+  // Puts every field a card may carry at the value that folds in as no change (1 for a factor, 0
+  // for an addend), so a card's gun record changes only what the card authors.
+  static void MakeNeutral(Gun& card);
   static eng::Color BlendColor(eng::Color gun, eng::Color card);
   // Appends the card's entries to the gun's, raising the stack count of stacking entries that
   // match instead. Entries are copied: the card template keeps its own.

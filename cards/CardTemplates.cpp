@@ -43,57 +43,6 @@ struct Field {
   double min, max;
 };
 
-// The gun fields a card combines, each kept to what a match can hold after several stacked cards.
-const Field<Gun, float> kGunFloats[] = {
-    {"damage", &Gun::damage, 0.1, 5},
-    {"knockback", &Gun::knockback, 0, 5},
-    {"chargeDamageMultiplier", &Gun::chargeDamageMultiplier, 0, 5},
-    {"projectileSpeed", &Gun::projectileSpeed, 0.2, 3},
-    {"projectielSimulatonSpeed", &Gun::projectielSimulatonSpeed, 0.2, 3},
-    {"gravity", &Gun::gravity, 0, 3},
-    {"multiplySpread", &Gun::multiplySpread, 0, 5},
-    {"attackSpeed", &Gun::attackSpeed, 0.3, 3},
-    {"speedMOnBounce", &Gun::speedMOnBounce, 0.5, 1.5},
-    {"dmgMOnBounce", &Gun::dmgMOnBounce, 0.5, 2},
-    {"bulletDamageMultiplier", &Gun::bulletDamageMultiplier, 0.1, 5},
-    {"damageAfterDistanceMultiplier", &Gun::damageAfterDistanceMultiplier, 0, 5},
-    {"timeToReachFullMovementMultiplier", &Gun::timeToReachFullMovementMultiplier, 0, 5},
-    {"destroyBulletAfterMultiplier", &Gun::destroyBulletAfterMultiplier, 0.1, 5},
-    {"recoilMuiltiplier", &Gun::recoilMuiltiplier, 0, 5},
-    {"size", &Gun::size, 0, 0.5},
-    {"spread", &Gun::spread, 0, 1},
-    {"drag", &Gun::drag, 0, 10},
-    {"timeBetweenBullets", &Gun::timeBetweenBullets, 0, 0.5},
-    {"dragMinSpeed", &Gun::dragMinSpeed, 0, 10},
-    {"evenSpread", &Gun::evenSpread, 0, 1},
-    {"slow", &Gun::slow, 0, 1},
-    {"overheatMultiplier", &Gun::overheatMultiplier, 0, 5},
-    {"projectileSize", &Gun::projectileSize, 0, 0.5},
-    {"percentageDamage", &Gun::percentageDamage, 0, 0.5},
-    {"cos", &Gun::cos, 0, 1},
-    {"chargeSpreadTo", &Gun::chargeSpreadTo, 0, 5},
-    {"chargeSpeedTo", &Gun::chargeSpeedTo, 0, 5},
-    {"chargeEvenSpreadTo", &Gun::chargeEvenSpreadTo, 0, 5},
-    {"chargeNumberOfProjectilesTo", &Gun::chargeNumberOfProjectilesTo, 0, 10},
-    {"chargeRecoilTo", &Gun::chargeRecoilTo, 0, 5},
-    {"destroyBulletAfter", &Gun::destroyBulletAfter, 0, 10},
-    {"forceSpecificAttackSpeed", &Gun::forceSpecificAttackSpeed, 0.05, 10},
-    {"ammoReg", &Gun::ammoReg, 0, 5},
-    {"reloadTimeMultiplier", &Gun::reloadTimeMultiplier, 0.2, 5},
-    {"reloadTimeAdd", &Gun::reloadTimeAdd, -1, 5}};
-const Field<Gun, int> kGunInts[] = {{"numberOfProjectiles", &Gun::numberOfProjectiles, 0, 5},
-                                    {"reflects", &Gun::reflects, 0, 5},
-                                    {"smartBounce", &Gun::smartBounce, 0, 5},
-                                    {"bulletPortal", &Gun::bulletPortal, 0, 5},
-                                    {"randomBounces", &Gun::randomBounces, 0, 5},
-                                    {"bursts", &Gun::bursts, 0, 4},
-                                    {"ammo", &Gun::ammo, -10, 30}};
-const Field<Gun, bool> kGunBools[] = {{"unblockable", &Gun::unblockable, 0, 0},
-                                      {"ignoreWalls", &Gun::ignoreWalls, 0, 0},
-                                      {"dontAllowAutoFire", &Gun::dontAllowAutoFire, 0, 0},
-                                      {"useCharge", &Gun::useCharge, 0, 0},
-                                      {"lockGunToDefault", &Gun::lockGunToDefault, 0, 0}};
-
 using S = CharacterStatModifiers;
 const Field<S, float> kStatFloats[] = {{"sizeMultiplier", &S::sizeMultiplier, 0.3, 3},
                                        {"health", &S::health, 0.2, 5},
@@ -171,9 +120,7 @@ class Reader : public eng::JsonFields {
 };
 
 void ReadGun(Reader& r, CardRecord::GunPart& g) {
-  r.Fields(kGunFloats, g.floats);
-  r.Fields(kGunInts, g.ints);
-  r.Fields(kGunBools, g.bools);
+  GunFields::Read(r, GunFields::File::Cards, g.values);
   if (r.Optional("projectileColor")) {
     eng::Color c;
     if (r.Colour("projectileColor", c)) g.projectileColor = c;
@@ -305,11 +252,8 @@ void BuildCard(eng::Object& root, const CardRecord& c) {
   if (c.gun) {
     auto* g = root.Add<Gun>();
     g->card = true;
-    // A new gun's zero here would wipe out the fighter's on every pick.
-    g->timeToReachFullMovementMultiplier = 1;
-    for (const auto& [m, v] : c.gun->floats) g->*m = v;
-    for (const auto& [m, v] : c.gun->ints) g->*m = v;
-    for (const auto& [m, v] : c.gun->bools) g->*m = v;
+    ApplyCardStats::MakeNeutral(*g);
+    c.gun->values.WriteTo(*g);
     if (c.gun->projectileColor) g->projectileColor = *c.gun->projectileColor;
     g->objectsToSpawn = c.gun->objectsToSpawn;
   }

@@ -9,20 +9,18 @@
 
 #include "cards/CardInfo.h"
 #include "platform/math/Color.h"
+#include "weapons/GunFields.h"
 #include "weapons/ObjectsToSpawn.h"
 
 namespace game {
 
-class Gun;
 class CharacterStatModifiers;
 class Block;
 
 struct CardRecord {
   CardInfo kind = CardInfo::Bounce;  // its name and description are in the language tables, by kind
   struct GunPart {
-    std::vector<std::pair<float Gun::*, float>> floats;
-    std::vector<std::pair<int Gun::*, int>> ints;
-    std::vector<std::pair<bool Gun::*, bool>> bools;
+    GunValues values;
     std::optional<eng::Color> projectileColor;
     std::vector<ObjectsToSpawn> objectsToSpawn;
   };

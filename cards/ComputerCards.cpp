@@ -8,7 +8,6 @@
 #include "platform/core/Rng.h"
 #include "platform/core/Templates.h"
 #include "platform/core/World.h"
-#include "progression/GameData.h"
 
 namespace game {
 
@@ -26,7 +25,7 @@ bool ComputerCards::Apply(eng::World& world, const std::string& card, int roster
 void ComputerCards::Deal(Player& ai, const std::vector<std::string>& catalogue, std::vector<std::string>& previous) {
   const int id = ai.playerID;
   eng::World& world = ai.GetWorld();
-  (id == 2 ? GameData::CurrentOffHandAi2Id : GameData::CurrentOffHandAi1Id) = eng::Rng::Global().Range(0, 5);
+  ai.offHandId = eng::Rng::Global().Range(0, 5);
   for (const std::string& card : previous) Apply(world, card, id, true);
   const std::vector<std::string>& from = catalogue.empty() ? CardTemplates::Names() : catalogue;
   if (from.empty()) return;

@@ -1,5 +1,5 @@
-// Static helpers of the match: the visible screen size in world units, shifted spread angles,
-// a shuffle, and a wait on the frame-time singleton's clock.
+// Static helpers of the match: shifted spread angles, a shuffle, and a wait on the frame-time
+// singleton's clock.
 #pragma once
 #include <vector>
 
@@ -11,10 +11,6 @@ namespace game {
 
 class GameUtils {
  public:
-  // Half the authored arena's width and height in world units (the main camera's view of the
-  // 1280x720 reference; a screen of another shape shows more around it).
-  static inline eng::Vec2 screenSize;
-  static void CalculateScreenSizeInUnits();
   static eng::Task WaitForSeconds(float waitTime);
   static float GetShiftedAngle(int wayIndex, float baseAngle, float betweenAngle);
   template <class T>

@@ -84,6 +84,12 @@ void ReadAll(Reader& r, MatchTuning& c) {
   r.Steps("totalRound", c.totalRound, kRounds);
   r.Steps("aiDamageMultiplier", c.aiDamageMultiplier, kDamageFactor);
   r.Steps("aiTargetDistance", c.aiTargetDistance, kAimOffset);
+  // A slower target loses the offset in step with its speed, over the settle time: a target that
+  // stays still is aimed at its body.
+  r.Object("aiAim", [&](Reader& a) {
+    a.Number("fullOffsetSpeed", c.aiAimFullOffsetSpeed, 0, 100);
+    a.Number("settleSeconds", c.aiAimSettleSeconds, 0, kMaxWait);
+  });
   // The saved off-hands and the card draws know computer fighters 1 and 2 only.
   r.Object("roster", [&](Reader& n) { n.Int("maxPlayers", c.maxPlayers, 2, 3); });
   r.Object("mapTransition", [&](Reader& n) { n.Number("timeUnit", c.mapTimeUnit, 0, 10); });

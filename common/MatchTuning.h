@@ -27,6 +27,8 @@ struct MatchTuning : TuningFile<MatchTuning> {
   StepTable totalRound{{}, 1};          // rounds in a match, by match level
   StepTable aiDamageMultiplier{{}, 1};  // the computer fighters' off-hand damage, by rounds in the match
   StepTable aiTargetDistance{{}, 0};    // the computer fighters' aim offset, by match level
+  float aiAimFullOffsetSpeed = 0;       // a target this fast or faster gets the whole offset; 0: always
+  float aiAimSettleSeconds = 0;         // how long a still target takes to lose the whole offset
   int maxPlayers = 3;                   // fighters in a match, the human included: one or two opponents
   float mapTimeUnit = 0.5f;             // the map transitions' time unit in seconds
   float countdownStep = 0.5f;           // seconds between "3", "2", "1" and the fight call, and after it

@@ -1,6 +1,7 @@
 // The game clock: 0.85 of engine time normally, a quarter of that in the death slow motion,
-// 0 while the match is paused or in a hit stop. Match code reads these statics instead of the
-// engine's clocks, so the game can slow or freeze without touching engine time.
+// 0 while the match is paused or in a hit stop. Match code reads TimeScale(), DeltaTime() and
+// FixedDeltaTime() instead of the engine's clocks, so the game can slow or freeze without touching
+// engine time. The scene's clock owns the figures: a new scene (or test world) starts them afresh.
 #pragma once
 #include "common/MatchTuning.h"
 #include "platform/core/Component.h"
@@ -19,10 +20,26 @@ class TimeHandler : public eng::Component {
   float gameStartTime = 1;
   float timeStop = 1;
 
-  static inline float timeScale = 1;
-  static inline float deltaTime = 0;
-  static inline float fixedDeltaTime = 0;
+  // This frame's figures, published before anything else updates (a test may set them between
+  // frames to drive a reader without running the clock).
+  float timeScale = 1;
+  float deltaTime = 0;
+  float fixedDeltaTime = 0;
+
   static TimeHandler* Instance() { return instance.Get(); }
+  // The scene's clock's figures; without a clock game time runs at full rate and none passes.
+  static float TimeScale() {
+    const TimeHandler* t = Instance();
+    return t ? t->timeScale : 1.f;
+  }
+  static float DeltaTime() {
+    const TimeHandler* t = Instance();
+    return t ? t->deltaTime : 0.f;
+  }
+  static float FixedDeltaTime() {
+    const TimeHandler* t = Instance();
+    return t ? t->fixedDeltaTime : 0.f;
+  }
   // Whether the match is paused. The match controller sits above the clock and installs this;
   // without it the clock never pauses.
   static inline bool (*matchPaused)() = nullptr;

@@ -12,7 +12,7 @@ namespace game {
 
 struct FRILerp {
   // The blend factor of one frame of game time.
-  static float Factor(float speed) { return 1 - std::exp(-speed * TimeHandler::deltaTime); }
+  static float Factor(float speed) { return 1 - std::exp(-speed * TimeHandler::DeltaTime()); }
 
   static float Lerp(float from, float target, float speed) { return eng::Lerp(from, target, Factor(speed)); }
   static float LerpUnclamped(float from, float target, float speed) {

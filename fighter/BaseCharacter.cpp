@@ -50,7 +50,7 @@ void BaseCharacter::Awake() {
 }
 
 void BaseCharacter::Update() {
-  const float dt = TimeHandler::deltaTime;
+  const float dt = TimeHandler::DeltaTime();
   if (playerVel && !playerVel->simulated) sinceGrounded = 0;
   sinceJump += dt;
   if (!isWallGrab) sinceWallGrab += dt;
@@ -64,7 +64,7 @@ void BaseCharacter::Update() {
 
 void BaseCharacter::FixedUpdate() {
   if (!isPlaying) return;
-  const float step = TimeHandler::fixedDeltaTime;
+  const float step = TimeHandler::FixedDeltaTime();
   if (!isGrounded) {
     const float rate = isWallGrab && wallDistance < 0.7f ? sinceGroundedMultiplierWhenWallGrab : 1.f;
     sinceGrounded += step * rate;

@@ -36,8 +36,8 @@ void Block::Update() {
   }
   if (!blockedLastFrame) blockedThisFrame = false;
   blockedLastFrame = false;
-  sinceBlock += TimeHandler::deltaTime;
-  counter += TimeHandler::deltaTime;
+  sinceBlock += TimeHandler::DeltaTime();
+  counter += TimeHandler::DeltaTime();
   if (counter > Cooldown() && !active) {
     active = true;
     BlockRechargeAction.Invoke();
@@ -45,7 +45,7 @@ void Block::Update() {
   // A computer fighter asks for its off-hand one frame at a time, and only a fighter in play on
   // a running clock may use it: a request left standing would fire the moment a revive made the
   // off-hand ready, in the middle of the change of map.
-  const bool inPlay = data && data->isPlaying && TimeHandler::deltaTime > 0;
+  const bool inPlay = data && data->isPlaying && TimeHandler::DeltaTime() > 0;
   if (input->shieldWasPressed && inPlay) TryBlock();
   input->shieldWasPressed = false;
 }

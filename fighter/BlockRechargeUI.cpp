@@ -13,7 +13,6 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Palette.h"
 #include "platform/render/SpriteRenderer.h"
-#include "progression/GameData.h"
 
 namespace game {
 
@@ -21,20 +20,6 @@ namespace {
 constexpr int kSortingLayer = 10;
 constexpr float kRingWidth = 0.06f;
 }  // namespace
-
-int BlockRechargeUI::OffHandIdOf(const BaseCharacter* fighter) {
-  const Player* p = fighter ? fighter->GetPlayer() : nullptr;
-  switch (p ? p->playerID : 0) {
-    case 0:
-      return GameData::CurrentOffHandId();
-    case 1:
-      return GameData::CurrentOffHandAi1Id;
-    case 2:
-      return GameData::CurrentOffHandAi2Id;
-    default:
-      return -1;
-  }
-}
 
 void BlockRechargeUI::Start() {
   block = GetInParent<Block>();
@@ -45,7 +30,7 @@ void BlockRechargeUI::Start() {
 void BlockRechargeUI::ShowIcon() {
   eng::SpriteRenderer* icon = offHand.Get();
   if (!icon) return;
-  const int id = OffHandIdOf(data);
+  const int id = Player::OffHandOf(data);
   shownId = id;
   const bool known = id >= 0 && id < static_cast<int>(offHandList.size());
   icon->SetEnabled(known);
@@ -70,7 +55,7 @@ void BlockRechargeUI::ArcPoints(float fill, float radius, eng::Vec3 (&out)[kRing
 
 void BlockRechargeUI::Update() {
   // Computer fighters get a new off-hand at each map change.
-  if (OffHandIdOf(data) != shownId) ShowIcon();
+  if (Player::OffHandOf(data) != shownId) ShowIcon();
   eng::LineRenderer* fill = img.Get();
   if (!block || !fill) return;
   const float amount = Fill();

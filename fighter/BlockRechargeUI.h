@@ -32,8 +32,6 @@ class BlockRechargeUI : public eng::Component {
   float radius = 0.22f;
   int shownId = -2;  // the off-hand id the icon shows
 
-  // The off-hand id this fighter shows (as the trigger picks it), or -1.
-  static int OffHandIdOf(const BaseCharacter* fighter);
   // Builds the display as a child of `fighter` at `localOffset`.
   static BlockRechargeUI& Create(eng::Object& fighter, eng::Vec3 localOffset, std::vector<eng::Sprite> icons,
                                  std::vector<eng::Color> colors);

@@ -10,7 +10,6 @@
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
 #include "progression/Catalogue.h"
-#include "progression/GameData.h"
 #include "weapons/Gun.h"
 
 namespace game {
@@ -63,23 +62,7 @@ void BlockTrigger::Unsubscribe() {
 
 void BlockTrigger::SetBlock() {
   if (!data) return;
-  const Player* p = dynamic_cast<const Player*>(data);
-  const int playerId = p ? p->playerID : 0;
-  int id;
-  switch (playerId) {
-    case 0:
-      id = GameData::CurrentOffHandId();
-      break;
-    case 1:
-      id = GameData::CurrentOffHandAi1Id;
-      break;
-    case 2:
-      id = GameData::CurrentOffHandAi2Id;
-      break;
-    default:
-      return;
-  }
-  ActiveBlock(id);
+  ActiveBlock(Player::OffHandOf(data));
 }
 
 void BlockTrigger::ActiveBlock(int id) {
@@ -105,7 +88,7 @@ void BlockTrigger::DoBlock() {
   // The use chain relays the main reaction itself; invoking it here as well would heal, storm
   // and fire twice per press.
   componentInParent->RPCA_DoBlock(true, false, BlockTriggerType::Default, {}, false);
-  const int id = GameData::CurrentOffHandId();
+  const int id = Player::OffHandOf(data);
   if (id >= 0 && id < 5) Sound::Play(kOffHandSound[id]);
 }
 

@@ -18,7 +18,7 @@ struct CharacterSkin {
   std::shared_ptr<const eng::SkeletonData> faceAnim;  // the face's bones and its "idle" and "win"
   std::string skinName;
   float health = 0;  // base health before level and talent
-  float speed = 0;   // not read
+  float speed = 0;   // a field of the fighter file; only the shop shows it (from its own copy)
 };
 
 }  // namespace game

@@ -22,7 +22,7 @@ void CharacterStatModifiers::Start() { data = GetInParent<BaseCharacter>(); }
 void CharacterStatModifiers::Update() {
   // A card's own record sits on no fighter and has nothing to decay.
   if (!data) return;
-  const float dt = TimeHandler::deltaTime;
+  const float dt = TimeHandler::DeltaTime();
   attackSpeedMultiplier = tasteOfBloodSpeed * rageSpeed;
   sinceDealtDamage = data->isPlaying ? sinceDealtDamage + dt : 100.f;
   slow = std::max(slowSlow, fastSlow);

@@ -38,7 +38,7 @@ eng::Task DamageOverTime::DoTSequence(eng::Vec2 damage, float time, float interv
     float waited = 0;
     while (waited < interval) {
       co_await eng::NextFrame{};
-      waited += TimeHandler::deltaTime;
+      waited += TimeHandler::DeltaTime();
     }
     const float amount = std::min(tick, remaining);
     remaining -= amount;

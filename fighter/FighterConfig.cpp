@@ -228,6 +228,7 @@ void ReadAll(Reader& r, FighterConfig& c) {
   });
   r.Object("collision", [&](Reader& col) {
     col.Mask("mask", c.collisionMask);
+    col.Mask("slideMask", c.collisionSlideMask);
     col.Number("bounceTreshold", c.bounceTreshold, 0, 1000);
   });
   r.Object("wobble", [&](Reader& w) {
@@ -264,6 +265,11 @@ void ReadAll(Reader& r, FighterConfig& c) {
     h.Vec2("stageLabelAcross", across, kNear, kFar);
     h.Number("stageLabelBottom", c.stageLabelBox.z, -10, 10);
     c.stageLabelBox = {across.x, across.y, c.stageLabelBox.z};
+    eng::Vec2 pauseAcross{c.pauseButtonBox.x, c.pauseButtonBox.y};
+    h.Vec2("pauseButtonAcross", pauseAcross, kNear, kFar);
+    h.Number("pauseButtonBottom", c.pauseButtonBox.z, -10, 10);
+    c.pauseButtonBox = {pauseAcross.x, pauseAcross.y, c.pauseButtonBox.z};
+    h.Number("sideMargin", c.healthBarSideMargin, 0, 2);
     h.Positive("step", c.healthBarStep, 2);
   });
   r.Object("look", [&](Reader& l) {

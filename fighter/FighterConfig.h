@@ -58,6 +58,7 @@ struct FighterConfig : TuningFile<FighterConfig, FighterConfigLoadResult> {
   int legSegments = 10;
   // --- body collision, wobble, bounds
   uint32_t collisionMask = 0;
+  uint32_t collisionSlideMask = 0;  // layers the body slides along but never clings to
   float bounceTreshold = 1;
   float wobbleDrag = 15, wobbleSpring = 1000, wobbleMultiplier = 1, wobblePrediction = 0;
   // The torso's reel from a push: the upright spring's torque, the spin's drag (per second),
@@ -68,10 +69,13 @@ struct FighterConfig : TuningFile<FighterConfig, FighterConfigLoadResult> {
   eng::Vec2 handPos, offHandPos, headPos, healthBarPos;
   // Where the health bar goes instead when its own place would be out of sight: this far below
   // the fighter's origin (under the feet), and what it keeps clear of, in world units: the top of
-  // the screen, and the stage label's box at the top centre (its left, right and bottom edges).
+  // the screen, the stage label's box at the top centre and the pause button's at the top left
+  // (each its left, right and bottom edges). Sideways a bar stays this far inside the screen.
   float healthBarBelow = -1.25f;
   float healthBarTop = 4.95f;
   eng::Vec3 stageLabelBox{-2.2f, 2.2f, 3.65f};
+  eng::Vec3 pauseButtonBox{-8.9f, -7.5f, 3.8f};
+  float healthBarSideMargin = 0.05f;
   // A bar that would sit on another fighter's bar moves this far clear of it.
   float healthBarStep = 0.34f;
   // --- the held weapon's spring toward the hand

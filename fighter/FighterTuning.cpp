@@ -29,9 +29,13 @@ void ReadAll(Reader& r, FighterTuning& t) {
     l.Growth("healthGrowth", t.healthGrowthPerLevel);
     l.Growth("damageGrowth", t.damageGrowthPerLevel);
     l.Growth("levelGapDamage", t.levelGapDamageFactor);
+    l.Int("computerHealthCap", t.computerHealthCap, 1, 1000);
   });
   // A critical hit never softens.
-  r.Object("damage", [&](Reader& d) { d.Number("criticalMultiplier", t.criticalMultiplier, 1, 10); });
+  r.Object("damage", [&](Reader& d) {
+    d.Number("criticalMultiplier", t.criticalMultiplier, 1, 10);
+    d.Positive("knockbackDamageCap", t.knockbackDamageCap, 1e6);
+  });
   r.Object("protection", [&](Reader& p) {
     p.Seconds("reviveSeconds", t.reviveProtectionSeconds);
     p.Seconds("blockSeconds", t.blockProtectionSeconds);

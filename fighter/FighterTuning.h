@@ -14,10 +14,18 @@ struct FighterTuning : TuningFile<FighterTuning> {
 
   // Defaults are neutral (no growth, no bonus, no wait) rather than copies of the shipped values: a
   // faulty file shows in every test of the shipped data instead of hiding behind a second copy.
-  float healthGrowthPerLevel = 1;     // health × this per level above 1
-  float damageGrowthPerLevel = 1;     // weapon damage × this per level above 1
-  float levelGapDamageFactor = 1;     // damage taken × 1 / this per level the victim is below its attacker
-  float criticalMultiplier = 1;       // damage × this on a critical hit
+  float healthGrowthPerLevel = 1;  // health × this per level above 1
+  float damageGrowthPerLevel = 1;  // weapon damage × this per level above 1
+  float levelGapDamageFactor = 1;  // damage taken × 1 / this per level the victim is below its attacker
+  // A computer fighter's health grows with its level up to this level only. Its level follows the
+  // player's, past where the guns can follow: a gun stops growing at upgrade level 80, and 1.12 a
+  // level outgrows 1.1 a level, so above the cap a round lasted minutes.
+  int computerHealthCap = 1000;
+  float criticalMultiplier = 1;  // damage × this on a critical hit
+  // A shot's knockback grows with the square of its damage, read as at most this much: the level
+  // growth makes a top-level gun's shot hundreds of times a first gun's, and uncapped it threw its
+  // target thousands of kilometres out of the arena.
+  float knockbackDamageCap = 1e6f;
   float reviveProtectionSeconds = 0;  // real seconds of immunity after a revive
   float blockProtectionSeconds = 0;   // seconds of immunity of one use of the block off-hand
   float iceStormDamage = 0;           // dealt to each fighter the storm reaches

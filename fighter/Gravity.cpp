@@ -20,7 +20,7 @@ void Gravity::FixedUpdate() {
   if (!rig || !data) return;
   const float t = std::min(data->sinceWallGrab, data->sinceGrounded);
   const float g = t > 0 ? std::pow(t, exponent) : t;
-  rig->AddForce(eng::Vec2{0, -1} * (TimeHandler::timeScale * g * gravityForce * rig->mass), ForceMode::Force);
+  rig->AddForce(eng::Vec2{0, -1} * (TimeHandler::TimeScale() * g * gravityForce * rig->mass), ForceMode::Force);
 }
 
 }  // namespace game

@@ -28,7 +28,7 @@ void HealthBar::Start() {
 
 void HealthBar::Update() {
   if (!data) return;
-  const float t = TimeHandler::deltaTime;
+  const float t = TimeHandler::DeltaTime();
   hpTarg = data->maxHealth > 0 ? std::clamp(data->health / data->maxHealth, 0.f, 1.f) : 0.f;
   sinceDamage += t;
   hpVel = FRILerp::Lerp(hpVel, (hpTarg - hpCur) * spring, drag);

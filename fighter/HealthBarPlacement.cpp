@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/ArenaView.h"
 #include "fighter/FighterConfig.h"
 #include "fighter/HealthBar.h"
 #include "fighter/Player.h"
@@ -21,6 +22,8 @@ void HealthBarPlacement::Configure(const FighterConfig& cfg, eng::Object* ringOb
   top = cfg.healthBarTop;
   step = cfg.healthBarStep;
   label = cfg.stageLabelBox;
+  pause = cfg.pauseButtonBox;
+  sideMargin = cfg.healthBarSideMargin;
 }
 
 void HealthBarPlacement::Start() {
@@ -57,16 +60,34 @@ bool HealthBarPlacement::Overlap(const Box& a, const Box& b) {
 
 void HealthBarPlacement::LateUpdate() {
   eng::Object* r = ring.Get();
+  float dx = 0;
+  // dy along the fighter's up (local), dx across the screen (world).
+  auto shift = [&](eng::Transform& t) {
+    if (dx != 0) t.SetPosition(t.Position() + eng::Vec3{dx, 0, 0});
+  };
   auto place = [&](float dy) {
     GetTransform().SetLocalPosition({barHome.x, barHome.y + dy, barHome.z});
-    if (r) r->GetTransform().SetLocalPosition({ringHome.x, ringHome.y + dy, ringHome.z});
+    shift(GetTransform());
+    if (r) {
+      r->GetTransform().SetLocalPosition({ringHome.x, ringHome.y + dy, ringHome.z});
+      shift(r->GetTransform());
+    }
   };
   place(0);
   const Box home = BarBox();
-  const bool underLabel = home.right > label.x && home.left < label.y && home.top > label.z;
-  below = home.top > top || underLabel;
+  // Out of sight: past the top of the screen, or under the stage label or the pause button.
+  auto hidden = [&](const Box& b) {
+    auto under = [&](const eng::Vec3& box) { return b.right > box.x && b.left < box.y && b.top > box.z; };
+    return b.top > top || under(label) || under(pause);
+  };
+  below = hidden(home);
   // Under the feet: the bar's origin this far below the fighter's, the ring beside it as before.
   float dy = below ? belowY - barHome.y : 0;
+  // Near a side of the screen the bar and its ring slide in, off the fighter's centre.
+  if (const float edge = ArenaView::HalfSize().x - sideMargin; edge > 0) {
+    if (home.left < -edge) dx = -edge - home.left;
+    if (home.right > edge) dx = edge - home.right;
+  }
   place(dy);
   for (int k = 0; k < kMaxSteps; ++k) {
     bool clear = true;
@@ -78,6 +99,12 @@ void HealthBarPlacement::LateUpdate() {
     if (clear) break;
     dy += below ? -step : step;
     place(dy);
+    // A step up that would take the bar out of sight takes it under the feet instead.
+    if (!below && hidden(BarBox())) {
+      below = true;
+      dy = belowY - barHome.y;
+      place(dy);
+    }
   }
 }
 

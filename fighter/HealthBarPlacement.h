@@ -38,6 +38,8 @@ class HealthBarPlacement : public eng::Component {
   eng::Vec3 barHome, ringHome;  // local places over the head
   float belowY = -1.25f, top = 5, step = 0.34f;
   eng::Vec3 label;  // left, right, bottom
+  eng::Vec3 pause;  // left, right, bottom
+  float sideMargin = 0.05f;
   eng::Ref<Player> owner;
   bool below = false;
 };

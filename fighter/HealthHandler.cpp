@@ -112,7 +112,7 @@ void HealthHandler::TakeDamage(eng::Vec2 damage, float dmg, BaseCharacter* damag
     }
   }
 
-  damageNumberAction.Invoke(d, GetTransform().Position(), critical);
+  damageNumberAction.Invoke(d, GetTransform().Position(), critical, data);
 
   const float before = data->health;
   data->health -= d;
@@ -286,7 +286,7 @@ void HealthHandler::HealBy(float healAmount, bool logHeal) {
 }
 
 void HealthHandler::Update() {
-  const float dt = TimeHandler::deltaTime;
+  const float dt = TimeHandler::DeltaTime();
   flyingFor -= dt;
   // Quietly: two log lines every frame would flood the log for as long as the card lasts.
   if (regeneration > 0 && dt > 0) HealBy(regeneration * dt, false);

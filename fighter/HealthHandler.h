@@ -46,7 +46,8 @@ class HealthHandler : public Damagable {
   // fighter simply fights on its own. A hit's number is asked for (amount, where, critical)
   // before the health drops; a death has played out (hidden, or about to be destroyed): the
   // dead fighter and its killer, which may be null.
-  static inline eng::Event<float, eng::Vec3, bool> damageNumberAction;
+  // (damage, where, critical, the fighter hit)
+  static inline eng::Event<float, eng::Vec3, bool, const BaseCharacter*> damageNumberAction;
   static inline eng::Event<float, eng::Vec3> healNumberAction;  // (amount healed, where)
   static inline eng::Event<BaseCharacter&, BaseCharacter*> deathAction;
   // Health a hit took (victim, attacker or null, amount; never more than the victim had left):

@@ -1,6 +1,5 @@
 #include "fighter/Holdable.h"
 
-#include "fighter/BaseCharacter.h"
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"

@@ -52,7 +52,7 @@ void IKArmMove::Spring(eng::Vec3 rest, float dt) {
 
 void IKArmMove::FixedUpdate() {
   // The step's share of game time: nothing moves while the match stands still.
-  const float dt = TimeHandler::fixedDeltaTime;
+  const float dt = TimeHandler::FixedDeltaTime();
   isActive = false;
   holdsOffGrip = false;
   sinceRaise += dt;

@@ -32,7 +32,7 @@ void IKLegMove::FixedUpdate() {
   eng::RigidBody2D* body = rig.Get();
   eng::Object* t = target.Get();
   if (!body || !t) return;
-  const float dt = TimeHandler::fixedDeltaTime;
+  const float dt = TimeHandler::FixedDeltaTime();
   // The reach grows with the rig's size; the measured reach itself stays as measured.
   allowedFootDistance = defaultAllowedFootDistance * GetObject().Root().GetTransform().LocalScale().x;
   animationLength = footCurveUp.LastKeyTime();

@@ -39,7 +39,7 @@ void IkLeg::Measure() {
 void IkLeg::FixedUpdate() {
   if (!data) return;
   // The step's game time: frozen in a hit stop or a pause, slowed in slow motion.
-  const float dt = TimeHandler::fixedDeltaTime;
+  const float dt = TimeHandler::FixedDeltaTime();
   MotionEstimate(dt);
   GroundRay();
   raycastPosWorld = ToWorld(raycastTransform, raycastPosLocal);

@@ -18,7 +18,6 @@ class LegRenderer : public eng::Component {
  public:
   eng::Ref<eng::Object> start, mid, end;  // hip, knee, foot
   int segmentCount = 10;
-  float segmentLength = 1;  // not read: the segments overlap whatever the leg's length
   float width = 0.14f, outlineWidth = 0.05f;
   eng::Color color = eng::Color::White();
   eng::Color outlineColor = eng::Color::Black();

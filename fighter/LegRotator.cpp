@@ -30,7 +30,7 @@ void LegRotator::Update() {
   if (!rig) return;
   const float vx = rig->velocity.x;
   const eng::Vec3 target = vx < 0 ? eng::Vec3{0, 0, 0} : eng::Vec3{0, 180, 0};
-  const float f = TimeHandler::deltaTime * 15 * std::clamp(std::fabs(vx), 0.f, 1.f);
+  const float f = TimeHandler::DeltaTime() * 15 * std::clamp(std::fabs(vx), 0.f, 1.f);
   angles = {eng::Lerp(angles.x, target.x, f), eng::Lerp(angles.y, target.y, f), eng::Lerp(angles.z, target.z, f)};
   Turn();
 }

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "common/GameUtils.h"
+#include "common/ArenaView.h"
 #include "common/TimeHandler.h"
 #include "fighter/BaseCharacter.h"
 #include "fighter/Block.h"
@@ -30,7 +30,7 @@ void OutOfBoundsHandler::Start() {
   mainCam = eng::Camera::Main();
   t.SetParent(nullptr);
   // The visible arena, as the match controller measured it from the camera when it woke.
-  const eng::Vec2 half = GameUtils::screenSize;
+  const eng::Vec2 half = ArenaView::HalfSize();
   xCam = half.x;
   yCam = half.y;
 }
@@ -62,7 +62,7 @@ void OutOfBoundsHandler::LateUpdate() {
       if (y > 1 - p) vector.y = 1;
     }
   }
-  counter += TimeHandler::deltaTime;
+  counter += TimeHandler::DeltaTime();
   if (almostOutOfBounds && !d->dead) {
     PlaceHandler();
     if (counter > 0.1f) {

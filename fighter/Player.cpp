@@ -1,8 +1,11 @@
 // Start-of-match health and the fire key (the off-hand's key is read by the on-screen controls).
 #include "fighter/Player.h"
 
+#include <algorithm>
+
 #include "fighter/CharacterSkinHandler.h"
 #include "fighter/CharacterStats.h"
+#include "fighter/FighterTuning.h"
 #include "fighter/PlayerMovement.h"
 #include "platform/core/Rng.h"
 #include "platform/input/Input.h"
@@ -10,6 +13,13 @@
 #include "weapons/Gun.h"
 
 namespace game {
+
+int Player::OffHandId() const { return playerID == 0 ? GameData::CurrentOffHandId() : offHandId; }
+
+int Player::OffHandOf(const BaseCharacter* fighter) {
+  const Player* p = fighter ? fighter->GetPlayer() : nullptr;
+  return p ? p->OffHandId() : GameData::CurrentOffHandId();
+}
 
 void Player::Start() {
   BaseCharacter::Start();
@@ -22,7 +32,7 @@ void Player::SetHealthStats() {
   const CharacterSkin* skin = skinHandler ? skinHandler->skin : nullptr;
   if (AI) {
     level = eng::Rng::Global().Range(playerLevel - 1, playerLevel + 1) + GameData::MatchLevel() / 10;
-    if (calc) maxHealth = calc->Health(skin, level, 0, 0);
+    if (calc) maxHealth = calc->Health(skin, std::min(level, FighterTuning::Shared().computerHealthCap), 0, 0);
   } else {
     level = playerLevel;
     if (calc) maxHealth = calc->Health(skin, level, calc->TalentHealth(), 0);

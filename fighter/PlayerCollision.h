@@ -1,5 +1,6 @@
 // The fighter's body against the arena: pushes it out of what its circle overlaps, turns side
-// contacts into wall grabs, bounces a thrown fighter off walls and checks for passing through.
+// contacts into wall grabs, bounces a thrown fighter off walls, and puts a body that one step
+// carried inside a piece back against the surface it went in by.
 #pragma once
 #include <cstdint>
 
@@ -9,7 +10,8 @@
 
 namespace eng {
 class BoxCollider2D;
-}
+class Collider2D;
+}  // namespace eng
 
 namespace game {
 
@@ -19,6 +21,8 @@ class PlayerVelocity;
 class PlayerCollision : public eng::Component {
  public:
   uint32_t mask = 0;
+  // Layers of `mask` the body is pushed out of but never clings to (the arena's invisible bounds).
+  uint32_t slideMask = 0;
   eng::Vec2 lastPos;
   bool checkForGoThroughWall = true;
   int ignoreWallFor = 0;  // steps left without the pass-through check; may go negative
@@ -43,8 +47,12 @@ class PlayerCollision : public eng::Component {
   void FixedUpdate() override;
 
  private:
-  void CheckGoThroughWall();
+  void CheckGoThroughWall(bool frozen);
   bool IsFlying() const;
+  // The step began outside the visible arena (a fighter being thrown back in).
+  bool CameFromOutside() const;
+  // Puts a centre left inside the piece just beyond the face the motion leaves it by.
+  void PassThrough(const eng::Collider2D& piece, eng::Vec2 pos, eng::Vec2 dir);
   eng::Task IDoBounce(eng::Vec2 targetVel);
 };
 

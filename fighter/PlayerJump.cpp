@@ -40,7 +40,7 @@ void PlayerJump::Update() {
     const float jumpStat = stats ? stats->jump : 1.f;
     const float slow = stats ? stats->slow : 0.f;
     data->playerVel->AddForce(
-        eng::Vec2{0, 1} * (TimeHandler::deltaTime * 2 * jumpStat * data->playerVel->mass * (1 - slow) * upForce),
+        eng::Vec2{0, 1} * (TimeHandler::DeltaTime() * 2 * jumpStat * data->playerVel->mass * (1 - slow) * upForce),
         ForceMode::Force);
   }
 }

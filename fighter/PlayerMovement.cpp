@@ -48,7 +48,7 @@ void PlayerMovement::Move(eng::Vec2 direction) {
   // Only downward input counts (a fast fall), at double weight.
   const eng::Vec2 dir{direction.x, std::clamp(direction.y, -1.f, 0.f) * 2};
   const eng::Vec2 f =
-      dir * (TimeHandler::timeScale * (1 - slow) * speed * force * vel.mass * 0.01f * multiplier * slowAmount);
+      dir * (TimeHandler::TimeScale() * (1 - slow) * speed * force * vel.mass * 0.01f * multiplier * slowAmount);
   vel.AddForce(f, ForceMode::Force);
 }
 
@@ -56,7 +56,7 @@ void PlayerMovement::FixedUpdate() {
   if (!data || !data->isPlaying || data->UI || !data->playerVel) return;
   Move(moveDirection.xy());
   PlayerVelocity& vel = *data->playerVel;
-  const float ts = TimeHandler::timeScale;
+  const float ts = TimeHandler::TimeScale();
   vel.velocity = vel.velocity - vel.velocity * (ts * 0.01f * 0.1f * extraDrag * multiplier);
   vel.angularVelocity += multiplier * extraAngularDrag * vel.angularVelocity * ts * -0.01f * 0.1f;
 }
@@ -64,7 +64,8 @@ void PlayerMovement::FixedUpdate() {
 void PlayerMovement::Update() {
   if (!data) return;
   if (!isInitPhakeShootPos) {
-    // The fake muzzle is placed from the held gun on the first frame; nothing else runs then.
+    // The first frame only marks itself done: aiming and input start on the next. (The lob is
+    // searched from the held gun's own muzzle, so there is no stand-in muzzle to place.)
     isInitPhakeShootPos = true;
     return;
   }

@@ -36,8 +36,8 @@ class PlayerMovement : public eng::Component {
   bool editorMove = false;        // read the keyboard's horizontal axis
   bool controlledElseWhere = false;
   bool stunnedInput = false;
-  bool isInitPhakeShootPos = false;
-  eng::Ref<eng::Object> target;  // what the fighter aims at
+  bool isInitPhakeShootPos = false;  // the first frame has passed (it only sets this)
+  eng::Ref<eng::Object> target;      // what the fighter aims at
   eng::Ref<Player> targetPlayer;
   eng::Ref<eng::ParticleEffect> slowPart;
   float slowAmount = 1;  // 0.5 during an ice storm

@@ -43,7 +43,7 @@ void PlayerVelocity::StepLean(float step) {
 
 void PlayerVelocity::FixedUpdate() {
   if (!data || !data->isPlaying) return;
-  const float step = eng::Time::fixedDeltaTime * TimeHandler::timeScale;
+  const float step = eng::Time::fixedDeltaTime * TimeHandler::TimeScale();
   // The reel is drawn only: it swings on while the fighter is held still.
   StepLean(step);
   if (isKinematic) velocity = {};

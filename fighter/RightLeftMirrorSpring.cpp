@@ -18,7 +18,7 @@ void RightLeftMirrorSpring::Start() {
   currentRot = GetTransform().LocalEulerAngles().z;
 }
 
-void RightLeftMirrorSpring::Update() { Step(TimeHandler::deltaTime); }
+void RightLeftMirrorSpring::Update() { Step(TimeHandler::DeltaTime()); }
 
 void RightLeftMirrorSpring::Step(float dt) {
   const Holdable* h = holdable.Get();

@@ -23,7 +23,7 @@ float RotationHandler::TorqueFor(eng::Vec3 up) const {
   const eng::Vec3 n = eng::Vec3::Cross(world, up).Normalized();
   // Toward world up: the turn from up to the axis, reversed (taken as it stands, the product pushes
   // a tilted body further over).
-  return -torque * TimeHandler::timeScale * (n * angle).z;
+  return -torque * TimeHandler::TimeScale() * (n * angle).z;
 }
 
 void RotationHandler::FixedUpdate() {

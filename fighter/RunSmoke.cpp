@@ -29,13 +29,13 @@ void RunSmoke::Update() {
     t.SetPosition({data->wallPos.x, self.y, 5});
     Emit();
   }
-  const float dt = TimeHandler::deltaTime;
+  const float dt = TimeHandler::DeltaTime();
   vel = eng::Lerp(vel, didTryToEmit ? eng::Vec3{v, 0} : eng::Vec3{}, dt * (didTryToEmit ? 2.f : 10.f));
 }
 
 void RunSmoke::Emit() {
   didTryToEmit = true;
-  c += TimeHandler::deltaTime;
+  c += TimeHandler::DeltaTime();
   if (c <= 0.02f) return;
   c = 0;
   GetTransform().LookAlong(vel);

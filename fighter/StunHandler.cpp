@@ -20,7 +20,7 @@ void StunHandler::Awake() {
 void StunHandler::Update() {
   if (!data) return;
   if (data->stunTime > 0) {
-    data->stunTime -= TimeHandler::deltaTime;
+    data->stunTime -= TimeHandler::DeltaTime();
     data->sinceGrounded = 0;
     if (!data->isStunned) StartStun();
   } else if (data->isStunned) {

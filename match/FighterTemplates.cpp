@@ -457,6 +457,7 @@ void FighterTemplates::BuildFighter(Object& root, const FighterConfig& cfg) {
   gravity->exponent = cfg.exponent;
   auto* collision = root.Add<PlayerCollision>();
   collision->mask = cfg.collisionMask;
+  collision->slideMask = cfg.collisionSlideMask;
   collision->bounceTreshold = cfg.bounceTreshold;
   root.Add<CollisionChecker>();
   root.Add<PlayerFollowGround>();

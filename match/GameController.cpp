@@ -5,7 +5,7 @@
 
 #include "ai/ArenaPaths.h"
 #include "ai/PlayerAI.h"
-#include "common/GameUtils.h"
+#include "common/ArenaView.h"
 #include "common/MatchTuning.h"
 #include "common/TimeHandler.h"
 #include "feel/ShowDamage.h"
@@ -29,6 +29,7 @@
 #include "platform/ui/UILabel.h"
 #include "progression/DailyMission.h"
 #include "progression/GameData.h"
+#include "progression/SaveStore.h"
 #include "progression/UiText.h"
 #include "services/GameEventTrackerProRMK.h"
 #include "weapons/Gun.h"
@@ -52,7 +53,7 @@ float GameController::AIDamageMultiplier() {
   return MatchTuning::Shared().AiDamageMultiplierAtMatchLevel(GameData::MatchLevel());
 }
 
-int GameController::PlayerKillCount() { return GameData::ReadIntInRange("KillCount", 0, 0, GameData::kMaxCount); }
+int GameController::PlayerKillCount() { return SaveStore::ReadIntInRange("KillCount", 0, 0, SaveStore::kMaxCount); }
 namespace {
 
 // The side that took the round cheers, whoever of it still stands; a new round calms every face.
@@ -72,7 +73,7 @@ void SetFaces(bool humanWon, bool cheer) {
 
 }  // namespace
 
-void GameController::SetPlayerKillCount(int value) { GameData::WriteInt("KillCount", value); }
+void GameController::SetPlayerKillCount(int value) { SaveStore::WriteInt("KillCount", value); }
 
 MovementController* GameController::GetMovementController() {
   // Inactive ones too: the controls sit on the object they hide, so once hidden they would
@@ -99,8 +100,8 @@ void GameController::Awake() {
   // Replaces the singleton helper's duplicate check: the controller never removes itself.
   gamePaused = true;
   startGame = true;
-  GameUtils::CalculateScreenSizeInUnits();
-  screenSize = {GameUtils::screenSize.x, GameUtils::screenSize.y, 0};
+  const eng::Vec2 half = ArenaView::Measure();
+  screenSize = {half.x, half.y, 0};
   GameData::SetRoundLevel(1);
   SetPlayerKillCount(0);
   cardImageList.clear();
@@ -110,8 +111,8 @@ void GameController::Awake() {
     return gc && gc->GameTimeStopped();
   };
   HealthHandler::damageNumberAction.Add(
-      [this](float amount, eng::Vec3 at, bool critical) {
-        if (Find() == this && showDamage) showDamage->OnTakeDamage(amount, at, critical);
+      [this](float amount, eng::Vec3 at, bool critical, const BaseCharacter* victim) {
+        if (Find() == this && showDamage) showDamage->OnTakeDamage(amount, at, critical, victim);
       },
       this);
   HealthHandler::healNumberAction.Add(
@@ -134,7 +135,7 @@ void GameController::Start() {
 void GameController::OnDestroy() { GameData::onMusicChanged.Remove(musicSubscription); }
 
 void GameController::Update() {
-  scanDelay -= TimeHandler::deltaTime;
+  scanDelay -= TimeHandler::DeltaTime();
   if (scanDelay <= 0) {
     scanDelay = MatchTuning::Shared().pathScanInterval;
     // Moving map pieces and blocks reach the computer fighters' paths here.

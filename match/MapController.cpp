@@ -16,19 +16,19 @@
 #include "platform/core/Rng.h"
 #include "platform/core/World.h"
 #include "platform/render/ParticleEffect.h"
-#include "progression/GameData.h"
+#include "progression/SaveStore.h"
 #include "weapons/Gun.h"
 #include "weapons/RotatingShooter.h"
 #include "weapons/SpawnedAttack.h"
 
 namespace game {
 
-int MapController::CurrentMapId() { return GameData::ReadInt("CurrentMapId", 0); }
-void MapController::SetCurrentMapId(int v) { GameData::WriteInt("CurrentMapId", v); }
-int MapController::CurrentBackgroundId() { return GameData::ReadInt("CurrentBackgroundId", 0); }
-void MapController::SetCurrentBackgroundId(int v) { GameData::WriteInt("CurrentBackgroundId", v); }
-int MapController::CurrentFrontId() { return GameData::ReadInt("CurrentFrontId", 0); }
-void MapController::SetCurrentFrontId(int v) { GameData::WriteInt("CurrentFrontId", v); }
+int MapController::CurrentMapId() { return SaveStore::ReadInt("CurrentMapId", 0); }
+void MapController::SetCurrentMapId(int v) { SaveStore::WriteInt("CurrentMapId", v); }
+int MapController::CurrentBackgroundId() { return SaveStore::ReadInt("CurrentBackgroundId", 0); }
+void MapController::SetCurrentBackgroundId(int v) { SaveStore::WriteInt("CurrentBackgroundId", v); }
+int MapController::CurrentFrontId() { return SaveStore::ReadInt("CurrentFrontId", 0); }
+void MapController::SetCurrentFrontId(int v) { SaveStore::WriteInt("CurrentFrontId", v); }
 
 int MapController::DrawDifferent(int count, int previous) {
   // The draw repeats until it differs from the last one; with fewer than two choices there is

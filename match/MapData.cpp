@@ -5,6 +5,7 @@
 
 #include "feel/EffectLook.h"
 #include "fighter/SpawnPoint.h"
+#include "match/ArenaBounds.h"
 #include "match/MapAmbience.h"
 #include "match/MapGround.h"
 #include "match/MapPropBuilder.h"
@@ -123,10 +124,14 @@ MapLoadResult MapData::Load(const std::string& path) {
     }
     eng::JsonFields layers(*l, file.Inside("layers"), r.error, eng::JsonFields::Absent::Missing);
     layers.Int("ground", r.data.groundLayer, 0, 31);
+    if (layers.Optional("bounds")) layers.Int("bounds", r.data.bounds.layer, 0, 31);
     layers.NoOtherFields();
+    if (r.Ok() && r.data.bounds.layer == r.data.groundLayer)
+      layers.Fail("bounds", "expected a layer of its own, not the ground's");
     if (!r.Ok()) return r;
   }
-  if (!MapAmbience::Read(file, "backgrounds", r.data.backgrounds) ||
+  if (!ArenaBounds::Read(file, "bounds", r.data.bounds) ||
+      !MapAmbience::Read(file, "backgrounds", r.data.backgrounds) ||
       !MapAmbience::Read(file, "foregrounds", r.data.foregrounds))
     return r;
   const json* maps = file.Find("maps");

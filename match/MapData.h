@@ -62,11 +62,28 @@ struct AmbientEffect {
   std::vector<AmbientRow> rows;  // the farthest first
 };
 
+// Where the fighters' invisible bounds stand: side walls just inside the arena's side edges, a
+// ceiling under its top, and lower stretches of ceiling under the match's own display (the stage
+// label, the pause button), so a fighter's body and health bar stay on the screen and off that
+// display. Only fighters touch them; shots, blocks and the arena's pieces pass.
+struct ArenaBoundsDefinition {
+  struct Lowered {
+    eng::Vec2 across;  // world x, left to right
+    float ceiling = 0;
+  };
+  bool enabled = false;  // the file has bounds
+  int layer = 11;
+  float wallInset = 0.25f;  // the walls' faces this far inside the arena's side edges
+  float ceiling = 4.1f;     // the ceiling's face, world height
+  std::vector<Lowered> lowered;
+};
+
 struct MapLoadResult;
 
 class MapData {
  public:
   int groundLayer = 8;
+  ArenaBoundsDefinition bounds;
   std::vector<MapDefinition> maps;
   std::vector<AmbientEffect> backgrounds, foregrounds;
 

@@ -6,7 +6,6 @@
 #include "ai/PlayerAI.h"
 #include "common/TimeHandler.h"
 #include "fighter/Block.h"
-#include "fighter/BlockRechargeUI.h"
 #include "fighter/CharacterSkinHandler.h"
 #include "fighter/CharacterStatModifiers.h"
 #include "fighter/HealthHandler.h"
@@ -37,7 +36,7 @@ nlohmann::json MatchDump::Build(eng::World& world) {
   m["RoundLevel"] = GameData::RoundLevel();
   m["MatchLevel"] = GameData::MatchLevel();
   m["TotalRound"] = GameController::TotalRound();
-  m["timeScale"] = TimeHandler::timeScale;
+  m["timeScale"] = TimeHandler::TimeScale();
   m["matchOver"] = gc->MatchOver();
   m["roundWon"] = gc->RoundWon();
   const int mapId = MapController::CurrentMapId();
@@ -110,10 +109,8 @@ nlohmann::json MatchDump::Build(eng::World& world) {
                       {"movementSpeed", p->stats ? p->stats->movementSpeed : 1.f}};
       }
       if (const Block* b = p->block) {
-        f["offHand"] = {{"id", BlockRechargeUI::OffHandIdOf(p)},
-                        {"counter", b->counter},
-                        {"cooldown", b->Cooldown()},
-                        {"active", b->active}};
+        f["offHand"] = {
+            {"id", p->OffHandId()}, {"counter", b->counter}, {"cooldown", b->Cooldown()}, {"active", b->active}};
       }
       fighters.push_back(std::move(f));
     }

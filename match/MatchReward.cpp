@@ -8,6 +8,7 @@
 #include "progression/GameData.h"
 #include "progression/GameFollowData.h"
 #include "progression/MatchResults.h"
+#include "progression/SaveStore.h"
 #include "progression/WeaponProgress.h"
 #include "services/GameEventTrackerProRMK.h"
 
@@ -15,7 +16,7 @@ namespace game {
 namespace {
 
 int AddCapped(int balance, long long add) {
-  return static_cast<int>(std::clamp<long long>(balance + add, 0, GameData::kMaxCount));
+  return static_cast<int>(std::clamp<long long>(balance + add, 0, SaveStore::kMaxCount));
 }
 
 }  // namespace
@@ -35,7 +36,7 @@ MatchReward MatchReward::Pay() {
   r.killCount = GameController::PlayerKillCount();
   r.matchLevel = GameData::MatchLevel();
   r.exp = Exp(r.killCount, r.matchLevel);
-  r.gold = static_cast<int>(std::min(Gold(r.killCount, r.matchLevel), static_cast<float>(GameData::kMaxCount)));
+  r.gold = static_cast<int>(std::min(Gold(r.killCount, r.matchLevel), static_cast<float>(SaveStore::kMaxCount)));
   GameData::SetGold(AddCapped(GameData::Gold(), r.gold));
 
   r.levelBefore = GameData::PlayerLevel();

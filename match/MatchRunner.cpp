@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "fighter/BlockRechargeUI.h"
 #include "fighter/CharacterStatModifiers.h"
 #include "fighter/HealthHandler.h"
 #include "fighter/Holding.h"
@@ -97,7 +96,7 @@ void MatchRunner::Report(const std::string& winner) {
   o.seconds = eng::Time::time - startTime;
   if (const Player* human = Human()) {
     if (human->holding) o.weapon = WeaponName(human->holding->holdableTemplate, human->weaponList);
-    o.offHand = OffHandName(BlockRechargeUI::OffHandIdOf(human));
+    o.offHand = OffHandName(human->OffHandId());
   }
   o.dealt = dealt;
   o.taken = taken;

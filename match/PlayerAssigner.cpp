@@ -28,9 +28,7 @@ void PlayerAssigner::Create(bool isAi) {
   if (!player) return;
   if (isAi) {
     player->SetAI();
-    const int offHand = eng::Rng::Global().Range(0, 5);
-    if (playerIDToSet == 1) GameData::CurrentOffHandAi1Id = offHand;
-    if (playerIDToSet == 2) GameData::CurrentOffHandAi2Id = offHand;
+    player->offHandId = eng::Rng::Global().Range(0, 5);
   } else {
     if (player->holding && !player->weaponList.empty()) {
       // A stored id outside the list (an older or edited save) falls back to the first weapon.

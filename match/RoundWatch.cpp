@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "common/GameUtils.h"
+#include "common/ArenaView.h"
 #include "fighter/HealthBar.h"
 #include "fighter/MovementController.h"
 #include "fighter/Player.h"
@@ -40,8 +40,8 @@ struct Box {
 constexpr float kStageLabelHalfWidth = 153;
 constexpr Box kPauseButton{20, 15, 100, 85};
 
-float PixelsPerUnit() { return kScreenHigh / (2 * GameUtils::screenSize.y); }
-float ScreenWide() { return 2 * GameUtils::screenSize.x * PixelsPerUnit(); }
+float PixelsPerUnit() { return kScreenHigh / (2 * ArenaView::HalfSize().y); }
+float ScreenWide() { return 2 * ArenaView::HalfSize().x * PixelsPerUnit(); }
 
 // A world box as reference pixels from the screen's top left (bottom and top swap).
 Box OnScreen(const Box& world) {

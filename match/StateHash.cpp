@@ -81,7 +81,7 @@ uint64_t StateHash::Compute(eng::World& world) {
   h.Bool(gc->gamePaused);
   h.Bool(gc->pausedByPlayer);
   h.Bool(gc->MatchOver());
-  h.F32(TimeHandler::timeScale);
+  h.F32(TimeHandler::TimeScale());
   if (PlayerManager* pm = PlayerManager::Instance()) {
     eng::PooledVector<Player*> fighters = pm->Live();
     std::sort(fighters.begin(), fighters.end(),

@@ -10,7 +10,6 @@
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
 #include "progression/ContentText.h"
-#include "progression/GameData.h"
 #include "progression/UiText.h"
 
 namespace game {

@@ -22,6 +22,7 @@
 #include "progression/GameData.h"
 #include "progression/GameFollowData.h"
 #include "progression/MatchResults.h"
+#include "progression/SaveStore.h"
 #include "progression/UiText.h"
 
 namespace game {
@@ -115,8 +116,8 @@ void PanelCharacter::SetTitleType(TitleType type) {
   ShowView();
 }
 
-bool PanelCharacter::IsPanelCharacter() { return GameData::ReadBool("IsPanelCharacter", true); }
-void PanelCharacter::SetIsPanelCharacter(bool value) { GameData::WriteBool("IsPanelCharacter", value); }
+bool PanelCharacter::IsPanelCharacter() { return SaveStore::ReadBool("IsPanelCharacter", true); }
+void PanelCharacter::SetIsPanelCharacter(bool value) { SaveStore::WriteBool("IsPanelCharacter", value); }
 
 float PanelCharacter::TargetExp() const { return MatchResults::GetTargetExp(GameData::PlayerLevel()); }
 

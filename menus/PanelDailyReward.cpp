@@ -16,6 +16,8 @@
 #include "platform/ui/UISprite.h"
 #include "progression/DailyMission.h"
 #include "progression/DrSlotList.h"
+#include "progression/GameData.h"
+#include "progression/SavedFormats.h"
 #include "progression/UiText.h"
 #include "services/GameEventTrackerProRMK.h"
 #include "services/TalvoBridge.h"
@@ -93,7 +95,7 @@ void PanelDailyReward::ShowToday() {
     return;
   }
   // Nothing due: the last claim was today (or the clock went back past it).
-  const auto last = GameData::TryParseDailyReward(GameData::DailyReward());
+  const auto last = SavedFormats::TryParseDailyReward(GameData::DailyReward());
   const int days = static_cast<int>(DrSlotList::Days().size());
   const int position = last && last->position >= 0 ? last->position : 0;
   Show(days > 0 ? position % days : 0, true);

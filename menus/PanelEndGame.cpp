@@ -27,6 +27,7 @@
 #include "progression/GameData.h"
 #include "progression/GameFollowData.h"
 #include "progression/MatchResults.h"
+#include "progression/SaveStore.h"
 #include "progression/UiText.h"
 #include "services/TalvoBridge.h"
 
@@ -45,15 +46,15 @@ void Show(eng::UIButton* button, bool shown) {
 }
 
 int AddCapped(int balance, long long add) {
-  return static_cast<int>(std::clamp<long long>(balance + add, 0, GameData::kMaxCount));
+  return static_cast<int>(std::clamp<long long>(balance + add, 0, SaveStore::kMaxCount));
 }
 
 constexpr int kWatchRewardedVideo = static_cast<int>(DailyMissionType::WatchRewardedVideo);
 
 }  // namespace
 
-int PanelEndGame::Rate() { return GameData::ReadIntInRange("RateGame", 0, 0, GameData::kMaxCount); }
-void PanelEndGame::SetRate(int v) { GameData::WriteInt("RateGame", v); }
+int PanelEndGame::Rate() { return SaveStore::ReadIntInRange("RateGame", 0, 0, SaveStore::kMaxCount); }
+void PanelEndGame::SetRate(int v) { SaveStore::WriteInt("RateGame", v); }
 
 float PanelEndGame::GetExp() const { return MatchReward::Exp(killCount, matchLevel); }
 

@@ -7,7 +7,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "progression/DayRewards.h"
-#include "progression/GameData.h"
 #include "progression/Language.h"
 
 namespace game {

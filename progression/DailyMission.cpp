@@ -5,7 +5,8 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Rng.h"
-#include "progression/GameData.h"
+#include "progression/SaveStore.h"
+#include "progression/SavedFormats.h"
 
 namespace game {
 
@@ -23,13 +24,13 @@ void DailyMission::AddProgress(int position, int amount) {
   if (position < 0 || position >= static_cast<int>(pool.size())) return;
   DailyMissionInfo& mission = pool[static_cast<size_t>(position)];
   mission.SetMissionProgress(
-      std::min<long long>(GameData::kMaxCount, static_cast<long long>(mission.MissionProgress()) + amount));
+      std::min<long long>(SaveStore::kMaxCount, static_cast<long long>(mission.MissionProgress()) + amount));
 }
 
-std::string DailyMission::DailyMissionIdText() { return GameData::ReadString("DailyMissionId", "0-1-2-3"); }
-void DailyMission::SetDailyMissionIdText(const std::string& v) { GameData::WriteString("DailyMissionId", v); }
-bool DailyMission::NewDailyMission() { return GameData::ReadBool("NewDailyMission", true); }
-void DailyMission::SetNewDailyMission(bool v) { GameData::WriteBool("NewDailyMission", v); }
+std::string DailyMission::DailyMissionIdText() { return SaveStore::ReadString("DailyMissionId", "0-1-2-3"); }
+void DailyMission::SetDailyMissionIdText(const std::string& v) { SaveStore::WriteString("DailyMissionId", v); }
+bool DailyMission::NewDailyMission() { return SaveStore::ReadBool("NewDailyMission", true); }
+void DailyMission::SetNewDailyMission(bool v) { SaveStore::WriteBool("NewDailyMission", v); }
 
 std::vector<int> DailyMission::Drawable() const {
   std::vector<int> positions;
@@ -65,11 +66,12 @@ void DailyMission::GetTodayMissions() {
     }
     return true;
   };
-  std::vector<int> ids = GameData::ParseDailyMissionId(DailyMissionIdText(), static_cast<int>(dailyMissionList.size()));
+  std::vector<int> ids =
+      SavedFormats::ParseDailyMissionId(DailyMissionIdText(), static_cast<int>(dailyMissionList.size()));
   // The default "0-1-2-3", a hand-edited save, or a pool that changed shape: a set of its own.
   if (!fits(ids)) {
     RenewDailyMission();
-    ids = GameData::ParseDailyMissionId(DailyMissionIdText(), static_cast<int>(dailyMissionList.size()));
+    ids = SavedFormats::ParseDailyMissionId(DailyMissionIdText(), static_cast<int>(dailyMissionList.size()));
   }
   todayMissions.clear();
   dailyMissionId.clear();

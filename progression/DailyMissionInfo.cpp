@@ -11,7 +11,7 @@
 #include "platform/core/JsonFile.h"
 #include "platform/core/Rng.h"
 #include "progression/Catalogue.h"
-#include "progression/GameData.h"
+#include "progression/SaveStore.h"
 #include "progression/UiText.h"
 
 namespace game {
@@ -62,23 +62,23 @@ TextId TextOf(DailyMissionType type) {
 }  // namespace
 
 int DailyMissionInfo::MissionProgress() const {
-  return GameData::ReadIntInRange(Key(type, "_Progress"), 0, 0, GameData::kMaxCount);
+  return SaveStore::ReadIntInRange(Key(type, "_Progress"), 0, 0, SaveStore::kMaxCount);
 }
-void DailyMissionInfo::SetMissionProgress(int v) { GameData::WriteInt(Key(type, "_Progress"), v); }
-bool DailyMissionInfo::HasTargetProgress() const { return GameData::ReadBool(Key(type, "_HasTargetProgress"), false); }
-void DailyMissionInfo::SetHasTargetProgress(bool v) const { GameData::WriteBool(Key(type, "_HasTargetProgress"), v); }
-bool DailyMissionInfo::MissionClaimed() const { return GameData::ReadBool(Key(type, "_Claimed"), false); }
-void DailyMissionInfo::SetMissionClaimed(bool v) const { GameData::WriteBool(Key(type, "_Claimed"), v); }
+void DailyMissionInfo::SetMissionProgress(int v) { SaveStore::WriteInt(Key(type, "_Progress"), v); }
+bool DailyMissionInfo::HasTargetProgress() const { return SaveStore::ReadBool(Key(type, "_HasTargetProgress"), false); }
+void DailyMissionInfo::SetHasTargetProgress(bool v) const { SaveStore::WriteBool(Key(type, "_HasTargetProgress"), v); }
+bool DailyMissionInfo::MissionClaimed() const { return SaveStore::ReadBool(Key(type, "_Claimed"), false); }
+void DailyMissionInfo::SetMissionClaimed(bool v) const { SaveStore::WriteBool(Key(type, "_Claimed"), v); }
 
 int DailyMissionInfo::TargetProgress() const {
   const Key key(type, "_TargetProgress");
   const int lo = minValue, hi = std::max(minValue + 1, maxValue);
   if (HasTargetProgress()) {
-    const int stored = GameData::ReadInt(key, -1);
+    const int stored = SaveStore::ReadInt(key, -1);
     if (stored >= lo && stored < hi) return stored;
   }
   const int target = eng::Rng::Global().Range(lo, hi);
-  GameData::WriteInt(key, target);
+  SaveStore::WriteInt(key, target);
   SetHasTargetProgress(true);
   return target;
 }
@@ -94,7 +94,7 @@ const DailyMissionType DailyMissionInfo::kTypes[9] = {
 
 void DailyMissionInfo::Reset() const {
   SetHasTargetProgress(false);
-  GameData::WriteInt(Key(type, "_Progress"), 0);
+  SaveStore::WriteInt(Key(type, "_Progress"), 0);
   SetMissionClaimed(false);
 }
 
@@ -121,8 +121,8 @@ DailyMissionInfo::LoadResult DailyMissionInfo::Load(const std::string& file) {
       }
       if (f.String("icon", info.missionIcon) && !IconArt::Has(info.missionIcon))
         f.Fail("icon", "no icon is drawn under the name \"" + info.missionIcon + "\"");
-      f.Int("min", info.minValue, 1, GameData::kMaxCount);
-      f.Int("max", info.maxValue, 2, GameData::kMaxCount);
+      f.Int("min", info.minValue, 1, SaveStore::kMaxCount);
+      f.Int("max", info.maxValue, 2, SaveStore::kMaxCount);
       f.Int("goldPerUnit", info.baseGoldReward, 0, 100000);
       f.NoOtherFields();
       if (f.Ok() && info.maxValue <= info.minValue) f.Fail("max", "expected more than min");

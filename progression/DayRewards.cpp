@@ -10,7 +10,10 @@
 #include "progression/DailyMission.h"
 #include "progression/DailyMissionInfo.h"
 #include "progression/DrSlotList.h"
+#include "progression/GameData.h"
 #include "progression/GameFollowData.h"
+#include "progression/SaveStore.h"
+#include "progression/SavedFormats.h"
 #include "progression/UiText.h"
 
 namespace game {
@@ -18,7 +21,7 @@ namespace {
 
 constexpr const char* kDayChangeKey = "DailyChangeDate";
 
-eng::LocalDate DateOf(const GameData::DailyRewardStamp& s) { return {s.year, s.month, s.day}; }
+eng::LocalDate DateOf(const SavedFormats::DailyRewardStamp& s) { return {s.year, s.month, s.day}; }
 
 template <class T, class F>
 T* PickWhere(std::vector<T>& list, F&& fits) {
@@ -33,30 +36,30 @@ bool GoldPriced(const ShopItemInfo& item) { return item.currencyType == Currency
 
 }  // namespace
 
-std::optional<int> DayRewards::DueOrder(eng::LocalDate today, const GameData::DailyRewardStamp& last) {
+std::optional<int> DayRewards::DueOrder(eng::LocalDate today, const SavedFormats::DailyRewardStamp& last) {
   if (!(DateOf(last) < today) && !ClockWasAhead(today, DateOf(last))) return std::nullopt;
   return last.position >= DrSlotList::kDays - 1 ? 0 : last.position + 1;
 }
 
 std::optional<int> DayRewards::DueToday() {
-  return DueOrder(eng::Calendar::Today(), GameData::ParseDailyReward(GameData::DailyReward()));
+  return DueOrder(eng::Calendar::Today(), SavedFormats::ParseDailyReward(GameData::DailyReward()));
 }
 
 bool DayRewards::ClockWasAhead(eng::LocalDate today, eng::LocalDate stored) { return today.AddDays(1) < stored; }
 
 bool DayRewards::RunDayChange(eng::LocalDate today) {
   const std::string date = today.ToString();
-  if (GameData::ReadString(kDayChangeKey, "") == date) return false;
+  if (SaveStore::ReadString(kDayChangeKey, "") == date) return false;
   // The claim keeps its place in the cycle and moves to the day before today, so waiting for a date
   // the clock once showed by mistake holds nothing back; the day change's own date is written below.
-  const GameData::DailyRewardStamp last = GameData::ParseDailyReward(GameData::DailyReward());
+  const SavedFormats::DailyRewardStamp last = SavedFormats::ParseDailyReward(GameData::DailyReward());
   if (ClockWasAhead(today, DateOf(last))) {
     const eng::LocalDate before = today.AddDays(-1);
     eng::Log::Warn("The last calendar claim is dated " + DateOf(last).ToString() + ", after today (" + date +
                    "): a clock set ahead; it now counts as claimed on " + before.ToString());
-    GameData::SetDailyReward(GameData::FormatDailyReward({before.year, before.month, before.day, last.position}));
+    GameData::SetDailyReward(SavedFormats::FormatDailyReward({before.year, before.month, before.day, last.position}));
   }
-  GameData::WriteString(kDayChangeKey, date);
+  SaveStore::WriteString(kDayChangeKey, date);
   GameData::SetFreeSpin(true);
   DailyMission::SetNewDailyMission(true);
   for (DailyMissionType type : DailyMissionInfo::kTypes) {
@@ -138,7 +141,7 @@ DayRewards::ClaimResult DayRewards::Claim(bool doubled) {
   ClaimResult r;
   const eng::LocalDate today = eng::Calendar::Today();
   // Checked again at the claim: a second press, or a second panel, pays nothing.
-  const std::optional<int> order = DueOrder(today, GameData::ParseDailyReward(GameData::DailyReward()));
+  const std::optional<int> order = DueOrder(today, SavedFormats::ParseDailyReward(GameData::DailyReward()));
   const std::vector<DrSlotList>& days = DrSlotList::Days();
   if (!order || *order >= static_cast<int>(days.size())) return r;
   const int factor = doubled ? 2 : 1;
@@ -158,7 +161,7 @@ DayRewards::ClaimResult DayRewards::Claim(bool doubled) {
         break;
     }
   }
-  GameData::SetDailyReward(GameData::FormatDailyReward({today.year, today.month, today.day, *order}));
+  GameData::SetDailyReward(SavedFormats::FormatDailyReward({today.year, today.month, today.day, *order}));
   GameData::SetNewDayOpen(false);
   r.paid = true;
   return r;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/core/Calendar.h"
-#include "progression/GameData.h"
+#include "progression/SavedFormats.h"
 
 namespace game {
 
@@ -14,7 +14,7 @@ class DayRewards {
   // The day position offered on `today`, or nothing when the last claim is not before today
   // (claimed today, or the clock went back a day). After the seventh day the first comes again.
   // A claim dated more than a day after today was made under a clock set ahead: today is due.
-  static std::optional<int> DueOrder(eng::LocalDate today, const GameData::DailyRewardStamp& last);
+  static std::optional<int> DueOrder(eng::LocalDate today, const SavedFormats::DailyRewardStamp& last);
   static std::optional<int> DueToday();  // Calendar::Today() against the saved "DailyReward"
 
   // The new day's free spin and new missions, run at most once per calendar date (saved as

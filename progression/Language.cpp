@@ -1,7 +1,7 @@
 // The language setting over the save, with the run's own choice on top.
 #include "progression/Language.h"
 
-#include "progression/GameData.h"
+#include "progression/SaveStore.h"
 
 namespace game {
 namespace {
@@ -18,12 +18,12 @@ std::optional<Lang>& RunChoice() {
 Lang Language::Current() {
   if (RunChoice()) return *RunChoice();
   // An unknown saved code (a save from a later version) reads as the default.
-  return Parse(GameData::ReadString(kKey, Code(Lang::Zh))).value_or(Lang::Zh);
+  return Parse(SaveStore::ReadString(kKey, Code(Lang::Zh))).value_or(Lang::Zh);
 }
 
 void Language::Set(Lang lang) {
   RunChoice().reset();
-  GameData::WriteString(kKey, Code(lang));
+  SaveStore::WriteString(kKey, Code(lang));
   onChanged.Invoke();
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/math/MathUtil.h"
 #include "progression/GameData.h"
+#include "progression/SaveStore.h"
 
 namespace game {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 // Rounded half to even, held to the counters' bound: at the top match levels the growth passes
 // the range of an int, and converting such a number is undefined.
 float RoundedCount(double v) {
-  return static_cast<float>(std::nearbyint(std::clamp(v, 0.0, static_cast<double>(GameData::kMaxCount))));
+  return static_cast<float>(std::nearbyint(std::clamp(v, 0.0, static_cast<double>(SaveStore::kMaxCount))));
 }
 
 }  // namespace
@@ -26,7 +27,7 @@ float MatchResults::GetExp(int killCount, int matchLevel, float talentExp) {
 float MatchResults::GetGold(int killCount, int matchLevel, float talentGold, int multiple) {
   const double base = killCount <= 0 ? 300.0 : killCount * 1000.0 + matchLevel * 250.0;
   const float gold = RoundedCount(base * std::pow(1.1, matchLevel - 1) * (talentGold + 1.0));
-  return std::min(gold * static_cast<float>(multiple), static_cast<float>(GameData::kMaxCount));
+  return std::min(gold * static_cast<float>(multiple), static_cast<float>(SaveStore::kMaxCount));
 }
 
 float MatchResults::GetTargetExp(int playerLevel) {

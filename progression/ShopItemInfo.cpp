@@ -5,6 +5,7 @@
 
 #include "platform/math/MathUtil.h"
 #include "progression/GameData.h"
+#include "progression/SaveStore.h"
 
 namespace game {
 namespace {
@@ -15,10 +16,10 @@ std::string KeyOf(const ShopItemInfo& item, const char* suffix) {
 
 }  // namespace
 
-bool ShopItemInfo::IsUnlocked() const { return GameData::ReadBool(KeyOf(*this, "_unlocked"), itemId == 0); }
+bool ShopItemInfo::IsUnlocked() const { return SaveStore::ReadBool(KeyOf(*this, "_unlocked"), itemId == 0); }
 
 void ShopItemInfo::SetIsUnlocked(bool v) {
-  GameData::WriteBool(KeyOf(*this, "_unlocked"), v);
+  SaveStore::WriteBool(KeyOf(*this, "_unlocked"), v);
   switch (shopItemType) {
     case ShopItemType::MainHand:
       GameData::SetMainHandWarning(true);
@@ -35,9 +36,9 @@ void ShopItemInfo::SetIsUnlocked(bool v) {
   }
 }
 
-int ShopItemInfo::ItemLevel() const { return GameData::ReadIntInRange(KeyOf(*this, "_level"), 1, 1, MaxLevel); }
+int ShopItemInfo::ItemLevel() const { return SaveStore::ReadIntInRange(KeyOf(*this, "_level"), 1, 1, MaxLevel); }
 
-void ShopItemInfo::SetItemLevel(int v) { GameData::WriteInt(KeyOf(*this, "_level"), v); }
+void ShopItemInfo::SetItemLevel(int v) { SaveStore::WriteInt(KeyOf(*this, "_level"), v); }
 
 float ShopItemInfo::PriceToUpgrade(int level) const {
   return static_cast<float>(eng::RoundHalfEven(basePriceToUpgrade * std::pow(1.08f, static_cast<float>(level))));

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "progression/GameData.h"
+#include "progression/SaveStore.h"
 
 namespace game {
 
@@ -21,15 +21,15 @@ const std::string& TalentItemInfo::ValueKey() const {
   return valueKey;
 }
 
-int TalentItemInfo::Level() const { return GameData::ReadIntInRange(LevelKey(), 0, 0, MaxLevel); }
+int TalentItemInfo::Level() const { return SaveStore::ReadIntInRange(LevelKey(), 0, 0, MaxLevel); }
 
-void TalentItemInfo::SetLevel(int v) { GameData::WriteInt(LevelKey(), v); }
+void TalentItemInfo::SetLevel(int v) { SaveStore::WriteInt(LevelKey(), v); }
 
 float TalentItemInfo::Value() const {
   // Nothing in the game writes the value, so a stored one is an edit: allowed up to what the top level
   // gives, or up to a whole 100 % (a talent forced fully on), and never negative.
   const float top = std::max(100.f, baseValue * static_cast<float>(MaxLevel));
-  return GameData::ReadFloatInRange(ValueKey(), baseValue * static_cast<float>(Level()), 0, top) / 100.f;
+  return SaveStore::ReadFloatInRange(ValueKey(), baseValue * static_cast<float>(Level()), 0, top) / 100.f;
 }
 
 }  // namespace game

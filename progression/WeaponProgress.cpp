@@ -4,21 +4,21 @@
 #include <algorithm>
 
 #include "platform/core/Rng.h"
-#include "progression/GameData.h"
 #include "progression/GameFollowData.h"
+#include "progression/SaveStore.h"
 
 namespace game {
 
 int WeaponProgress::WeaponEndGameId() {
-  return GameData::ReadIntInRange("WeaponEndGameId", -1, -1, GameData::kMaxCount);
+  return SaveStore::ReadIntInRange("WeaponEndGameId", -1, -1, SaveStore::kMaxCount);
 }
-void WeaponProgress::SetWeaponEndGameId(int v) { GameData::WriteInt("WeaponEndGameId", v); }
+void WeaponProgress::SetWeaponEndGameId(int v) { SaveStore::WriteInt("WeaponEndGameId", v); }
 float WeaponProgress::WeaponFillAmount() {
-  return GameData::ReadFloatInRange("WeaponFillAmount", 0, 0, static_cast<float>(GameData::kMaxCount));
+  return SaveStore::ReadFloatInRange("WeaponFillAmount", 0, 0, static_cast<float>(SaveStore::kMaxCount));
 }
-void WeaponProgress::SetWeaponFillAmount(float v) { GameData::WriteFloat("WeaponFillAmount", v); }
-int WeaponProgress::FreeUpgradePercent() { return GameData::ReadIntInRange("FreeUpgradePercent", -1, -1, 100); }
-void WeaponProgress::SetFreeUpgradePercent(int v) { GameData::WriteInt("FreeUpgradePercent", v); }
+void WeaponProgress::SetWeaponFillAmount(float v) { SaveStore::WriteFloat("WeaponFillAmount", v); }
+int WeaponProgress::FreeUpgradePercent() { return SaveStore::ReadIntInRange("FreeUpgradePercent", -1, -1, 100); }
+void WeaponProgress::SetFreeUpgradePercent(int v) { SaveStore::WriteInt("FreeUpgradePercent", v); }
 
 void WeaponProgress::Choose(GameFollowData& data) {
   holder = &data;

@@ -9,12 +9,12 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
-#include "progression/GameData.h"
+#include "progression/SaveStore.h"
 
 namespace game {
 
 // An hour between two advertisements is as rare as pacing gets; the bound keeps the sum finite.
-float TalvoBridge::TimeShowAds() { return GameData::ReadFloatInRange("TimeShowAds", 45.f, 0, 3600); }
+float TalvoBridge::TimeShowAds() { return SaveStore::ReadFloatInRange("TimeShowAds", 45.f, 0, 3600); }
 
 void TalvoBridge::SetAdService(std::unique_ptr<AdService> service) {
   ads = service ? std::move(service) : std::make_unique<NoAdService>();

@@ -123,7 +123,7 @@ void Gun::ScaleDamageByLevel() {
 
 void Gun::Update() {
   if (Holdable* h = holdable.Get(); h && h->holder) data = h->holder;
-  sinceAttack += TimeHandler::deltaTime * attackSpeedMultiplier;
+  sinceAttack += TimeHandler::DeltaTime() * attackSpeedMultiplier;
 }
 
 bool Gun::Attack(float charge, bool forceAttack, float damageM, float recoilM, bool useAmmo) {

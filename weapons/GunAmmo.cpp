@@ -83,7 +83,7 @@ void GunAmmo::ResetAmmo() {
   ReDrawTotalBullets();
 }
 
-void GunAmmo::Update() { Step(TimeHandler::deltaTime); }
+void GunAmmo::Update() { Step(TimeHandler::DeltaTime()); }
 
 void GunAmmo::Step(float delta) {
   Gun* g = gun.Get();

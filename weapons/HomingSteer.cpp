@@ -29,7 +29,7 @@ void HomingSteer::Update() {
   float diff = std::atan2(to.y, to.x) - have;
   while (diff > eng::kPi) diff -= 2 * eng::kPi;
   while (diff < -eng::kPi) diff += 2 * eng::kPi;
-  const float step = turnRate * eng::kDeg2Rad * TimeHandler::deltaTime;
+  const float step = turnRate * eng::kDeg2Rad * TimeHandler::DeltaTime();
   const float a = have + std::clamp(diff, -step, step);
   const float speed = v.Length();
   m->velocity = eng::Vec3{std::cos(a) * speed, std::sin(a) * speed, m->velocity.z};

@@ -23,7 +23,7 @@ void MoveTransform::Launch() {
   if (spread != 0) velocity += t.Up() * selectedSpread;
 }
 
-void MoveTransform::Update() { Step(TimeHandler::deltaTime); }
+void MoveTransform::Update() { Step(TimeHandler::DeltaTime()); }
 
 void MoveTransform::Step(float dt) {
   // Drag reads a clamped frame time, so one long frame cannot stop a shot dead; gravity and

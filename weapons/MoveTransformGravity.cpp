@@ -17,7 +17,7 @@ constexpr float kReferenceRate = 60;
 
 void MoveTransformGravity::Start() { move = GetInParent<MoveTransform>(); }
 
-void MoveTransformGravity::Update() { Step(TimeHandler::deltaTime); }
+void MoveTransformGravity::Update() { Step(TimeHandler::DeltaTime()); }
 
 void MoveTransformGravity::Step(float dt) {
   MoveTransform* m = move.Get();

@@ -12,7 +12,7 @@ void ParticleTime::Start() {
 }
 
 void ParticleTime::Update() {
-  if (eng::ParticleEffect* p = main.Get()) p->simulationSpeed = startTime * TimeHandler::timeScale;
+  if (eng::ParticleEffect* p = main.Get()) p->simulationSpeed = startTime * TimeHandler::TimeScale();
 }
 
 }  // namespace game

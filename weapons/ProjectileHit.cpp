@@ -11,6 +11,7 @@
 #include "fighter/BaseCharacter.h"
 #include "fighter/Block.h"
 #include "fighter/CharacterStatModifiers.h"
+#include "fighter/FighterTuning.h"
 #include "fighter/HealthHandler.h"
 #include "fighter/PlayerVelocity.h"
 #include "platform/core/Object.h"
@@ -53,13 +54,15 @@ void ProjectileHit::Start() {
   if (sa) {
     if (BaseCharacter* spawner = sa->spawner.Get()) {
       const float fm = spawner->stats ? spawner->stats->forceMultiplier : 0.f;
-      // Knockback grows with the square of the damage.
-      force *= (damage / 55) * (damage / 55) * (fm + 1);
+      // Knockback grows with the square of the damage, up to a cap: the level growth of damage
+      // is for health, not for how far a fighter flies.
+      const float d = std::min(damage, FighterTuning::Shared().knockbackDamageCap) / 55;
+      force *= d * d * (fm + 1);
     }
   }
 }
 
-void ProjectileHit::Update() { sinceReflect += TimeHandler::deltaTime; }
+void ProjectileHit::Update() { sinceReflect += TimeHandler::DeltaTime(); }
 
 bool ProjectileHit::IsHeld(const HealthHandler* health) const {
   return std::any_of(playersHit.begin(), playersHit.end(),

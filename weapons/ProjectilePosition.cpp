@@ -5,7 +5,7 @@
 namespace game {
 
 void ProjectilePosition::GenerateAllPositionsAndGetBestResult(eng::Vec3 aimer, eng::Vec3 target) {
-  GenerateAllPositionsAndGetBestResult(aimer, target, TimeHandler::deltaTime);
+  GenerateAllPositionsAndGetBestResult(aimer, target, TimeHandler::DeltaTime());
 }
 
 void ProjectilePosition::GenerateAllPositionsAndGetBestResult(eng::Vec3 aimer, eng::Vec3 target, float dt) {

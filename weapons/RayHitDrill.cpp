@@ -53,7 +53,7 @@ HasToReturn RayHitDrill::DoHitEffect(const HitInfo& hit) {
   sinceDrill = 0;
   p->isAllowedToSpawnObjects = false;
   p->sendCollisions = false;
-  metersOfDrilling -= m->velocity.Length() * TimeHandler::deltaTime * m->simulationSpeed;
+  metersOfDrilling -= m->velocity.Length() * TimeHandler::DeltaTime() * m->simulationSpeed;
   if (metersOfDrilling <= 0) {
     done = true;
     return HasToReturn::canContinue;

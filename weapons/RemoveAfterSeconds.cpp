@@ -36,7 +36,7 @@ void RemoveAfterSeconds::Update() {
         f = 1 / s;
       }
     }
-    seconds -= TimeHandler::deltaTime * f;
+    seconds -= TimeHandler::DeltaTime() * f;
     if (seconds >= 0) return;
   }
   if (!shrink) {

@@ -2,12 +2,12 @@
 // template, its magazine and its look. Templates are built from these.
 #pragma once
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/math/Color.h"
 #include "platform/math/Vector.h"
 #include "weapons/Gun.h"
+#include "weapons/GunFields.h"
 #include "weapons/ObjectsToSpawn.h"
 
 namespace game {
@@ -15,10 +15,9 @@ namespace game {
 struct WeaponRecord {
   int id = 0;
   std::string name;  // the catalogue's item name
-  // The gun's authored fields, as written; every other field keeps its value at construction.
-  std::vector<std::pair<float Gun::*, float>> floats;
-  std::vector<std::pair<int Gun::*, int>> ints;
-  std::vector<std::pair<bool Gun::*, bool>> bools;
+  // The gun's authored numbers and switches, as written; every other field keeps its value at
+  // construction.
+  GunValues stats;
   ShootType shootType = ShootType::Straight;
   eng::Color projectileColor = eng::Color::Black();
   std::string shotSound = "sounds/shot.wav";

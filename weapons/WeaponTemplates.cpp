@@ -27,6 +27,7 @@
 #include "weapons/AttackTemplates.h"
 #include "weapons/BulletHitSound.h"
 #include "weapons/GunAmmo.h"
+#include "weapons/GunFields.h"
 #include "weapons/MoveTransform.h"
 #include "weapons/MoveTransformGravity.h"
 #include "weapons/OffHandGuns.h"
@@ -52,102 +53,6 @@ constexpr int kFighterLayer = 9;
 constexpr int kAttackLayer = 10;
 constexpr int kGunSortingLayer = 10;
 constexpr int kShotSortingLayer = 11;
-
-// Each authored number of the gun states its range: every one is copied into each shot, and
-// counts multiply into the projectiles one trigger pull launches, so each stays playable.
-struct FloatField {
-  const char* name;
-  float Gun::*member;
-  double min, max;
-};
-struct IntField {
-  const char* name;
-  int Gun::*member;
-  int min, max;
-};
-struct BoolField {
-  const char* name;
-  bool Gun::*member;
-};
-
-constexpr double kMaxDamage = 10000;  // a hit; level growth and criticals multiply it further
-constexpr int kMaxProjectiles = 20;   // launched together by one attack
-constexpr int kMaxBursts = 5;         // attacks of one trigger pull, each launching them all
-constexpr int kMaxBounces = 10;
-
-// Every number and switch of the gun record may be authored per weapon.
-const FloatField kFloats[] = {{"recoil", &Gun::recoil, 0, 20},
-                              {"bodyRecoil", &Gun::bodyRecoil, 0, 20},
-                              {"shake", &Gun::shake, 0, 3},
-                              {"damage", &Gun::damage, 0, kMaxDamage},
-                              {"reloadTimeAdd", &Gun::reloadTimeAdd, 0, 10},
-                              {"reloadTimeMultiplier", &Gun::reloadTimeMultiplier, 0.1, 10},
-                              {"recoilMuiltiplier", &Gun::recoilMuiltiplier, 0, 10},
-                              {"knockback", &Gun::knockback, 0, 5},
-                              // seconds between attacks; below the gatling's, the magazine empties in a blink
-                              {"attackSpeed", &Gun::attackSpeed, 0.05, 10},
-                              // multiplies the projectile's launch speed (the sweep per step grows with it)
-                              {"projectileSpeed", &Gun::projectileSpeed, 0.1, 5},
-                              {"projectielSimulatonSpeed", &Gun::projectielSimulatonSpeed, 0.1, 5},
-                              {"gravity", &Gun::gravity, -10, 10},
-                              {"damageAfterDistanceMultiplier", &Gun::damageAfterDistanceMultiplier, 0, 10},
-                              {"bulletDamageMultiplier", &Gun::bulletDamageMultiplier, 0, 10},
-                              {"multiplySpread", &Gun::multiplySpread, 0, 10},
-                              {"shakeM", &Gun::shakeM, 0, 10},
-                              {"ammoReg", &Gun::ammoReg, 0, 10},
-                              {"size", &Gun::size, 0, 1},  // added to the sweep's radius
-                              {"overheatMultiplier", &Gun::overheatMultiplier, 0, 10},
-                              {"timeToReachFullMovementMultiplier", &Gun::timeToReachFullMovementMultiplier, 0, 10},
-                              {"timeBetweenBullets", &Gun::timeBetweenBullets, 0, 1},
-                              {"projectileSize", &Gun::projectileSize, 0, 1},
-                              // compounded at every bounce
-                              {"speedMOnBounce", &Gun::speedMOnBounce, 0, 1.5},
-                              {"dmgMOnBounce", &Gun::dmgMOnBounce, 0, 2},
-                              {"drag", &Gun::drag, 0, 45},
-                              {"dragMinSpeed", &Gun::dragMinSpeed, 0, 100},
-                              {"spread", &Gun::spread, 0, 2},
-                              {"evenSpread", &Gun::evenSpread, 0, 1},
-                              {"percentageDamage", &Gun::percentageDamage, 0, 1},
-                              {"cos", &Gun::cos, 0, 1},
-                              {"slow", &Gun::slow, 0, 1},
-                              {"chargeDamageMultiplier", &Gun::chargeDamageMultiplier, 0, 10},
-                              {"chargeSpreadTo", &Gun::chargeSpreadTo, 0, 10},
-                              {"chargeEvenSpreadTo", &Gun::chargeEvenSpreadTo, 0, 10},
-                              {"chargeSpeedTo", &Gun::chargeSpeedTo, 0, 10},
-                              {"chargeRecoilTo", &Gun::chargeRecoilTo, 0, 10},
-                              // projectiles added at a full charge
-                              {"chargeNumberOfProjectilesTo", &Gun::chargeNumberOfProjectilesTo, 0, kMaxProjectiles},
-                              {"destroyBulletAfter", &Gun::destroyBulletAfter, 0, 10},
-                              {"destroyBulletAfterMultiplier", &Gun::destroyBulletAfterMultiplier, 0, 5},
-                              {"forceSpecificAttackSpeed", &Gun::forceSpecificAttackSpeed, 0, 10},
-                              {"currentCharge", &Gun::currentCharge, 0, 1},
-                              {"explodeNearEnemyRange", &Gun::explodeNearEnemyRange, 0, 10},
-                              {"explodeNearEnemyDamage", &Gun::explodeNearEnemyDamage, 0, kMaxDamage},
-                              {"hitMovementMultiplier", &Gun::hitMovementMultiplier, 0, 10},
-                              {"defaultCooldown", &Gun::defaultCooldown, 0.05, 10},
-                              {"attackSpeedMultiplier", &Gun::attackSpeedMultiplier, 0.1, 10},
-                              {"shotVolume", &Gun::shotVolume, 0, 1},
-                              {"reloadVolume", &Gun::reloadVolume, 0, 1}};
-const IntField kInts[] = {{"ammo", &Gun::ammo, 0, 90},
-                          {"numberOfProjectiles", &Gun::numberOfProjectiles, 1, kMaxProjectiles},
-                          {"bursts", &Gun::bursts, 0, kMaxBursts},  // 0 and 1 both fire once
-                          {"reflects", &Gun::reflects, 0, kMaxBounces},
-                          {"smartBounce", &Gun::smartBounce, 0, kMaxBounces},
-                          {"bulletPortal", &Gun::bulletPortal, 0, kMaxBounces},
-                          {"randomBounces", &Gun::randomBounces, 0, kMaxBounces},
-                          {"attackID", &Gun::attackID, -1, 1000}};
-const BoolField kBools[] = {{"forceSpecificShake", &Gun::forceSpecificShake},
-                            {"lockGunToDefault", &Gun::lockGunToDefault},
-                            {"unblockable", &Gun::unblockable},
-                            {"ignoreWalls", &Gun::ignoreWalls},
-                            {"degreaseSizeByTime", &Gun::degreaseSizeByTime},
-                            {"useCharge", &Gun::useCharge},
-                            {"dontAllowAutoFire", &Gun::dontAllowAutoFire},
-                            {"waveMovement", &Gun::waveMovement},
-                            {"teleport", &Gun::teleport},
-                            {"spawnSkelletonSquare", &Gun::spawnSkelletonSquare},
-                            {"isProjectileGun", &Gun::isProjectileGun},
-                            {"gunBlock", &Gun::gunBlock}};
 
 class Reader : public eng::JsonFields {
  public:
@@ -215,18 +120,7 @@ bool ReadGun(Reader& g, WeaponRecord& w) {
     else
       g.Fail("shootType", "expected \"None\", \"Straight\" or \"Curve\", found \"" + type + "\"");
   }
-  for (const FloatField& f : kFloats) {
-    float v;
-    if (g.Optional(f.name) && g.Number(f.name, v, f.min, f.max)) w.floats.emplace_back(f.member, v);
-  }
-  for (const IntField& f : kInts) {
-    int v;
-    if (g.Optional(f.name) && g.Int(f.name, v, f.min, f.max)) w.ints.emplace_back(f.member, v);
-  }
-  for (const BoolField& f : kBools) {
-    bool v;
-    if (g.Optional(f.name) && g.Bool(f.name, v)) w.bools.emplace_back(f.member, v);
-  }
+  GunFields::Read(g, GunFields::File::Weapons, w.stats);
   if (g.Optional("projectileColor")) g.Colour("projectileColor", w.projectileColor);
   AttackTemplates::ReadSpawns(g, "objectsToSpawn", w.objectsToSpawn);
   g.NonEmptyString("shotSound", w.shotSound);
@@ -423,26 +317,14 @@ std::vector<std::string>& StoredNames() {
 
 }  // namespace
 
-float WeaponRecord::DisplayDamage() const {
-  float d = 1;
-  for (const auto& [member, v] : floats)
-    if (member == &Gun::damage) d = v;
-  return d;
-}
+float WeaponRecord::DisplayDamage() const { return stats.Get(&Gun::damage, 1); }
 
 int WeaponRecord::DisplayPerShot() const {
-  int n = 0, b = 0;
-  for (const auto& [member, v] : ints) {
-    if (member == &Gun::numberOfProjectiles) n = v;
-    if (member == &Gun::bursts) b = v;
-  }
-  return n * std::clamp(b, 1, 100);
+  return stats.Get(&Gun::numberOfProjectiles, 0) * std::clamp(stats.Get(&Gun::bursts, 0), 1, 100);
 }
 
 void WeaponRecord::ApplyTo(Gun& gun) const {
-  for (const auto& [member, v] : floats) gun.*member = v;
-  for (const auto& [member, v] : ints) gun.*member = v;
-  for (const auto& [member, v] : bools) gun.*member = v;
+  stats.WriteTo(gun);
   gun.shootType = shootType;
   gun.projectileColor = projectileColor;
   gun.objectsToSpawn = objectsToSpawn;

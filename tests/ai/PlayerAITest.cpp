@@ -4,12 +4,15 @@
 // that lead a fighter up onto a ledge, and the arena graph's rescan on the game clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
 #include "ai/ArenaPaths.h"
 #include "ai/PlayerAI.h"
 #include "fighter/Block.h"
+#include "fighter/HealthHandler.h"
+#include "fighter/Player.h"
 #include "fighter/PlayerMovement.h"
 #include "fighter/PlayerVelocity.h"
 #include "match/MapController.h"
@@ -216,21 +219,21 @@ TEST_F(PlayerAITest, AStillTargetCloseByIsBackedOffFromForThreeQuartersOfASecond
   float backingOff = 0;
   for (int i = 0; i < 120 && ai.fightBackTime <= 0; ++i) {
     Frame();
-    backingOff += TimeHandler::deltaTime;
+    backingOff += TimeHandler::DeltaTime();
     if (ai.fightBackTime <= 0) {
       EXPECT_EQ(ai.moveDir.x, 1) << "frame " << i;
     }
   }
   ASSERT_GT(ai.fightBackTime, 0) << "it never charged";
-  EXPECT_NEAR(backingOff, ai.fightBackLine, TimeHandler::deltaTime);
+  EXPECT_NEAR(backingOff, ai.fightBackLine, TimeHandler::DeltaTime());
   EXPECT_EQ(ai.fightBackSide, -1) << "the charge goes at the human";
   float charging = 0;
   while (ai.fightBackTime > 0 && charging < 2) {
     Frame();
-    charging += TimeHandler::deltaTime;
+    charging += TimeHandler::DeltaTime();
     EXPECT_EQ(ai.moveDir.x, -1);
   }
-  EXPECT_NEAR(charging, ai.fightBackDuration, TimeHandler::deltaTime);
+  EXPECT_NEAR(charging, ai.fightBackDuration, TimeHandler::DeltaTime());
 }
 
 TEST_F(PlayerAITest, AFarTargetOnALedgeIsReachedByTheLedgesPath) {
@@ -253,6 +256,79 @@ TEST_F(PlayerAITest, AFarTargetOnALedgeIsReachedByTheLedgesPath) {
     }
   }
   EXPECT_TRUE(onLedge) << "the computer fighter got up onto the ledge";
+}
+
+// A way's point straight under the fighter (the nearest point of the graph to a target it cannot
+// reach, under the ledge it stands on) is passed, not stood over: the fighter heads on for the
+// target instead of waiting there for ever.
+TEST_F(PlayerAITest, AWaypointStraightUnderTheFighterIsPassed) {
+  Fight();
+  FlatArena();
+  PlayerAI& ai = Duel();
+  ai.seeDistance = 0.1f;  // never backs off
+  Place(*Fighter(0), -4);
+  Place(*Fighter(1), 2);
+  Frame();
+  ai.seekTime = 1000;  // the way below stays the only one
+  ai.path = {{2, kStandY - 0.9f, 0}};
+  Run(0.1f);
+  EXPECT_TRUE(ai.path.empty());
+  EXPECT_EQ(ai.moveDir.x, -1) << "on towards the target";
+}
+
+// The fighters' invisible ceiling comes down under the pause button, over the left end of a high
+// ledge there: a fighter cannot stand under it, so the walk graph has no place there (it had, and a
+// computer fighter whose way led on under it pressed against the invisible wall for minutes).
+TEST_F(PlayerAITest, TheWalkGraphHasNoPlaceUnderTheCeilingLoweredOverALedge) {
+  Fight();
+  FlatArena();
+  const ArenaBoundsDefinition& bounds = MapData::Shared().bounds;
+  ASSERT_TRUE(bounds.enabled);
+  const auto low = std::find_if(bounds.lowered.begin(), bounds.lowered.end(),
+                                [](const ArenaBoundsDefinition::Lowered& l) { return l.across.x < -5; });
+  ASSERT_NE(low, bounds.lowered.end()) << "the ceiling comes down at the left";
+  constexpr float kLedgeTop = 2.25f;
+  ASSERT_LT(kLedgeTop + 0.94f, low->ceiling + 0.5f) << "a fighter on the ledge reaches the lowered ceiling";
+  // From 1 m inside the lowered part out to the right.
+  const float left = low->across.y - 1, right = left + 5;
+  Box({(left + right) / 2, kLedgeTop - 0.25f}, {right - left, 0.5f});
+  // A fighter stands on the ledge out to the lowered part, and nowhere under it.
+  const eng::NavGraph& graph = ArenaPaths::Instance()->Graph();
+  const auto standsOnLedgeAt = [&](float x) {
+    for (int n = 0; n < graph.NodeCount(); ++n) {
+      const eng::Vec2 at = graph.NodePosition(n);
+      if (std::fabs(at.x - x) < 0.3f && at.y > kLedgeTop && at.y < kLedgeTop + 1.5f) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(standsOnLedgeAt(low->across.y + 1));
+  EXPECT_FALSE(standsOnLedgeAt(low->across.y - 0.6f));
+}
+
+// A way out of a narrow gap climbs the wall beside it: with the next waypoint straight above and out
+// of a jump's reach, the fighter presses into the wall (to grab it and jump on from it) instead of
+// jumping straight up for ever; in the open, with no wall near, it stands and jumps as before.
+TEST_F(PlayerAITest, AWayStraightUpAWallIsClimbedByPressingIntoTheWall) {
+  Fight();
+  FlatArena();
+  Box({-2.5f, kFloorTop + 1.5f}, {1, 3});  // a tower; its right face at x -2
+  PlayerAI& ai = Duel();
+  ai.seeDistance = 0.1f;
+  Place(*Fighter(0), -6, kFloorTop + 3 + 0.94f);
+  const struct {
+    const char* name;
+    float x;
+    float move;
+  } cases[] = {{"beside the wall", -1.5f, -1}, {"in the open", 3, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Place(*Fighter(1), c.x);
+    Frame();
+    ai.seekTime = 1000;
+    ai.path = {{c.x, kStandY + 3, 0}};
+    Frame();
+    EXPECT_EQ(ai.moveDir.x, c.move);
+  }
 }
 
 TEST_F(PlayerAITest, TheArenaGraphTakesInAMovedPieceAtTheNextRescanAndNeverWhileTheGameStands) {
@@ -301,11 +377,33 @@ TEST_F(PlayerAITest, AComputerFighterAimsAtItsTargetsAimPointTheHumansController
   human.target = Fighter(2);
   human.targetFindCoolDown = 1000;
   Run(0.5f);
-  EXPECT_EQ(Fighter(1)->movement->target.Get(), Fighter(0)->targetToShoot.Get())
-      << "a computer fighter aims at the point beside its target's body";
+  EXPECT_EQ(Fighter(1)->movement->target.Get(), ai.aimPoint.Get()) << "a computer fighter aims at its own aim point";
   EXPECT_EQ(Fighter(0)->movement->target.Get(), &Fighter(1)->GetObject())
       << "the human's gun keeps the human's aim, at the nearest opponent's body";
   EXPECT_EQ(ai.target.Get(), Fighter(0));
+}
+
+// Beside a running target, on the body of one that stands still for a while: the handicap is how
+// far beside, and a new target starts from the whole of it.
+TEST_F(PlayerAITest, AComputerFighterAimsBesideARunningTargetAndOnOneThatStandsStill) {
+  Fight();
+  FlatArena();
+  Place(*Fighter(0), -6);
+  Place(*Fighter(1), 2);
+  PlayerAI& ai = Duel();
+  const auto aimed = [&] { return ai.aimPoint.Get()->GetTransform().Position(); };
+  const auto beside = [&] { return Fighter(0)->targetToShoot->GetTransform().Position(); };
+  const auto body = [&] { return Fighter(0)->GetTransform().Position(); };
+  const float offset = eng::Vec3::Distance(beside(), body());
+  ASSERT_GT(offset, 3) << "the first level's aim point stands well off the body";
+  Run(0.1f);
+  EXPECT_LT(eng::Vec3::Distance(aimed(), beside()), offset * 0.1f) << "just released: nearly the whole offset";
+  Run(3);
+  // A fighter resting on the floor still bobs a little on it.
+  EXPECT_LT(eng::Vec3::Distance(aimed(), body()), offset * 0.15f) << "still for three seconds: at the body";
+  Fighter(0)->playerVel->velocity = {8, 0};
+  Run(1.f / 60);
+  EXPECT_LT(eng::Vec3::Distance(aimed(), beside()), 0.2f) << "running: the whole offset again, at once";
 }
 
 }  // namespace

@@ -69,8 +69,12 @@ TEST_F(SpoiltAssetsRunTest, OneBadValueIsRefusedWithItsFileAndFieldNeverACrash) 
        ": body.mass: expected a number above 0 and at most 1000000"},
       {"maps/maps.json", "\"size\": [17.8, 1.4]", "\"size\": [1e20, 1.4]",
        ": maps[0].pieces[0].size: expected [x, y] with x from 0.01 to 40 and y from 0.01 to 40"},
-      {"maps/maps.json", "\"layers\": {\"ground\": 8},", "\"layers\": {\"ground\": 8}, \"colour\": 1,",
-       ": colour: unknown field"},
+      {"maps/maps.json", "\"layers\": {\"ground\": 8, \"bounds\": 11},",
+       "\"layers\": {\"ground\": 8, \"bounds\": 11}, \"colour\": 1,", ": colour: unknown field"},
+      {"maps/maps.json", "\"bounds\": 11}", "\"bounds\": 8}",
+       ": layers.bounds: expected a layer of its own, not the ground's"},
+      {"maps/maps.json", "\"ceiling\": 2.9}", "\"ceiling\": 4.5}",
+       ": bounds.lowered[0].ceiling: expected a number from 0 to 4.1"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.to);

@@ -34,6 +34,9 @@ TEST(CardFileTest, EachKnownKindOnceAndNoneLeftOut) {
       {"one twice", [](json& d) { d["cards"][1]["kind"] = d["cards"][0]["kind"]; }, "cards[1].kind: a second card"},
       {"one unknown", [](json& d) { d["cards"][2]["kind"] = "Bouncy"; },
        "cards[2].kind: no card kind named \"Bouncy\""},
+      // A gun field no card rule folds is refused, not read and dropped.
+      {"a weapon-only gun field", [](json& d) { d["cards"][3]["gun"]["recoil"] = 2; },
+       "cards[3].gun.recoil: unknown field"},
   };
   for (const auto& c : cases) {
     json doc = shipped;

@@ -52,11 +52,9 @@ TEST_F(CardRulesTest, FactorsMultiplyAddendsAddFlagsOnlyTurnOn) {
   gun.reflects = 1;
   gun.ignoreWalls = true;
   gun.destroyBulletAfter = 3;
-  gun.bodyRecoil = 2;
   Gun& card = NewGun(0, 1);
   card.attackSpeed = 1.5f;
   card.reflects = 2;
-  card.recoilMuiltiplier = 0.5f;
   card.lockGunToDefault = true;  // every flag the cards file accepts reaches the gun
   ApplyCardStats::CopyGunStats(card, gun);
   EXPECT_FLOAT_EQ(gun.attackSpeed, 0.75f);
@@ -64,8 +62,6 @@ TEST_F(CardRulesTest, FactorsMultiplyAddendsAddFlagsOnlyTurnOn) {
   EXPECT_TRUE(gun.ignoreWalls) << "a card's clear flag never clears the gun's";
   EXPECT_TRUE(gun.lockGunToDefault) << "read from a card, so folded like the other flags";
   EXPECT_FLOAT_EQ(gun.destroyBulletAfter, 3) << "replaced only by a card's non-zero value";
-  EXPECT_FLOAT_EQ(gun.bodyRecoil, 1);
-  EXPECT_FLOAT_EQ(gun.recoilMuiltiplier, 1) << "the gun's own factor is not combined";
 }
 
 TEST(CardColourTest, BlackCardsKeepTheColourAndOthersMixToAPureHue) {

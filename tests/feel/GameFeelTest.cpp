@@ -30,14 +30,7 @@ class Recorder : public GameFeeler {
 
 class GameFeelTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    world = std::make_unique<eng::World>();
-    savedDelta = TimeHandler::deltaTime;
-  }
-  void TearDown() override {
-    world.reset();
-    TimeHandler::deltaTime = savedDelta;
-  }
+  void SetUp() override { world = std::make_unique<eng::World>(); }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) {
       now += 1.0 / 60;
@@ -63,7 +56,6 @@ class GameFeelTest : public ::testing::Test {
 
   std::unique_ptr<eng::World> world;
   double now = 0;
-  float savedDelta = 0;
 };
 
 TEST_F(GameFeelTest, FRILerpFollowsItsClosedFormAndStandsStillWithTheClock) {
@@ -75,15 +67,16 @@ TEST_F(GameFeelTest, FRILerpFollowsItsClosedFormAndStandsStillWithTheClock) {
       {-4, 4, 2, 0.25f, -4 + 8 * (1 - std::exp(-0.5f))},
       {3, 3, 9, 0.1f, 3},
   };
+  TimeHandler& clock = *world->CreateObject("TimeHandler").Add<TimeHandler>();
   for (const Case& c : cases) {
-    TimeHandler::deltaTime = c.dt;
+    clock.deltaTime = c.dt;
     EXPECT_NEAR(FRILerp::Lerp(c.from, c.target, c.speed), c.want, 1e-4f) << c.from << "->" << c.target;
     EXPECT_NEAR(FRILerp::Lerp(eng::Vec3{c.from, 0, 0}, {c.target, 0, 0}, c.speed).x, c.want, 1e-4f);
   }
   // Two frames of 0.05 s land where one of 0.1 s does: the rate does not hang on the frame rate.
-  TimeHandler::deltaTime = 0.05f;
+  clock.deltaTime = 0.05f;
   const float twice = FRILerp::Lerp(FRILerp::Lerp(0.f, 10.f, 5), 10.f, 5);
-  TimeHandler::deltaTime = 0.1f;
+  clock.deltaTime = 0.1f;
   EXPECT_NEAR(twice, FRILerp::Lerp(0.f, 10.f, 5), 1e-4f);
   // Rotations and directions turn by the same share of the arc.
   const float f = 1 - std::exp(-0.5f);

@@ -211,7 +211,7 @@ TEST_F(ArmsTest, AWeaponHandedOutWhileTheClockStandsStillComesWithBothHandsOnIt)
   Run(1);
   clock->timeStop = 0;
   Run(0.1f);
-  ASSERT_EQ(TimeHandler::fixedDeltaTime, 0.f);
+  ASSERT_EQ(TimeHandler::FixedDeltaTime(), 0.f);
   p.holding->force = 900;
   p.holding->drag = 60;
   p.holding->holdableTemplate = "StandInGun";

@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 
-#include "common/GameUtils.h"
 #include "common/TimeHandler.h"
 #include "fighter/BaseCharacter.h"
 #include "fighter/FighterConfig.h"

@@ -1,17 +1,21 @@
 // The body circle against walls: push-out of the inner circle only, the velocity spring and
 // friction, which contacts become wall grabs, wall bounces of a thrown fighter (including one
-// that would pass through a thin wall in a single step), and the arena bounds.
+// that would pass through a thin wall in a single step), a body one step carried inside a piece,
+// and the arena bounds.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "F1Arena.h"
+#include "common/ArenaView.h"
 #include "fighter/Block.h"
 #include "fighter/HealthHandler.h"
 #include "fighter/OutOfBoundsHandler.h"
 #include "fighter/PlayerCollision.h"
 #include "fighter/PlayerMovement.h"
 #include "platform/math/MathUtil.h"
+#include "platform/physics/Physics2D.h"
 
 namespace game::testing {
 namespace {
@@ -64,24 +68,31 @@ TEST_F(F1CollisionTest, OnlySteepSurfacesPushedIntoBecomeWallGrabs) {
     float moveX;
     bool grab;
   };
+  constexpr int kSlideLayer = 5;  // a layer the body is pushed out of but never clings to
   const Case cases[] = {
       {"pushing into a straight wall", 0, 1, true}, {"barely pushing", 0, 0.11f, true},
       {"standing still", 0, 0.1f, false},           {"moving away", 0, -1, false},
       {"overhang of |y| 0.44", -0.44f, 1, true},    {"overhang of |y| 0.46", -0.46f, 1, false},
+      {"pushing into a slide wall", 0, 1, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    const bool slide = std::string(c.name).find("slide") != std::string::npos;
     // The face passes 0.4 to the right of the fighter, facing back at it.
     const float tilt = std::asin(c.normalY);
     const eng::Vec2 n{-std::cos(tilt), c.normalY};
     const eng::Vec2 face = eng::Vec2{5, 5} - n * 0.4f;
-    eng::BoxCollider2D& wall = Box("Wall", face - n * 0.5f, {1, 4});
+    eng::BoxCollider2D& wall = Box("Wall", face - n * 0.5f, {1, 4}, slide ? kSlideLayer : kGroundLayer);
     wall.GetTransform().SetEulerAngles({0, 0, -tilt * eng::kRad2Deg});
     Player& p = Idle({5, 5});
+    Collision(p).slideMask = eng::LayerBit(kSlideLayer);
     p.sinceJump = 1;
     p.movement->moveDirection = {c.moveX, 0, 0};
     Step();
     EXPECT_EQ(p.isWallGrab, c.grab);
+    if (slide) {
+      EXPECT_LT(p.Velocity().x, 0.f) << "sprung out all the same";
+    }
     if (c.grab) {
       EXPECT_NEAR(p.wallNormal.x, n.x, 1e-3f);
       EXPECT_NEAR(p.wallNormal.y, n.y, 1e-3f);
@@ -140,11 +151,50 @@ TEST_F(F1CollisionTest, AThrownFighterBouncesOffAWallEvenIfOneStepWouldCrossIt) 
   }
 }
 
+TEST_F(F1CollisionTest, AStepThatWouldLeaveTheBodyInsideAPieceStopsAtItsFace) {
+  // The fighter starts clear of everything at x = 0; what stands in its way has its face at x = 1.
+  struct Case {
+    const char* name;
+    float speed, width;
+    bool trigger, fighter;  // the obstacle is a zone, or another fighter's body
+    bool stops;
+  };
+  const Case cases[] = {
+      {"a tower it would end inside", 60, 4, false, false, true},
+      {"a wall thinner than one step, passed as before", 150, 0.1f, false, false, false},
+      {"a zone", 150, 0.1f, true, false, false},
+      {"another fighter", 150, 0, false, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    eng::Object* obstacle = nullptr;
+    if (c.fighter) {
+      obstacle = &Idle({1.45f, 5}).GetObject();
+    } else {
+      eng::BoxCollider2D& box = Box("Obstacle", {1 + c.width / 2, 5}, {c.width, 6});
+      box.SetIsTrigger(c.trigger);
+      obstacle = &box.GetObject();
+    }
+    Player& p = Spawn({0, 5});
+    p.playerVel->velocity = {c.speed, 0};
+    for (int i = 0; i < 3; ++i) Step();
+    if (c.stops) {
+      EXPECT_LT(Pos(p).x, 1 - 0.3f) << "the body's centre stays out of the piece";
+      EXPECT_LE(p.playerVel->velocity.x, 0.f) << "and no longer goes into it";
+    } else {
+      EXPECT_GT(Pos(p).x, 2.f);
+    }
+    world->Destroy(*obstacle);
+    world->Destroy(p.GetObject());
+    Step();
+  }
+}
+
 class F1BoundsTest : public F1CollisionTest {
  protected:
   void SetUp() override {
     F1CollisionTest::SetUp();
-    GameUtils::screenSize = {10, 6};  // the visible arena: x in ±10, y in ±6
+    world->CreateObject("View").Add<ArenaView>()->halfSize = {10, 6};  // the visible arena: x in ±10, y in ±6
   }
   // A fighter held in place (kinematic) so each frame's throw-back can be read before the next
   // step zeroes it.
@@ -204,6 +254,15 @@ TEST_F(F1BoundsTest, ABlockingFighterIsPutBackOnTheEdgeBeforeTheThrow) {
   EXPECT_NEAR(p.GetTransform().Position().y, 2, 1e-4f);
   EXPECT_NEAR(p.playerVel->velocity.x, 100, 1e-3f);  // zeroed, then the shield's stronger throw
   EXPECT_NEAR(p.playerVel->velocity.y, 0, 1e-3f);
+}
+
+// A fighter knocked through the floor comes back up through it; put back against the underside
+// it meets from below, it stayed under the arena for good.
+TEST_F(F1BoundsTest, AFighterThrownBackFromUnderTheScreenComesUpThroughTheFloor) {
+  Box("Floor", {3, -5}, {6, 2});  // its underside at y = -6, the screen's bottom edge
+  Player& p = Spawn({3, -7});
+  p.playerVel->velocity = {0, 60};
+  ASSERT_TRUE(RunUntil(1, [&] { return Pos(p).y > -4 + 0.3f; })) << "still under the floor at y " << Pos(p).y;
 }
 
 TEST_F(F1BoundsTest, TheWarningMarginSnapsOnlyTheNearCoordinateToTheEdge) {

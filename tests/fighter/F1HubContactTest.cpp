@@ -24,8 +24,6 @@ class F1HubContactTest : public ::testing::Test {
   void SetUp() override {
     eng::Log::SetQuiet(true);
     eng::Time::Reset();
-    TimeHandler::timeScale = 1;
-    TimeHandler::deltaTime = TimeHandler::fixedDeltaTime = 0;
     world.CreateObject("TimeHandler").Add<TimeHandler>();
     {
       eng::World::BuildScope scope(world);

@@ -28,8 +28,6 @@ class F1MotionTest : public ::testing::Test {
   void SetUp() override {
     eng::Log::SetQuiet(true);
     eng::Time::Reset();
-    TimeHandler::timeScale = 1;
-    TimeHandler::deltaTime = TimeHandler::fixedDeltaTime = 0;
     world.CreateObject("TimeHandler").Add<TimeHandler>();
     {
       eng::World::BuildScope scope(world);
@@ -164,7 +162,6 @@ TEST_F(F1MotionTest, AirTimeGravityGrowsWithTheShorterClockAndLiftsWhenNegative)
 }
 
 TEST_F(F1MotionTest, RunForceCountsDownInputDoubleAndIgnoresUpInput) {
-  TimeHandler::timeScale = 1;
   const float unit = 1000 * 0.01f * kStep;  // force × mass × 0.01, as velocity of one force step
   struct Case {
     const char* name;

@@ -3,6 +3,7 @@
 // must drop.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "HealthTestWorld.h"
@@ -10,8 +11,8 @@
 #include "fighter/CharacterStats.h"
 #include "match/GameController.h"
 #include "platform/ui/UILabel.h"
-#include "progression/GameData.h"
 #include "progression/GameFollowData.h"
+#include "progression/SaveStore.h"
 
 namespace game::testing {
 namespace {
@@ -30,7 +31,7 @@ class HealthDamageTest : public HealthTestWorld {
   void SetTalent(int position, float percent) {
     auto* follow = GameFollowData::Instance();
     ASSERT_GT(follow->talentItemList.size(), static_cast<size_t>(position));
-    GameData::WriteFloat("talent_" + follow->talentItemList[static_cast<size_t>(position)].itemName + "_val", percent);
+    SaveStore::WriteFloat("talent_" + follow->talentItemList[static_cast<size_t>(position)].itemName + "_val", percent);
   }
   void AddStatsCalculator() { world->CreateObject("CharacterStats").Add<CharacterStats>(); }
   ShowDamage& AddDamageNumbers() {
@@ -93,8 +94,8 @@ TEST_F(HealthDamageTest, MissionsCountOnlyTheHumansSideOfAHit) {
       {ai1, ai1, 0, 0},      // self-inflicted (an ice storm's damage)
   };
   for (const Hit& hit : hits) {
-    GameData::WriteInt("DealDamage_Progress", 0);
-    GameData::WriteInt("TakeDamage_Progress", 0);
+    SaveStore::WriteInt("DealDamage_Progress", 0);
+    SaveStore::WriteInt("TakeDamage_Progress", 0);
     hit.victim->healthHandler->TakeDamage({}, 12.9f, hit.attacker);
     EXPECT_EQ(Progress(DailyMissionType::DealDamage), hit.dealDamage);
     EXPECT_EQ(Progress(DailyMissionType::TakeDamage), hit.takeDamage);
@@ -124,6 +125,40 @@ TEST_F(HealthDamageTest, NoAttackerMeansTheDamageIsTakenUnchanged) {
   EXPECT_FLOAT_EQ(human->health, 90);
   human->healthHandler->TakeDamage({}, 10, ai1);
   EXPECT_FLOAT_EQ(human->health, 85);
+}
+
+TEST_F(HealthDamageTest, TheNumbersOfFightersHitSideBySideNeverSitOnOneAnother) {
+  ShowDamage& numbers = AddDamageNumbers();
+  ai1->GetTransform().SetPosition({0, 0, 0});
+  ai2->GetTransform().SetPosition({0.5f, 0, 0});
+  // The digits' box of a number on the screen: its measured width, its font's height.
+  const auto box = [](const eng::UILabel& l) {
+    const eng::Vec2 at = l.GetTransform().LocalPosition().xy(), size{l.TextSize().x, l.FontSize()};
+    return eng::Rect{at.x - size.x / 2, at.y - size.y / 2, size.x, size.y};
+  };
+  int worst = 0;  // the most numbers seen at once
+  for (int frame = 0; frame < 60; ++frame) {
+    // A volley every tenth of a second hits both in the same frame.
+    if (frame % 6 == 0 && frame < 30) {
+      ai1->healthHandler->TakeDamage({}, 8, human);
+      ai2->healthHandler->TakeDamage({}, 0.1f * static_cast<float>(frame) + 12, human);
+    }
+    RunFrames(1);
+    std::vector<const eng::UILabel*> shown;
+    for (const eng::UILabel* l : numbers.GetObject().GetAllInChildren<eng::UILabel>(false))
+      if (l->FinalAlpha() > 0.2f) shown.push_back(l);
+    worst = std::max(worst, static_cast<int>(shown.size()));
+    // One fighter's numbers form a column of their own; the first fighter's are all "8".
+    const auto first = [](const eng::UILabel* l) { return l->Text() == "8"; };
+    for (size_t i = 0; i < shown.size(); ++i) {
+      for (size_t j = i + 1; j < shown.size(); ++j) {
+        if (first(shown[i]) == first(shown[j])) continue;
+        EXPECT_FALSE(box(*shown[i]).Overlaps(box(*shown[j])))
+            << "\"" << shown[i]->Text() << "\" and \"" << shown[j]->Text() << "\" at frame " << frame;
+      }
+    }
+  }
+  EXPECT_GE(worst, 4) << "the volleys' numbers showed together";
 }
 
 TEST_F(HealthDamageTest, DodgingIsTheHumansAlone) {
@@ -187,7 +222,7 @@ TEST_F(HealthDamageTest, ExactlyZeroHealthKills) {
 TEST_F(HealthDamageTest, AHiddenFighterTakesNoDamage) {
   ai1->healthHandler->TakeDamage({}, 150, human);
   ASSERT_TRUE(ai1->dead);
-  GameData::WriteInt("DealDamage_Progress", 0);
+  SaveStore::WriteInt("DealDamage_Progress", 0);
   ai1->healthHandler->TakeDamage({}, 10, human);
   EXPECT_EQ(ai1->health, 0);
   EXPECT_EQ(Progress(DailyMissionType::DealDamage), 0);

@@ -40,7 +40,6 @@ class HealthTestWorld : public ::testing::Test {
     save = std::make_unique<TestSave>("health");
     eng::Log::SetQuiet(true);
     eng::Log::SetSink([this](std::string_view, std::string_view line) { logLines.emplace_back(line); });
-    TimeHandler::fixedDeltaTime = 0;
     eng::Rng::Global().Seed(7);
     DeathEffect::RegisterTemplates();
     ASSERT_TRUE(FighterTemplates::Register());

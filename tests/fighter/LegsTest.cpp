@@ -82,7 +82,7 @@ TEST_F(LegsTest, RunningLegsAlternateAtTheAuthoredPace) {
       was[k] = legs[k]->footDown;
     }
     bothUp |= !back.footDown && !front.footDown;
-    if (!back.footDown) stepGameTime += TimeHandler::deltaTime;
+    if (!back.footDown) stepGameTime += TimeHandler::DeltaTime();
     bob = std::max(bob, spring.totalStepTime);
   }
   steps = lifts[0];

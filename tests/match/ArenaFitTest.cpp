@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "MatchTestWorld.h"
+#include "fighter/Player.h"
 #include "fighter/SpawnPoint.h"
 #include "match/MapAmbience.h"
 #include "match/MapController.h"

@@ -7,14 +7,20 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "MatchTestWorld.h"
 #include "fighter/Block.h"
 #include "fighter/CharacterSkinHandler.h"
 #include "fighter/CharacterStats.h"
+#include "fighter/FighterTuning.h"
+#include "fighter/HealthHandler.h"
+#include "fighter/Player.h"
 #include "fighter/PlayerMovement.h"
 #include "progression/GameData.h"
 #include "progression/GameFollowData.h"
+#include "progression/SaveStore.h"
 
 namespace game::testing {
 namespace {
@@ -35,8 +41,8 @@ class FighterStatsInMatchTest : public MatchTestWorld {
       auto it = levels.find(RoleOf(t));
       t.SetLevel(it == levels.end() ? 0 : it->second);
       auto pt = percents.find(RoleOf(t));
-      GameData::WriteFloat("talent_" + t.itemName + "_val",
-                           pt == percents.end() ? t.baseValue * static_cast<float>(t.Level()) : pt->second);
+      SaveStore::WriteFloat("talent_" + t.itemName + "_val",
+                            pt == percents.end() ? t.baseValue * static_cast<float>(t.Level()) : pt->second);
     }
   }
   static float SkinHealth(const Player& p) { return p.skinHandler->skin->health; }
@@ -88,6 +94,31 @@ INSTANTIATE_TEST_SUITE_P(Levels, MatchStartHealthTest,
                                            HealthCase{"HighMatchLevelRaisesOnlyTheComputers", 3, 25, 0,
                                                       100.f * 1.12f * 1.12f}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Past the computer fighters' health cap their level still follows the player's (it weighs each
+// hit), but their health stops growing: a top-level gun stops at upgrade level 80 and would need
+// minutes a round against the health of level 89.
+TEST_F(FighterStatsInMatchTest, ComputerHealthStopsGrowingAtTheCapWhileTheLevelGoesOn) {
+  const int cap = FighterTuning::Shared().computerHealthCap;
+  ASSERT_LT(cap, 60);
+  std::vector<float> healthPerSkinPoint;
+  for (const auto& [playerLevel, matchLevel] : {std::pair{61, 87}, std::pair{80, 98}}) {
+    SCOPED_TRACE("player level " + std::to_string(playerLevel));
+    GameData::SetPlayerLevel(playerLevel);
+    GameData::SetMatchLevel(matchLevel);
+    OpenGame();
+    Frame();
+    for (int id : {1, 2}) {
+      Player& ai = *Fighter(id);
+      EXPECT_GE(ai.level, playerLevel - 1 + matchLevel / 10) << "fighter " << id;
+      healthPerSkinPoint.push_back(ai.maxHealth / SkinHealth(ai));
+    }
+    EXPECT_NEAR(Fighter(0)->maxHealth, 100.f * std::pow(1.12f, static_cast<float>(playerLevel - 1)), 1)
+        << "the human's health is not capped";
+  }
+  for (float h : healthPerSkinPoint) EXPECT_FLOAT_EQ(h, healthPerSkinPoint.front());
+  EXPECT_LT(healthPerSkinPoint.front(), std::pow(1.12f, 60.f - 1)) << "below what level 60 would give";
+}
 
 TEST_F(FighterStatsInMatchTest, SpeedAndCooldownTalentsReachTheFightersOfAMatch) {
   OpenGame();

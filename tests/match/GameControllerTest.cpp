@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "MatchTestWorld.h"
+#include "fighter/Player.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/UIFilledSprite.h"

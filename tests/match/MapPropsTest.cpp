@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "MatchTestWorld.h"
+#include "fighter/Player.h"
 #include "match/ItsRainingCube.h"
 #include "match/MapController.h"
 #include "match/MapData.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "MatchTestWorld.h"
+#include "fighter/Player.h"
 #include "match/MapController.h"
 #include "match/MapData.h"
 #include "match/MapTweener.h"

@@ -11,6 +11,8 @@
 #include "cards/CardTemplates.h"
 #include "fighter/CharacterSkinHandler.h"
 #include "fighter/CharacterStats.h"
+#include "fighter/HealthHandler.h"
+#include "fighter/Player.h"
 #include "fighter/SpawnPoint.h"
 #include "match/MapController.h"
 #include "menus/CoinUi.h"

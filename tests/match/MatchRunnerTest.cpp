@@ -3,8 +3,10 @@
 #include <cstdio>
 
 #include "cards/CardInfo.h"
+#include "fighter/Player.h"
 #include "match/MatchRunner.h"
 #include "menus/PanelSelectCard.h"
+#include "progression/GameData.h"
 #include "tests/match/MatchTestWorld.h"
 #include "tests/support/WordPattern.h"
 

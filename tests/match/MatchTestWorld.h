@@ -16,10 +16,7 @@
 #include "app/GameSetup.h"
 #include "cards/CardInfo.h"
 #include "cards/CardTemplates.h"
-#include "common/GameUtils.h"
 #include "common/TimeHandler.h"
-#include "fighter/HealthHandler.h"
-#include "fighter/Player.h"
 #include "fighter/PlayerManager.h"
 #include "match/GameController.h"
 #include "match/MapController.h"
@@ -33,10 +30,13 @@
 #include "platform/store/Prefs.h"
 #include "platform/ui/UIDriver.h"
 #include "progression/DailyMission.h"
-#include "progression/GameData.h"
 #include "services/AdService.h"
 #include "services/TalvoBridge.h"
 #include "tests/support/TestSave.h"
+
+namespace game {
+class Player;
+}  // namespace game
 
 namespace game::testing {
 
@@ -74,24 +74,8 @@ class MatchTestWorld : public ::testing::Test {
   static constexpr float kFrame = 1.f / 60;
   static constexpr eng::LocalDate kTestDate{2026, 12, 24};
 
-  void SetUp() override {
-    save = std::make_unique<TestSave>("match");
-    dir = save->Dir();
-    // A fixed day whose calendar reward is already claimed: the menu arrivals open the main
-    // menu, as on every visit after the day's first. The calendar's own tests undo this.
-    eng::Calendar::SetOverride(kTestDate);
-    GameData::SetDailyReward("2026:12:24:0");
-    eng::Log::SetQuiet(true);
-    eng::Log::SetSink([this](std::string_view, std::string_view line) {
-      std::lock_guard<std::mutex> lock(logMutex);
-      logLines.emplace_back(line);
-    });
-    eng::Rng::Global().Seed(1234);
-    const std::string fault = RegisterGame();
-    ASSERT_EQ(fault, "");
-    world = std::make_unique<eng::World>();
-    physics = std::make_unique<eng::Physics2D>(*world);
-  }
+  // A fresh save on a fixed day, the registered game, a world with physics, the log caught.
+  void SetUp() override;
 
   void TearDown() override {
     eng::Calendar::SetOverride(std::nullopt);
@@ -203,7 +187,7 @@ class MatchTestWorld : public ::testing::Test {
     eng::Object* panel = ui ? ui->currentPanel.Get() : nullptr;
     return panel && panel->name == name ? panel : nullptr;
   }
-  static void Kill(Player& victim, Player* by = nullptr) { victim.healthHandler->TakeDamage({0, 8}, 1e6f, by); }
+  static void Kill(Player& victim, Player* by = nullptr);
 
   int CountLogStartingWith(std::string_view prefix) {
     std::lock_guard<std::mutex> lock(logMutex);

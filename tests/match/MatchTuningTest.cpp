@@ -71,6 +71,8 @@ TEST_F(MatchTuningTest, FaultsNameTheFileAndTheField) {
        "totalRound.upTo[1]: expected a whole number from 1 to 100"},
       {"no rounds above", [](json& d) { d["totalRound"]["above"] = 0; },
        "totalRound.above: expected a whole number from 1 to 100"},
+      {"aim that settles backwards", [](json& d) { d["aiAim"]["settleSeconds"] = -1; },
+       "aiAim.settleSeconds: expected a number from 0 to 30"},
       {"negative multiplier", [](json& d) { d["aiDamageMultiplier"]["above"] = -1; },
        "aiDamageMultiplier.above: expected a number from 0 to 10"},
       {"misspelt in a table", [](json& d) { d["aiTargetDistance"]["otherwise"] = 0; },

@@ -4,7 +4,9 @@
 
 #include "MatchTestWorld.h"
 #include "fighter/Block.h"
+#include "fighter/Player.h"
 #include "platform/input/Input.h"
+#include "progression/GameData.h"
 
 namespace game::testing {
 namespace {

@@ -8,6 +8,8 @@
 #include <set>
 
 #include "MatchTestWorld.h"
+#include "fighter/HealthHandler.h"
+#include "fighter/Player.h"
 #include "fighter/PlayerVelocity.h"
 #include "fighter/SpawnPoint.h"
 #include "match/MapController.h"
@@ -223,8 +225,8 @@ TEST_F(PlayerManagerTest, TheAssignerStopsAtItsCapAndPutsEachFighterOnItsSpawnPo
   }
   EXPECT_FALSE(Fighter(0)->AI);
   EXPECT_TRUE(Fighter(1)->AI);
-  EXPECT_GE(GameData::CurrentOffHandAi1Id, 0);
-  EXPECT_LE(GameData::CurrentOffHandAi1Id, 4);
+  EXPECT_GE(Fighter(1)->offHandId, 0);
+  EXPECT_LE(Fighter(1)->offHandId, 4);
 }
 
 TEST_F(PlayerManagerTest, ComputerLevelsFollowPlayerLevelAndATenthOfTheMatchLevel) {

@@ -10,7 +10,9 @@
 #include "MatchTestWorld.h"
 #include "ai/PlayerAI.h"
 #include "fighter/Block.h"
+#include "fighter/HealthHandler.h"
 #include "fighter/MovementController.h"
+#include "fighter/Player.h"
 #include "fighter/PlayerVelocity.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/ui/UILabel.h"
@@ -69,14 +71,14 @@ TEST_P(RoundStartTest, CountdownReleasesFightersAtTwoSecondsAndComputersAtTwoAnd
     EXPECT_TRUE(count->GetObject().ActiveSelf()) << "at " << s.at;
     EXPECT_EQ(count->Text(), s.text) << "at " << s.at;
     EXPECT_TRUE(Gc()->gamePaused) << "at " << s.at;
-    EXPECT_EQ(TimeHandler::deltaTime, 0.f) << "at " << s.at;
+    EXPECT_EQ(TimeHandler::DeltaTime(), 0.f) << "at " << s.at;
     for (Player* p : Roster()->Live()) EXPECT_TRUE(Frozen(*p)) << "fighter " << p->playerID << " at " << s.at;
   }
 
   AdvanceTo(2.05f);
   EXPECT_FALSE(count->GetObject().ActiveSelf());
   EXPECT_FALSE(Gc()->gamePaused);
-  EXPECT_GT(TimeHandler::deltaTime, 0.f);
+  EXPECT_GT(TimeHandler::DeltaTime(), 0.f);
   for (Player* p : Roster()->Live()) EXPECT_TRUE(Released(*p)) << "fighter " << p->playerID;
   auto* controls = world->FindObjectOfType<MovementController>(true);
   ASSERT_NE(controls, nullptr);
@@ -119,15 +121,15 @@ TEST_F(PauseDuringRoundTest, ThePausePanelStopsTheGameClockButNotTheEngineTimedS
   Frame();
   EXPECT_TRUE(Gc()->pausedByPlayer);
   EXPECT_FALSE(Gc()->gamePaused) << "the match's own hold is not the pause's to change";
-  EXPECT_EQ(TimeHandler::deltaTime, 0.f);
-  EXPECT_EQ(TimeHandler::fixedDeltaTime, 0.f);
+  EXPECT_EQ(TimeHandler::DeltaTime(), 0.f);
+  EXPECT_EQ(TimeHandler::FixedDeltaTime(), 0.f);
   Run(0.5f);
   EXPECT_TRUE(Fighter(1)->GetObject().Get<PlayerAI>()->enableMovement) << "the 2.5 s call runs on engine time";
-  EXPECT_EQ(TimeHandler::deltaTime, 0.f);
+  EXPECT_EQ(TimeHandler::DeltaTime(), 0.f);
   ASSERT_TRUE(Click("UI/Panels/PanelPause/ResumeButton"));
   Frame();
   EXPECT_FALSE(Gc()->pausedByPlayer);
-  EXPECT_GT(TimeHandler::deltaTime, 0.f);
+  EXPECT_GT(TimeHandler::DeltaTime(), 0.f);
 }
 
 TEST_F(PauseDuringRoundTest, APauseInTheCountdownHoldsTheMatchUntilResumeAndTheCountThenRunsOut) {
@@ -140,7 +142,7 @@ TEST_F(PauseDuringRoundTest, APauseInTheCountdownHoldsTheMatchUntilResumeAndTheC
   auto* controls = world->FindObjectOfType<MovementController>(true);
   for (int frame = 0; frame < 300; ++frame) {
     Frame();
-    ASSERT_EQ(TimeHandler::timeScale, 0.f) << "frame " << frame << " of the pause";
+    ASSERT_EQ(TimeHandler::TimeScale(), 0.f) << "frame " << frame << " of the pause";
     for (Player* p : Roster()->Live()) ASSERT_FALSE(p->isPlaying) << "fighter " << p->playerID;
   }
   EXPECT_EQ(count.Text(), "2") << "the count holds where the pause found it";
@@ -149,12 +151,12 @@ TEST_F(PauseDuringRoundTest, APauseInTheCountdownHoldsTheMatchUntilResumeAndTheC
   ASSERT_TRUE(Click("UI/Panels/PanelPause/ResumeButton"));
   Frame();
   EXPECT_EQ(count.Text(), "1");
-  EXPECT_EQ(TimeHandler::timeScale, 0.f) << "the countdown still holds the match";
+  EXPECT_EQ(TimeHandler::TimeScale(), 0.f) << "the countdown still holds the match";
   EXPECT_FALSE(controls->movementGo->ActiveSelf()) << "the controls come with the fight, not with the resume";
   const float released = RunUntil(2, [&] { return Fighter(0)->isPlaying; });
   EXPECT_NEAR(released, 1.0f, 0.05f) << "\"1\" and the call to fight still last half a second each";
   Frame();
-  EXPECT_GT(TimeHandler::timeScale, 0.f);
+  EXPECT_GT(TimeHandler::TimeScale(), 0.f);
   EXPECT_TRUE(controls->movementGo->ActiveSelf());
 }
 

@@ -6,6 +6,7 @@
 #include "feel/MenuMusic.h"
 #include "feel/ShowDamage.h"
 #include "fighter/Block.h"
+#include "fighter/Player.h"
 #include "match/LoadingBar.h"
 #include "match/StateHash.h"
 #include "platform/audio/AudioClip.h"

@@ -7,7 +7,9 @@
 
 #include "MatchTestWorld.h"
 #include "ai/PlayerAI.h"
+#include "fighter/Player.h"
 #include "progression/GameData.h"
+#include "progression/SaveStore.h"
 
 namespace game::testing {
 namespace {
@@ -50,7 +52,7 @@ TEST_F(TalvoBridgeTest, InterstitialsAreAtLeastTheSavedIntervalApart) {
   EXPECT_EQ(closes, 2);
   EXPECT_NEAR(bridge->lastTimeShowAd, 141, 0.05);
 
-  GameData::WriteFloat("TimeShowAds", 10);
+  SaveStore::WriteFloat("TimeShowAds", 10);
   RunToEngineTime(152);
   EXPECT_TRUE(bridge->ShowInterstitial());
 }

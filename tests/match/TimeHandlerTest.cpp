@@ -7,7 +7,9 @@
 #include <numeric>
 
 #include "MatchTestWorld.h"
+#include "common/ArenaView.h"
 #include "common/GameTimer.h"
+#include "common/GameUtils.h"
 
 namespace game::testing {
 namespace {
@@ -61,12 +63,12 @@ TEST_F(TimeHandlerTest, FactorsBelowOneSlowTheGameAndPauseStopsIt) {
     Frame();
     SCOPED_TRACE(::testing::Message() << "gameOverTime " << c.gameOverTime << ", gameStartTime " << c.gameStartTime
                                       << ", timeStop " << c.timeStop << ", paused " << c.paused);
-    EXPECT_FLOAT_EQ(TimeHandler::timeScale, c.scale);
-    EXPECT_FLOAT_EQ(TimeHandler::deltaTime, kFrame * c.scale);
-    EXPECT_FLOAT_EQ(TimeHandler::fixedDeltaTime, 0.02f * c.scale);
+    EXPECT_FLOAT_EQ(TimeHandler::TimeScale(), c.scale);
+    EXPECT_FLOAT_EQ(TimeHandler::DeltaTime(), kFrame * c.scale);
+    EXPECT_FLOAT_EQ(TimeHandler::FixedDeltaTime(), 0.02f * c.scale);
     EXPECT_EQ(eng::Time::timeScale, 1.f);
     if (c.paused) {
-      EXPECT_EQ(TimeHandler::deltaTime, 0.f) << "exactly zero while paused";
+      EXPECT_EQ(TimeHandler::DeltaTime(), 0.f) << "exactly zero while paused";
     }
   }
 }
@@ -74,7 +76,7 @@ TEST_F(TimeHandlerTest, FactorsBelowOneSlowTheGameAndPauseStopsIt) {
 TEST_F(TimeHandlerTest, AFreshClockRunsAtBaseSpeed) {
   // Nothing ever calls StartGame, so the start factor must not hold the game at 0.
   EXPECT_GE(clock->gameStartTime, 1);
-  EXPECT_FLOAT_EQ(TimeHandler::timeScale, 0.85f);
+  EXPECT_FLOAT_EQ(TimeHandler::TimeScale(), 0.85f);
 }
 
 TEST_F(TimeHandlerTest, OverlappingSlowMotionsEndTwoRealSecondsAfterTheFirst) {
@@ -86,23 +88,23 @@ TEST_F(TimeHandlerTest, OverlappingSlowMotionsEndTwoRealSecondsAfterTheFirst) {
   RunRealUntil(first, 1.0, realRate);
   clock->DoSlowDown();
   RunRealUntil(first, 1.95, realRate);
-  EXPECT_FLOAT_EQ(TimeHandler::timeScale, 0.2125f);
+  EXPECT_FLOAT_EQ(TimeHandler::TimeScale(), 0.2125f);
   RunRealUntil(first, 2.05, realRate);
   EXPECT_FLOAT_EQ(clock->gameOverTime, 1);
-  EXPECT_FLOAT_EQ(TimeHandler::timeScale, 0.85f);
+  EXPECT_FLOAT_EQ(TimeHandler::TimeScale(), 0.85f);
   RunRealUntil(first, 3.5, realRate);
-  EXPECT_FLOAT_EQ(TimeHandler::timeScale, 0.85f) << "the second one's end changes nothing";
+  EXPECT_FLOAT_EQ(TimeHandler::TimeScale(), 0.85f) << "the second one's end changes nothing";
 }
 
 TEST_F(TimeHandlerTest, HitStopHoldsTheGameForPointThreeEngineSeconds) {
   const double start = eng::Time::unscaledTime;
   clock->HitStop();
   Frame(3);
-  EXPECT_EQ(TimeHandler::deltaTime, 0.f);
+  EXPECT_EQ(TimeHandler::DeltaTime(), 0.f);
   while (eng::Time::unscaledTime - start < 0.28) Frame(3);
-  EXPECT_EQ(TimeHandler::timeScale, 0.f);
+  EXPECT_EQ(TimeHandler::TimeScale(), 0.f);
   while (eng::Time::unscaledTime - start < 0.33) Frame(3);
-  EXPECT_FLOAT_EQ(TimeHandler::timeScale, 0.85f);
+  EXPECT_FLOAT_EQ(TimeHandler::TimeScale(), 0.85f);
 }
 
 TEST_F(TimeHandlerTest, SpeedUpPlaysItsCurveIntoTheSlowMotionFactorAndStopsAtTheLastKey) {
@@ -174,6 +176,25 @@ TEST_F(TimeHandlerTest, TheGameSceneKnowsHalfTheVisibleArenaInWorldUnits) {
   EXPECT_NEAR(Gc()->screenSize.x, 5 * 16.f / 9, 1e-3f);
   EXPECT_NEAR(Gc()->screenSize.y, 5, 1e-3f);
   EXPECT_EQ(Gc()->screenSize.z, 0);
+}
+
+// What the match's clock published and the arena it measured go with its scene: the menus after a
+// match read full rate, no game time and no arena, not the match's last frame.
+TEST_F(TimeHandlerTest, TheClockAndTheMeasuredArenaGoWithTheirScene) {
+  OpenGame();
+  Run(1);
+  ASSERT_EQ(TimeHandler::TimeScale(), 0.f) << "the card pick holds the match";
+  ASSERT_NEAR(ArenaView::HalfSize().y, 5, 1e-3f);
+  OpenScene(*world, "menu");
+  Frame();
+  EXPECT_EQ(TimeHandler::Instance(), nullptr);
+  EXPECT_EQ(TimeHandler::TimeScale(), 1.f);
+  EXPECT_EQ(TimeHandler::DeltaTime(), 0.f);
+  EXPECT_EQ(TimeHandler::FixedDeltaTime(), 0.f);
+  EXPECT_EQ(ArenaView::HalfSize().x, 0.f);
+  EXPECT_EQ(ArenaView::HalfSize().y, 0.f);
+  OpenGame();
+  EXPECT_NEAR(ArenaView::HalfSize().y, 5, 1e-3f) << "measured again by the new match";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "../match/MatchTestWorld.h"
 #include "match/Loading.h"
 #include "platform/input/Input.h"
+#include "progression/GameData.h"
 
 namespace game::testing {
 namespace {

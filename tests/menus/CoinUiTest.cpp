@@ -11,6 +11,7 @@
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIWidget.h"
 #include "progression/GameData.h"
+#include "progression/SaveStore.h"
 
 namespace game::testing {
 namespace {
@@ -82,8 +83,8 @@ TEST_F(CoinUiAlertTest, AnAlertSwellsTheCounterAndPlaysItBack) {
 // The top match levels pay hundreds of millions a match: the largest balance the game keeps
 // must still read inside its counter, clear of the coin and the gem.
 TEST_F(CoinUiAlertTest, TheLargestBalancesStayInsideTheirCounters) {
-  GameData::SetGold(GameData::kMaxCount);
-  GameData::SetDiamond(GameData::kMaxCount);
+  GameData::SetGold(SaveStore::kMaxCount);
+  GameData::SetDiamond(SaveStore::kMaxCount);
   OpenScene(*world, "menu");
   Frame();
   Frame();
@@ -95,7 +96,7 @@ TEST_F(CoinUiAlertTest, TheLargestBalancesStayInsideTheirCounters) {
     auto rect = [&](const std::string& part) { return group->Find(name + part)->Get<eng::UIWidget>()->WindowRect(); };
     const eng::Rect text = rect("Text"), back = rect("Back"), icon = rect("Icon");
     EXPECT_EQ(group->Find(std::string(name) + "Text")->Get<eng::UILabel>()->Text(),
-              std::to_string(GameData::kMaxCount));
+              std::to_string(SaveStore::kMaxCount));
     EXPECT_TRUE(back.Contains(text.Min()) && back.Contains(text.Max()));
     EXPECT_FALSE(text.Overlaps(icon));
   }

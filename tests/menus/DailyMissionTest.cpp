@@ -15,6 +15,8 @@
 #include "platform/ui/UILabel.h"
 #include "progression/DailyMission.h"
 #include "progression/GameData.h"
+#include "progression/SaveStore.h"
+#include "progression/SavedFormats.h"
 #include "progression/UiText.h"
 
 namespace game::testing {
@@ -24,7 +26,7 @@ class DailyMissionTest : public MatchTestWorld {
  protected:
   DailyMission& Keeper() { return *DailyMission::Instance(); }
   void ExpectSixDistinctDrawable() {
-    const std::vector<int> ids = GameData::ParseDailyMissionId(DailyMission::DailyMissionIdText(), 10);
+    const std::vector<int> ids = SavedFormats::ParseDailyMissionId(DailyMission::DailyMissionIdText(), 10);
     ASSERT_EQ(ids.size(), 6u) << DailyMission::DailyMissionIdText();
     EXPECT_EQ(std::set<int>(ids.begin(), ids.end()).size(), 6u);
     for (int p : ids) EXPECT_NE(p, 8) << "position 8 names no type";
@@ -84,7 +86,7 @@ TEST_F(DailyMissionTest, TargetsAreDrawnOnceADayInsideTheirRange) {
     seen.insert(target);
   }
   EXPECT_EQ(seen, (std::set<int>{3, 4, 5}));
-  GameData::WriteInt("WinRound_TargetProgress", 40);  // edited by hand
+  SaveStore::WriteInt("WinRound_TargetProgress", 40);  // edited by hand
   EXPECT_LT(m.TargetProgress(), 6);
 }
 

@@ -13,6 +13,8 @@
 #include "progression/DayRewards.h"
 #include "progression/GameData.h"
 #include "progression/GameFollowData.h"
+#include "progression/SaveStore.h"
+#include "progression/SavedFormats.h"
 #include "progression/UiText.h"
 
 namespace game::testing {
@@ -21,7 +23,7 @@ namespace {
 constexpr eng::LocalDate kChristmas{2026, 12, 25};
 
 TEST(DayRewardsDueTest, EachDateCaseOffersTheRightDay) {
-  using Stamp = GameData::DailyRewardStamp;
+  using Stamp = SavedFormats::DailyRewardStamp;
   struct Case {
     const char* what;
     Stamp last;
@@ -61,7 +63,7 @@ class DailyRewardTest : public MatchTestWorld {
   std::string RewardText() const { return Calendar()->rewardText->Text(); }
   // Claims day `order` by hand so the next day offers the one after it.
   static void ClaimedOn(eng::LocalDate date, int order) {
-    GameData::SetDailyReward(GameData::FormatDailyReward({date.year, date.month, date.day, order}));
+    GameData::SetDailyReward(SavedFormats::FormatDailyReward({date.year, date.month, date.day, order}));
   }
   static std::vector<TalentItemInfo>& Talents() { return GameFollowData::Instance()->talentItemList; }
 };
@@ -149,12 +151,12 @@ TEST_F(DailyRewardTest, AStaleNewDayFlagStillOpensTheMainMenu) {
 TEST_F(DailyRewardTest, TheDayChangeRunsOncePerDateHoweverOftenTheMenuOpens) {
   AddMissionPool();
   DailyMission::AddProgress(0, 7);
-  GameData::WriteBool("KillEnemy_Claimed", true);
+  SaveStore::WriteBool("KillEnemy_Claimed", true);
   GameData::SetFreeSpin(false);
   OpenMenuOn(kChristmas);
   EXPECT_TRUE(GameData::FreeSpin());
   EXPECT_EQ(Progress(DailyMissionType::KillEnemy), 0);
-  EXPECT_FALSE(GameData::ReadBool("KillEnemy_Claimed", true));
+  EXPECT_FALSE(SaveStore::ReadBool("KillEnemy_Claimed", true));
   EXPECT_EQ(DailyMission::Instance()->todayMissions.size(), 6u) << "the running keeper drew the day's set";
   const std::string drawn = DailyMission::DailyMissionIdText();
 
@@ -176,7 +178,7 @@ TEST_F(DailyRewardTest, TheDayChangeRunsOncePerDateHoweverOftenTheMenuOpens) {
 TEST_F(DailyRewardTest, AClockOnceSetFarAheadGivesTodaysDayChangeAndMendsTheStoredDates) {
   AddMissionPool();
   ClaimedOn({9999, 12, 31}, 2);
-  GameData::WriteString("DailyChangeDate", "9999-12-31");
+  SaveStore::WriteString("DailyChangeDate", "9999-12-31");
   GameData::SetFreeSpin(false);
   DailyMission::AddProgress(0, 7);
   OpenMenuOn(kChristmas);
@@ -184,7 +186,7 @@ TEST_F(DailyRewardTest, AClockOnceSetFarAheadGivesTodaysDayChangeAndMendsTheStor
   EXPECT_EQ(TileDay(3), "今天") << "the cycle goes on from the day claimed";
   EXPECT_TRUE(GameData::FreeSpin());
   EXPECT_EQ(Progress(DailyMissionType::KillEnemy), 0);
-  EXPECT_EQ(GameData::ReadString("DailyChangeDate", ""), "2026-12-25");
+  EXPECT_EQ(SaveStore::ReadString("DailyChangeDate", ""), "2026-12-25");
   EXPECT_EQ(GameData::DailyReward(), "2026:12:24:2");
 
   // Mended, the dates behave as any others: nothing more today, the next day as usual.

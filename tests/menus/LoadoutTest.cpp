@@ -7,6 +7,7 @@
 #include "fighter/CharacterSkinHandler.h"
 #include "fighter/Holdable.h"
 #include "fighter/Holding.h"
+#include "fighter/Player.h"
 #include "menus/CoinUi.h"
 #include "menus/InventoryItem.h"
 #include "menus/PanelCharacter.h"

@@ -5,6 +5,7 @@
 
 #include "../match/MatchTestWorld.h"
 #include "fighter/CharacterSkinHandler.h"
+#include "fighter/Player.h"
 #include "fighter/StickFigure.h"
 #include "menus/FighterPreview.h"
 #include "menus/MenuBadges.h"

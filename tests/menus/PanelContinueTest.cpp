@@ -6,7 +6,9 @@
 #include <ostream>
 
 #include "../match/MatchTestWorld.h"
+#include "fighter/HealthHandler.h"
 #include "fighter/MovementController.h"
+#include "fighter/Player.h"
 #include "fighter/PlayerVelocity.h"
 #include "menus/PanelContinue.h"
 #include "menus/PanelEndGame.h"

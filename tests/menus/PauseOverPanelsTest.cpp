@@ -7,6 +7,7 @@
 
 #include "../match/MatchTestWorld.h"
 #include "cards/CardInfo.h"
+#include "fighter/Player.h"
 #include "fighter/PlayerVelocity.h"
 #include "menus/PanelContinue.h"
 #include "menus/PanelEndGame.h"

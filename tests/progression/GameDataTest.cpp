@@ -16,6 +16,8 @@
 #include "progression/Catalogue.h"
 #include "progression/GameData.h"
 #include "progression/GameFollowData.h"
+#include "progression/SaveStore.h"
+#include "progression/SavedFormats.h"
 #include "progression/ShopItemInfo.h"
 #include "progression/TalentItemInfo.h"
 
@@ -251,7 +253,7 @@ TEST_F(GameDataTest, StoredNumbersOutsideTheirRangeReadTheNearestBoundWithOneWar
     std::function<int()> get;
     int stored, expected;
   };
-  const int most = GameData::kMaxCount;
+  const int most = SaveStore::kMaxCount;
   const Row rows[] = {
       {"PlayerLevel", GameData::PlayerLevel, INT_MAX, 80},  // would overflow the match set-up's level draw
       {"PlayerLevel", GameData::PlayerLevel, 0, 1},
@@ -309,9 +311,9 @@ TEST_F(GameDataTest, EquippedIdWithoutFollowDataChecksTheLoadedCatalogue) {
 }
 
 TEST_F(GameDataTest, WithoutAStoreReadsDefaultsDropsWritesAndLogsOnce) {
-  EXPECT_TRUE(GameData::ProgressSaved());
+  EXPECT_TRUE(SaveStore::ProgressSaved());
   eng::Prefs::SetCurrent(nullptr);
-  EXPECT_FALSE(GameData::ProgressSaved());
+  EXPECT_FALSE(SaveStore::ProgressSaved());
   GameData::SetGold(5);
   GameData::SetSound(false);
   EXPECT_EQ(GameData::Gold(), 100);
@@ -326,7 +328,7 @@ TEST_F(GameDataTest, WithoutAStoreReadsDefaultsDropsWritesAndLogsOnce) {
 }
 
 TEST(GameDataParseTest, DailyRewardMalformedReadsAsNeverClaimed) {
-  using Stamp = GameData::DailyRewardStamp;
+  using Stamp = SavedFormats::DailyRewardStamp;
   const Stamp never{2017, 12, 20, -1};
   struct Row {
     const char* text;
@@ -358,11 +360,11 @@ TEST(GameDataParseTest, DailyRewardMalformedReadsAsNeverClaimed) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.text);
-    EXPECT_EQ(GameData::TryParseDailyReward(row.text), row.expected);
-    EXPECT_EQ(GameData::ParseDailyReward(row.text), row.expected.value_or(never));
+    EXPECT_EQ(SavedFormats::TryParseDailyReward(row.text), row.expected);
+    EXPECT_EQ(SavedFormats::ParseDailyReward(row.text), row.expected.value_or(never));
   }
-  EXPECT_EQ(GameData::FormatDailyReward(Stamp{2024, 3, 7, 2}), "2024:3:7:2");
-  EXPECT_EQ(GameData::FormatDailyReward(never), "2017:12:20:-1");
+  EXPECT_EQ(SavedFormats::FormatDailyReward(Stamp{2024, 3, 7, 2}), "2024:3:7:2");
+  EXPECT_EQ(SavedFormats::FormatDailyReward(never), "2017:12:20:-1");
 }
 
 TEST(GameDataParseTest, DailyMissionIdRefusesAnythingButPositionsOfThePool) {
@@ -387,8 +389,8 @@ TEST(GameDataParseTest, DailyMissionIdRefusesAnythingButPositionsOfThePool) {
       {"+1-2", fallback},
       {"1-99999999999", fallback},
   };
-  for (const Row& row : rows) EXPECT_EQ(GameData::ParseDailyMissionId(row.text, 10), row.expected) << row.text;
-  EXPECT_EQ(GameData::ParseDailyMissionId("x", 2), (std::vector<int>{0, 1}));
+  for (const Row& row : rows) EXPECT_EQ(SavedFormats::ParseDailyMissionId(row.text, 10), row.expected) << row.text;
+  EXPECT_EQ(SavedFormats::ParseDailyMissionId("x", 2), (std::vector<int>{0, 1}));
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/store/Prefs.h"
-#include "progression/GameData.h"
 #include "progression/GameFollowData.h"
 
 namespace game {

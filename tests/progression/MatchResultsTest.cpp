@@ -5,6 +5,7 @@
 
 #include "progression/GameData.h"
 #include "progression/MatchResults.h"
+#include "progression/SaveStore.h"
 #include "progression/ShopItemInfo.h"
 
 namespace game {
@@ -31,8 +32,8 @@ TEST(MatchResultsTest, ExperienceAndGoldFollowKillsAndMatchLevel) {
   }
   EXPECT_EQ(MatchResults::GetGold(0, 1, 0, 3), 900) << "the analytics multiple applies after rounding";
   // The top match level grows past any balance: the payout stops at the counters' bound.
-  EXPECT_EQ(MatchResults::GetGold(3, GameData::kMaxMatchLevel, 0), GameData::kMaxCount);
-  EXPECT_EQ(MatchResults::GetExp(3, GameData::kMaxMatchLevel, 0), GameData::kMaxCount);
+  EXPECT_EQ(MatchResults::GetGold(3, GameData::kMaxMatchLevel, 0), SaveStore::kMaxCount);
+  EXPECT_EQ(MatchResults::GetExp(3, GameData::kMaxMatchLevel, 0), SaveStore::kMaxCount);
 }
 
 TEST(MatchResultsTest, EachLevelNeedsRoundedPowerOfTheNextLevel) {

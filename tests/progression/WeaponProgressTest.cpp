@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "../match/MatchTestWorld.h"
-#include "progression/GameData.h"
 #include "progression/GameFollowData.h"
 #include "progression/WeaponProgress.h"
 

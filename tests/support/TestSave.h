@@ -1,6 +1,6 @@
 // What every scene-level test starts from: a saved-state store in a fresh temporary folder of
 // its own (per process and test, since ctest runs tests side by side), installed as the run's
-// store, and the game clock's statics back at their start values.
+// store, and the engine clock back at its start.
 #pragma once
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -9,8 +9,6 @@
 #include <memory>
 #include <string>
 
-#include "common/GameUtils.h"
-#include "common/TimeHandler.h"
 #include "platform/core/Time.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/Prefs.h"
@@ -28,10 +26,6 @@ class TestSave {
     store = std::make_unique<eng::KeyValueStore>((dir / "save.db").string());
     eng::Prefs::SetCurrent(store.get());
     eng::Time::Reset();
-    TimeHandler::timeScale = 1;
-    TimeHandler::deltaTime = 0;
-    TimeHandler::fixedDeltaTime = 0;
-    GameUtils::screenSize = {};
   }
   // Destroy the world first: objects may still write the store while they go.
   ~TestSave() {

@@ -238,15 +238,15 @@ TEST_F(EffectComponentsTest, FollowersKeepTheirPlaceAndScaleWhileTheTargetLives)
 TEST_F(EffectComponentsTest, TheUprightSpringTurnsBackTowardUpAndStopsInATimeStop) {
   RotationHandler h;
   h.torque = 2;
-  TimeHandler::timeScale = 1;
+  TimeHandler& clock = *TimeHandler::Instance();
+  clock.timeScale = 1;
   const float tiltedRight = h.TorqueFor(eng::Quat::Euler(0, 0, -30) * eng::Vec3::Up());
   const float tiltedLeft = h.TorqueFor(eng::Quat::Euler(0, 0, 30) * eng::Vec3::Up());
   EXPECT_NEAR(tiltedLeft, -60, 0.01f) << "torque x degrees, turning a body tilted left (counterclockwise) back";
   EXPECT_NEAR(tiltedRight, 60, 0.01f);
   EXPECT_FLOAT_EQ(h.TorqueFor(eng::Vec3::Up()), 0);
-  TimeHandler::timeScale = 0;
+  clock.timeScale = 0;
   EXPECT_FLOAT_EQ(h.TorqueFor(eng::Quat::Euler(0, 0, 30) * eng::Vec3::Up()), 0);
-  TimeHandler::timeScale = 1;
 }
 
 // A fighter pushed sideways: its torso reels the way of the push, the spring stands it up again on

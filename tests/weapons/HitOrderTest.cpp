@@ -1,6 +1,7 @@
 // What a hit does: the shooter's own safety window, damage and knockback growing with the square of
-// the damage, bounces with their damage factors, a drill that hurts a fighter once, and two
+// the damage up to a cap, bounces with their damage factors, a drill that hurts a fighter once, and two
 // projectiles trading their damage as health.
+#include "fighter/FighterTuning.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "tests/weapons/WeaponTestWorld.h"
 #include "weapons/ProjectileCollision.h"
@@ -77,6 +78,26 @@ TEST_F(HitOrderTest, DamageLandsAndKnockbackGrowsWithItsSquare) {
   ASSERT_GT(a.playerVel->velocity.x, 0) << "pushed along the flight";
   EXPECT_NEAR(b.playerVel->velocity.x / a.playerVel->velocity.x, 4, 0.01f);
   EXPECT_TRUE(light.GetObject().IsDestroyed()) << "a plain shot ends on its hit";
+}
+
+// A top-level gun's shot carries hundreds of times a first gun's damage; its knockback stops
+// growing at the cap (110 shipped), or the target flew thousands of kilometres out of the arena.
+TEST_F(HitOrderTest, KnockbackStopsGrowingAtItsDamageCap) {
+  const float cap = FighterTuning::Shared().knockbackDamageCap;
+  ASSERT_LT(cap, 1000);
+  Player& shooter = Fighter(0, {-5, 0});
+  Player& a = Fighter(1, {0, 0}, 1e6f);
+  Player& b = Fighter(2, {5, 0}, 1e6f);
+  Settle();
+  ProjectileHit& atCap = Shot({-1, 0, 0}, &shooter, cap);
+  ProjectileHit& past = Shot({4, 0, 0}, &shooter, cap * 200);
+  Frames(1);
+  a.playerVel->velocity = b.playerVel->velocity = {};
+  atCap.Hit(On(a), false);
+  past.Hit(On(b), false);
+  EXPECT_LT(b.health, a.health) << "the damage itself is not capped";
+  ASSERT_GT(a.playerVel->velocity.x, 0);
+  EXPECT_NEAR(b.playerVel->velocity.x / a.playerVel->velocity.x, 1, 0.01f);
 }
 
 TEST_F(HitOrderTest, APercentageShotKeepsItsRaisedDamage) {

@@ -19,6 +19,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "progression/GameData.h"
 #include "progression/GameFollowData.h"
+#include "progression/SaveStore.h"
 #include "tests/weapons/WeaponTestWorld.h"
 #include "weapons/Explosion.h"
 #include "weapons/FollowTransform.h"
@@ -41,7 +42,7 @@ class OffHandTest : public WeaponTestWorld {
   void SetTalent(int position, float percent) {
     auto* follow = GameFollowData::Instance();
     ASSERT_GT(follow->talentItemList.size(), static_cast<size_t>(position));
-    GameData::WriteFloat("talent_" + follow->talentItemList[static_cast<size_t>(position)].itemName + "_val", percent);
+    SaveStore::WriteFloat("talent_" + follow->talentItemList[static_cast<size_t>(position)].itemName + "_val", percent);
   }
   Player* ai1 = nullptr;
   Player* ai2 = nullptr;
@@ -271,6 +272,37 @@ TEST_F(OffHandTest, TheRechargeRingFillsClockwiseFromTheTopAndHidesWhenReady) {
   EXPECT_FALSE(ring.ActiveSelf()) << "hidden again once recharged";
 }
 
+TEST_F(OffHandTest, EveryComputerFighterCarriesItsOwnOffHandWhateverItsPlaceInTheRoster) {
+  Player& human = Armed(3);
+  Player& fourth = Fighter(3, {0, 20});  // a roster longer than three
+  Settle();
+  const struct {
+    Player* fighter;
+    int offHand;
+  } rows[] = {{ai1, 4}, {ai2, 1}, {&fourth, 2}};
+  for (const auto& r : rows) {
+    r.fighter->offHandId = r.offHand;
+    r.fighter->blockTrigger->SetBlock();
+  }
+  Frames(1);
+  const std::vector<ShopItemInfo>& offHands = GameFollowData::Instance()->offHandList;
+  const auto check = [&](Player& p, int want) {
+    const BlockTrigger& t = *p.blockTrigger;
+    const eng::Object* abilities[5] = {t.block.Get(), t.boomBard.Get(), t.iceStorm.Get(), t.ring.Get(), t.medic.Get()};
+    for (int id = 0; id < 5; ++id)
+      EXPECT_EQ(abilities[id]->ActiveSelf(), id == want) << "fighter " << p.playerID << ", ability " << id;
+    EXPECT_FLOAT_EQ(p.block->Cooldown(), offHands[static_cast<size_t>(want)].coolDown) << "fighter " << p.playerID;
+    const BlockRechargeUI* ui = p.GetObject().GetInChildren<BlockRechargeUI>();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(ui->shownId, want) << "fighter " << p.playerID << "'s icon";
+    EXPECT_EQ(p.OffHandId(), want);
+  };
+  for (const auto& r : rows) check(*r.fighter, r.offHand);
+  check(human, 3);  // the human keeps the saved choice
+  human.offHandId = 1;
+  EXPECT_EQ(human.OffHandId(), 3) << "the human's off-hand is the saved one, never a draw";
+}
+
 TEST_F(OffHandTest, TheIceStormStrikesAndSlowsEveryOpponentOnce) {
   Player& p = Armed(2);
   p.blockTrigger->DoBlock();
@@ -359,9 +391,8 @@ TEST_F(OffHandTest, ExtraBlocksRepeatTheAbilityUnlessTheTriggerRefusesEchoes) {
 
 TEST_F(OffHandTest, AComputerAskingEveryFrameCastsOnEveryCooldownAndOnlyWhileItPlays) {
   Player& human = Armed(0);
-  GameData::CurrentOffHandAi1Id = 4;
+  ai1->offHandId = 4;
   ai1->blockTrigger->SetBlock();
-  GameData::CurrentOffHandAi1Id = 0;
   ai1->maxHealth = 1000;
   ai1->health = 100;
   const auto askFor = [&](float seconds) {

@@ -1,5 +1,6 @@
 // A whole round won by shooting: the human holds K from the round start and shoots the computer
 // fighters to death; every shot counts toward the daily shooting mission.
+#include "fighter/Player.h"
 #include "platform/input/Input.h"
 #include "progression/GameData.h"
 #include "tests/match/MatchTestWorld.h"

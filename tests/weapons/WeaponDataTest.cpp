@@ -5,10 +5,17 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <span>
+#include <type_traits>
+#include <variant>
 
+#include "platform/core/Object.h"
+#include "platform/core/World.h"
 #include "progression/Catalogue.h"
 #include "tests/support/TestSave.h"
 #include "weapons/AttackTemplates.h"
+#include "weapons/Gun.h"
+#include "weapons/GunFields.h"
 #include "weapons/OffHandGuns.h"
 #include "weapons/WeaponTemplates.h"
 
@@ -141,6 +148,49 @@ TEST_F(WeaponFileFaultTest, FaultsNameTheFieldAndLoadNothing) {
   std::ofstream(overflow) << "[\n{\"itemName\": \"x\",\n \"gun\": {\"damage\": 1e400}}]";
   EXPECT_EQ(WeaponTemplates::Load(overflow.string()).error,
             overflow.string() + ":3: malformed JSON: number overflow parsing '1e400'");
+}
+
+// Every number and switch a weapon's gun record may author reaches the gun built from it, each
+// as written: set apart from one another, a field read into the wrong place or not kept shows.
+using WeaponFileFieldsTest = WeaponFileFaultTest;
+
+TEST_F(WeaponFileFieldsTest, EveryGunFieldTheFileAcceptsReachesTheGunAsWritten) {
+  const std::span<const GunField> fields = GunFields::All();
+  std::vector<json> written;
+  const std::string file = Write([&](json& d) {
+    json& gun = d[0]["gun"];
+    gun["magazine"]["maxAmmo"] = 90;  // room for the projectiles one pull fires
+    for (size_t i = 0; i < fields.size(); ++i) {
+      const GunField& f = fields[i];
+      const double at = f.weapon.min + (0.1 + 0.8 * static_cast<double>(i) / static_cast<double>(fields.size())) *
+                                           (f.weapon.max - f.weapon.min);
+      std::visit(
+          [&](auto m) {
+            using V = std::remove_reference_t<decltype(std::declval<Gun&>().*m)>;
+            if constexpr (std::is_same_v<V, bool>)
+              gun[f.name] = true;
+            else if constexpr (std::is_same_v<V, int>)
+              gun[f.name] = static_cast<int>(at + 0.5);
+            else
+              gun[f.name] = at;
+          },
+          f.member);
+      written.push_back(gun[f.name]);
+    }
+  });
+  const WeaponTemplates::LoadResult r = WeaponTemplates::Load(file);
+  ASSERT_TRUE(r.Ok()) << r.error;
+  eng::World world;
+  Gun& gun = *world.CreateObject("Gun").Add<Gun>();
+  r.records[0].ApplyTo(gun);
+  for (size_t i = 0; i < fields.size(); ++i) {
+    std::visit(
+        [&](auto m) {
+          using V = std::remove_reference_t<decltype(gun.*m)>;
+          EXPECT_EQ(gun.*m, written[i].get<V>()) << fields[i].name;
+        },
+        fields[i].member);
+  }
 }
 
 TEST(AttackDataTest, ShippedAttacksLoadAndEveryNamedTemplateExists) {
