@@ -35,6 +35,7 @@ void ReadAll(Reader& r, FighterTuning& t) {
   r.Object("damage", [&](Reader& d) {
     d.Number("criticalMultiplier", t.criticalMultiplier, 1, 10);
     d.Positive("knockbackDamageCap", t.knockbackDamageCap, 1e6);
+    d.Positive("sizeDamageCap", t.sizeDamageCap, 1e6);
   });
   r.Object("protection", [&](Reader& p) {
     p.Seconds("reviveSeconds", t.reviveProtectionSeconds);

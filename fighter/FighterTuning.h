@@ -26,6 +26,10 @@ struct FighterTuning : TuningFile<FighterTuning> {
   // growth makes a top-level gun's shot hundreds of times a first gun's, and uncapped it threw its
   // target thousands of kilometres out of the arena.
   float knockbackDamageCap = 1e6f;
+  // What a shot's size follows of its damage (its trail, what rides on it, the blasts it leaves),
+  // read as at most this much: uncapped, a top-level pistol's trail was two hundred times its
+  // width and covered the screen.
+  float sizeDamageCap = 1e6f;
   float reviveProtectionSeconds = 0;  // real seconds of immunity after a revive
   float blockProtectionSeconds = 0;   // seconds of immunity of one use of the block off-hand
   float iceStormDamage = 0;           // dealt to each fighter the storm reaches

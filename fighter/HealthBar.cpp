@@ -2,12 +2,14 @@
 #include "fighter/HealthBar.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/TimeHandler.h"
-#include "feel/FRILerp.h"
 #include "fighter/BaseCharacter.h"
 #include "fighter/HealthHandler.h"
+#include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/math/MathUtil.h"
 #include "platform/render/Palette.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -28,11 +30,15 @@ void HealthBar::Start() {
 
 void HealthBar::Update() {
   if (!data) return;
-  const float t = TimeHandler::DeltaTime();
+  // Until its fighter is let go the bar runs on real time: the game clock stands through the
+  // countdown, and the bars of fighters waiting for it would show empty instead of springing up.
+  const float t = data->isPlaying ? TimeHandler::DeltaTime() : eng::Time::unscaledDeltaTime;
   hpTarg = data->maxHealth > 0 ? std::clamp(data->health / data->maxHealth, 0.f, 1.f) : 0.f;
   sinceDamage += t;
-  hpVel = FRILerp::Lerp(hpVel, (hpTarg - hpCur) * spring, drag);
-  whiteVel = FRILerp::Lerp(whiteVel, (whiteTarg - whiteCur) * spring, drag);
+  // The game clock's frame-rate-independent blend, on this bar's own time.
+  const float blend = 1 - std::exp(-drag * t);
+  hpVel = eng::Lerp(hpVel, (hpTarg - hpCur) * spring, blend);
+  whiteVel = eng::Lerp(whiteVel, (whiteTarg - whiteCur) * spring, blend);
   hpCur += hpVel * t;
   whiteCur += whiteVel * t;
   if (hp) SetFill(*hp, hpCur);

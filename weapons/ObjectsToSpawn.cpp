@@ -1,6 +1,9 @@
 // Placing, orienting, gluing and scaling what an impact spawns.
 #include "weapons/ObjectsToSpawn.h"
 
+#include <algorithm>
+
+#include "fighter/FighterTuning.h"
 #include "fighter/FollowLocalPos.h"
 #include "fighter/HealthHandler.h"
 #include "platform/core/Object.h"
@@ -35,7 +38,10 @@ std::vector<eng::Object*> ObjectsToSpawn::SpawnObject(eng::Transform& spawnerTra
       copy.Add<FollowLocalPos>()->Follow(hit.transform);
     }
     eng::Vec3 s = copy.GetTransform().LocalScale();
-    if (o.scaleFromDamage != 0) s *= 1 - o.scaleFromDamage + damage / 55 * o.scaleFromDamage;
+    if (o.scaleFromDamage != 0) {
+      const float sized = std::min(damage, FighterTuning::Shared().sizeDamageCap);
+      s *= 1 - o.scaleFromDamage + sized / 55 * o.scaleFromDamage;
+    }
     if (o.scaleStacks) s *= o.scaleStackM * o.stacks + 1;
     copy.GetTransform().SetLocalScale(s);
     out.push_back(&copy);

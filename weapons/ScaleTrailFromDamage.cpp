@@ -1,5 +1,8 @@
 #include "weapons/ScaleTrailFromDamage.h"
 
+#include <algorithm>
+
+#include "fighter/FighterTuning.h"
 #include "platform/core/Object.h"
 #include "platform/render/TrailRenderer.h"
 #include "weapons/ProjectileHit.h"
@@ -8,7 +11,7 @@ namespace game {
 
 float ScaleTrailFromDamage::Damage() const {
   const ProjectileHit* hit = GetInParent<ProjectileHit>();
-  return hit ? hit->damage : 55.f;
+  return hit ? std::min(hit->damage, FighterTuning::Shared().sizeDamageCap) : 55.f;
 }
 
 void ScaleTrailFromDamage::Start() {

@@ -31,9 +31,10 @@ constexpr float kStandY = kFloorTop + 0.94f;
 
 class PlayerAITest : public MatchTestWorld {
  protected:
-  // Into the first round with both computer fighters released.
+  // Into the first round with both computer fighters released; what the fighters hold is fixed,
+  // so that the cases see the controller and not a card drawn from the shipped deck.
   void Fight() {
-    OpenGame();
+    OpenGameOn("MapCourtyard", {CardInfo::Damage}, {CardInfo::Damage});
     PlayFirstRound();
     for (int id = 1; id <= 2; ++id) ASSERT_TRUE(Ai(id) && Ai(id)->enableMovement) << "fighter " << id;
   }
@@ -213,6 +214,8 @@ TEST_F(PlayerAITest, AStillTargetCloseByIsBackedOffFromForThreeQuartersOfASecond
   ai.seeDistance = 9;
   Place(*Fighter(0), -1);
   Place(*Fighter(1), 3);
+  // One frame to look from where they now stand: a frame moves on what the last one saw.
+  Frame();
   ai.playerAggressiveCounter = 0;
   ai.fightBackTime = 0;
   // Backing off: away from the human, who stands to its left, until the charge begins.

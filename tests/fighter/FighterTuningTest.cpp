@@ -75,6 +75,8 @@ TEST_F(FighterTuningTest, FaultsNameTheFileAndTheField) {
        "levels.computerHealthCap: expected an integer from 1 to 1000"},
       {"knockback that never grows", [](json& d) { d["damage"]["knockbackDamageCap"] = 0; },
        "damage.knockbackDamageCap: expected a number above 0 and at most 1000000"},
+      {"shots that never grow", [](json& d) { d["damage"]["sizeDamageCap"] = -5; },
+       "damage.sizeDamageCap: expected a number above 0 and at most 1000000"},
       {"misspelt", [](json& d) { d["medic"]["shareperLevel"] = 0.01; }, "medic.shareperLevel: unknown field"},
       {"not an object", [](json& d) { d["levels"] = 1.12; }, "levels: expected an object"},
       {"a note that is not a text", [](json& d) { d["comment"] = 7; }, "comment: expected a string"},

@@ -44,11 +44,16 @@ TEST_F(HealthBarTest, SpringsUpAtSpawnAndTheWhiteBarLagsAHit) {
   EXPECT_NEAR(bar->white->size.x, bar->width * 0.5f, 0.1f);
 }
 
-TEST_F(HealthBarTest, StandsStillWhileGameTimeIsFrozen) {
+// A bar stands still while a fight's clock is frozen (a pause, a hit stop), but a fighter waiting
+// for its release, with the clock standing through the countdown, shows its bar filling.
+TEST_F(HealthBarTest, StandsStillWhileGameTimeIsFrozenUnlessItsFighterIsNotYetReleased) {
   clock->timeStop = 0;
   const float before = bar->hpCur;
   Run(1);
   EXPECT_EQ(bar->hpCur, before);
+  ai->isPlaying = false;
+  Run(1);
+  EXPECT_NEAR(aiBar->hpCur, 1, 0.02f) << "waiting for the release";
 }
 
 }  // namespace

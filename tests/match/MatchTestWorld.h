@@ -131,8 +131,9 @@ class MatchTestWorld : public ::testing::Test {
   }
   // The game scene with its first arena and its card offer fixed (as --map and --offer fix them),
   // for a test whose outcome depends on where the round is fought or what the human holds, so
-  // that content added to the game leaves it alone.
-  void OpenGameOn(const std::string& arena, std::vector<CardInfo> offer) {
+  // that content added to the game leaves it alone; `computerDeck`, when given, is all the
+  // computer fighters draw from.
+  void OpenGameOn(const std::string& arena, std::vector<CardInfo> offer, std::vector<CardInfo> computerDeck = {}) {
     world->LoadScene("game");
     MapController* maps = MapController::Find();
     ASSERT_NE(maps, nullptr);
@@ -140,6 +141,7 @@ class MatchTestWorld : public ::testing::Test {
     ASSERT_NE(at, maps->mapTemplates.end()) << "no arena " << arena;
     maps->openingMapId = static_cast<int>(at - maps->mapTemplates.begin());
     for (CardInfo kind : offer) Gc()->offer.push_back(CardTemplates::TemplateName(kind));
+    for (CardInfo kind : computerDeck) Gc()->cards.push_back(CardTemplates::TemplateName(kind));
     maps->FirstTimeShowMap();
     Frame();
   }

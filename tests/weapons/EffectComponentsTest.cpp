@@ -2,6 +2,7 @@
 // shrink, thresholds of scale events, trail scaling with damage, delays, shrinking that stops
 // at nothing, death events, unparenting, and shots that keep their authored stats.
 #include "common/TimeHandler.h"
+#include "fighter/FighterTuning.h"
 #include "fighter/PlayerVelocity.h"
 #include "fighter/RotationHandler.h"
 #include "platform/math/MathUtil.h"
@@ -86,11 +87,18 @@ TEST_F(EffectComponentsTest, AScaleEventFiresTheHighestThresholdBelowTheScale) {
   EXPECT_EQ(fired[1], 0);
 }
 
-TEST_F(EffectComponentsTest, TrailsGrowWithTheShotsDamage) {
+TEST_F(EffectComponentsTest, TrailsGrowWithTheShotsDamageUpToTheSizeCap) {
+  const float cap = FighterTuning::Shared().sizeDamageCap;
+  ASSERT_GT(cap, 165) << "the shipped cap leaves a first match's shots alone";
   struct Case {
     float damage, factor;
     int caps;
-  } cases[] = {{55, 1, 0}, {165, 2, 5}, {0, 0.5f, 0}, {600, (600 / 55.f + 1) * 0.5f, 10}};
+  } cases[] = {{55, 1, 0},
+               {165, 2, 5},
+               {0, 0.5f, 0},
+               {cap, (cap / 55 + 1) * 0.5f, cap > 500 ? 10 : 5},
+               // a top-level gun's shot: as wide as one at the cap, not a screen wide
+               {cap * 70, (cap / 55 + 1) * 0.5f, cap > 500 ? 10 : 5}};
   for (const Case& c : cases) {
     eng::Object& shot = Thing();
     shot.Add<ProjectileHit>()->damage = c.damage;

@@ -5,6 +5,7 @@
 
 #include "fighter/BaseCharacter.h"
 #include "fighter/Block.h"
+#include "fighter/FighterTuning.h"
 #include "fighter/HealthHandler.h"
 #include "fighter/Holding.h"
 #include "fighter/PlayerMovement.h"
@@ -53,7 +54,13 @@ TEST_F(SpawnedAttackTest, SpawnsFollowTheDamageTheStacksAndTheRules) {
     bool stacks;
     int count;
     float scale;
-  } cases[] = {{110, 1, false, 0, 2}, {110, 0.5f, false, 0, 1.5f}, {55, 1, false, 0, 1}, {55, 0, true, 2, 2}};
+  } cases[] = {
+      {110, 1, false, 0, 2},
+      {110, 0.5f, false, 0, 1.5f},
+      {55, 1, false, 0, 1},
+      {55, 0, true, 2, 2},
+      // a top-level gun's blast: the size at the cap, not thousands of times its own
+      {FighterTuning::Shared().sizeDamageCap * 70, 0.5f, false, 0, 0.5f + FighterTuning::Shared().sizeDamageCap / 110}};
   for (const Case& c : cases) {
     ObjectsToSpawn o;
     o.effect = "TestEffect";
