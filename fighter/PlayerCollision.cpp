@@ -57,7 +57,8 @@ void PlayerCollision::CheckGoThroughWall(bool frozen) {
   if (length <= 0) return;
   eng::Object& root = GetObject().Root();
   const eng::RaycastHit2D* nearest = nullptr;
-  const eng::RaycastHit2D* solid = nullptr;  // the nearest piece of the arena (no zone, no fighter)
+  const eng::RaycastHit2D* solid = nullptr;   // the nearest piece of the arena (no zone, no fighter)
+  const eng::RaycastHit2D* holder = nullptr;  // a piece met on the way that holds the new centre
   auto hits = eng::Physics2D::RaycastAll(lastPos, motion, length, mask);
   for (const eng::RaycastHit2D& hit : hits) {
     if (!hit.object || &hit.object->Root() == &root) continue;
@@ -65,17 +66,21 @@ void PlayerCollision::CheckGoThroughWall(bool frozen) {
     if (eng::Angle(hit.normal, motion) < 90) continue;
     if (!nearest || hit.distance < nearest->distance) nearest = &hit;
     const bool piece = (!hit.collider || !hit.collider->IsTrigger()) && !hit.object->Root().Get<BaseCharacter>();
-    if (piece && (!solid || hit.distance < solid->distance)) solid = &hit;
+    if (!piece) continue;
+    if (!solid || hit.distance < solid->distance) solid = &hit;
+    if (hit.collider && hit.collider->OverlapPoint(pos)) holder = &hit;
   }
-  // The centre went into a piece in one step (a hard push, a fast throw) and ended inside it,
-  // where the push-out finds no way back (the nearest point of a piece to a centre inside it is
-  // the centre itself): it is put back against the surface it went in by, and a fighter not
-  // flying stops going into it. A centre that came out beyond a thin piece is left there. One
-  // coming back from outside the screen is carried on out of the far side instead: put back, a
-  // fighter thrown up at the underside of the floor it fell through stayed under it for good.
-  if (solid && !frozen && solid->collider && solid->collider->OverlapPoint(pos)) {
+  // The centre went into a piece in one step (a hard push, a fast throw) and ended inside it, or
+  // inside one behind it (through a tower's face into the floor it stands on), where the push-out
+  // finds no way back (the nearest point of a piece to a centre inside it is the centre itself):
+  // it is put back against the first surface it went in by, and a fighter not flying stops going
+  // into it. A centre that came out beyond a thin piece, in the open, is left there. One coming
+  // back from outside the screen is carried on out of the far side of the piece that holds it
+  // instead: put back, a fighter thrown up at the underside of the floor it fell through stayed
+  // under it for good.
+  if (holder && solid && !frozen) {
     if (CameFromOutside()) {
-      PassThrough(*solid->collider, pos, motion / length);
+      PassThrough(*holder->collider, pos, motion / length);
     } else {
       vel->SetPosition(solid->point + solid->normal * (Radius() * 0.75f));
       const float into = eng::Vec2::Dot(vel->velocity, solid->normal);

@@ -157,13 +157,15 @@ TEST_F(F1CollisionTest, AStepThatWouldLeaveTheBodyInsideAPieceStopsAtItsFace) {
     const char* name;
     float speed, width;
     bool trigger, fighter;  // the obstacle is a zone, or another fighter's body
+    bool behind;            // a block behind the obstacle, from its back to x = 5
     bool stops;
   };
   const Case cases[] = {
-      {"a tower it would end inside", 60, 4, false, false, true},
-      {"a wall thinner than one step, passed as before", 150, 0.1f, false, false, false},
-      {"a zone", 150, 0.1f, true, false, false},
-      {"another fighter", 150, 0, false, true, false},
+      {"a tower it would end inside", 60, 4, false, false, false, true},
+      {"a wall thinner than one step, passed as before", 150, 0.1f, false, false, false, false},
+      {"through a thin face into the block behind it", 150, 0.1f, false, false, true, true},
+      {"a zone", 150, 0.1f, true, false, false, false},
+      {"another fighter", 150, 0, false, true, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -175,6 +177,11 @@ TEST_F(F1CollisionTest, AStepThatWouldLeaveTheBodyInsideAPieceStopsAtItsFace) {
       box.SetIsTrigger(c.trigger);
       obstacle = &box.GetObject();
     }
+    eng::Object* block = nullptr;
+    if (c.behind) {
+      const float back = 1 + c.width;
+      block = &Box("Behind", {(back + 5) / 2, 5}, {5 - back, 6}).GetObject();
+    }
     Player& p = Spawn({0, 5});
     p.playerVel->velocity = {c.speed, 0};
     for (int i = 0; i < 3; ++i) Step();
@@ -185,6 +192,7 @@ TEST_F(F1CollisionTest, AStepThatWouldLeaveTheBodyInsideAPieceStopsAtItsFace) {
       EXPECT_GT(Pos(p).x, 2.f);
     }
     world->Destroy(*obstacle);
+    if (block) world->Destroy(*block);
     world->Destroy(p.GetObject());
     Step();
   }
