@@ -11,8 +11,9 @@
 namespace game {
 
 struct FRILerp {
-  // The blend factor of one frame of game time.
-  static float Factor(float speed) { return 1 - std::exp(-speed * TimeHandler::DeltaTime()); }
+  // The blend factor of one frame of game time, or of `dt` seconds for a caller on another clock.
+  static float Factor(float speed) { return Factor(speed, TimeHandler::DeltaTime()); }
+  static float Factor(float speed, float dt) { return 1 - std::exp(-speed * dt); }
 
   static float Lerp(float from, float target, float speed) { return eng::Lerp(from, target, Factor(speed)); }
   static float LerpUnclamped(float from, float target, float speed) {

@@ -30,6 +30,8 @@ struct FighterTuning : TuningFile<FighterTuning> {
   // read as at most this much: uncapped, a top-level pistol's trail was two hundred times its
   // width and covered the screen.
   float sizeDamageCap = 1e6f;
+  // The damage a shot's size is drawn for.
+  float SizingDamage(float damage) const { return damage < sizeDamageCap ? damage : sizeDamageCap; }
   float reviveProtectionSeconds = 0;  // real seconds of immunity after a revive
   float blockProtectionSeconds = 0;   // seconds of immunity of one use of the block off-hand
   float iceStormDamage = 0;           // dealt to each fighter the storm reaches

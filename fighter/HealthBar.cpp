@@ -2,9 +2,9 @@
 #include "fighter/HealthBar.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "common/TimeHandler.h"
+#include "feel/FRILerp.h"
 #include "fighter/BaseCharacter.h"
 #include "fighter/HealthHandler.h"
 #include "platform/core/Time.h"
@@ -35,8 +35,7 @@ void HealthBar::Update() {
   const float t = data->isPlaying ? TimeHandler::DeltaTime() : eng::Time::unscaledDeltaTime;
   hpTarg = data->maxHealth > 0 ? std::clamp(data->health / data->maxHealth, 0.f, 1.f) : 0.f;
   sinceDamage += t;
-  // The game clock's frame-rate-independent blend, on this bar's own time.
-  const float blend = 1 - std::exp(-drag * t);
+  const float blend = FRILerp::Factor(drag, t);
   hpVel = eng::Lerp(hpVel, (hpTarg - hpCur) * spring, blend);
   whiteVel = eng::Lerp(whiteVel, (whiteTarg - whiteCur) * spring, blend);
   hpCur += hpVel * t;

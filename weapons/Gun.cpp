@@ -261,8 +261,7 @@ void Gun::ApplyProjectileStats(eng::Object& obj, int numOfProj, float damageM, f
       if (o.AddToProjectile.empty() || !eng::Templates::Has(o.AddToProjectile)) continue;
       eng::Transform& pt = obj.GetTransform();
       eng::Object& ride = GetWorld().Instantiate(o.AddToProjectile, pt.Position(), pt.Rotation(), &pt);
-      float s =
-          1 - o.scaleFromDamage + o.scaleFromDamage * std::min(ph->damage, FighterTuning::Shared().sizeDamageCap) / 55;
+      float s = 1 - o.scaleFromDamage + o.scaleFromDamage * FighterTuning::Shared().SizingDamage(ph->damage) / 55;
       if (o.scaleStacks) s *= o.scaleStackM * o.stacks + 1;
       ride.GetTransform().SetLocalScale(ride.GetTransform().LocalScale() * s);
       if (o.removeScriptsFromProjectileObject) {

@@ -1,8 +1,6 @@
 // Placing, orienting, gluing and scaling what an impact spawns.
 #include "weapons/ObjectsToSpawn.h"
 
-#include <algorithm>
-
 #include "fighter/FighterTuning.h"
 #include "fighter/FollowLocalPos.h"
 #include "fighter/HealthHandler.h"
@@ -38,10 +36,8 @@ std::vector<eng::Object*> ObjectsToSpawn::SpawnObject(eng::Transform& spawnerTra
       copy.Add<FollowLocalPos>()->Follow(hit.transform);
     }
     eng::Vec3 s = copy.GetTransform().LocalScale();
-    if (o.scaleFromDamage != 0) {
-      const float sized = std::min(damage, FighterTuning::Shared().sizeDamageCap);
-      s *= 1 - o.scaleFromDamage + sized / 55 * o.scaleFromDamage;
-    }
+    if (o.scaleFromDamage != 0)
+      s *= 1 - o.scaleFromDamage + FighterTuning::Shared().SizingDamage(damage) / 55 * o.scaleFromDamage;
     if (o.scaleStacks) s *= o.scaleStackM * o.stacks + 1;
     copy.GetTransform().SetLocalScale(s);
     out.push_back(&copy);

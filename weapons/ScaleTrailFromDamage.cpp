@@ -1,7 +1,5 @@
 #include "weapons/ScaleTrailFromDamage.h"
 
-#include <algorithm>
-
 #include "fighter/FighterTuning.h"
 #include "platform/core/Object.h"
 #include "platform/render/TrailRenderer.h"
@@ -11,7 +9,7 @@ namespace game {
 
 float ScaleTrailFromDamage::Damage() const {
   const ProjectileHit* hit = GetInParent<ProjectileHit>();
-  return hit ? std::min(hit->damage, FighterTuning::Shared().sizeDamageCap) : 55.f;
+  return hit ? FighterTuning::Shared().SizingDamage(hit->damage) : 55.f;
 }
 
 void ScaleTrailFromDamage::Start() {
